@@ -1,0 +1,49 @@
+#pragma once
+// The pixel half of a button's drawing surface: an in-memory 32-bit buffer where a single
+// pixel write is an index and a store. Renderers draw through nothing else. The text and
+// picture half lives in Canvas (canvas.h), which builds on this class.
+#include <cstdint>
+#include <vector>
+
+#include "candybutton/button_types.h"
+
+namespace candy {
+
+class PixelCanvas {
+public:
+    PixelCanvas() = default;
+    PixelCanvas(int width, int height) { resize(width, height); }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Sets one pixel; positions outside the surface are ignored. System colours are resolved.
+    void SetPixel(int x, int y, ColorValue color);
+    // One-pixel line from (x1, y1) to (x2, y2): the start point is painted, the end point not.
+    void DrawLine(int x1, int y1, int x2, int y2, ColorValue color);
+    // Fills the box with corners (x1, y1) and (x2, y2), both corners included; clipped.
+    void FillBox(int x1, int y1, int x2, int y2, ColorValue color);
+
+    // Every pixel returns to the background colour.
+    void ClearCanvas();
+    void ResizeCanvas(int width, int height) { resize(width, height); }
+    ColorValue backColor() const { return backColor_; }
+    void setBackColor(ColorValue color);
+
+    // 0x00BBGGRR of the pixel at (x, y); the background colour outside the surface.
+    ColorValue pixel(int x, int y) const;
+    // Raw pixels, row-major, each 0xFFRRGGBB (ready for a QImage::Format_RGB32 view).
+    const std::uint32_t* bits() const { return pixels_.data(); }
+    std::uint32_t* bits() { return pixels_.data(); }
+
+private:
+    void resize(int width, int height);
+
+    int width_ = 0;
+    int height_ = 0;
+    ColorValue backColor_ = SystemButtonFace;
+    std::uint32_t backArgb_ = 0xFFF0F0F0u;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace candy

@@ -1,0 +1,19 @@
+#pragma once
+// Layout unit of every window: twips, 1/1440 inch. 15 twips make one logical pixel; Qt
+// scales logical pixels for HiDPI screens.
+namespace forms {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// Rounds to the nearest pixel, halves to even (the classic conversion).
+constexpr int TwipsToPixels(int twips) {
+    const int q = twips / TwipsPerPixel;
+    const int r = twips % TwipsPerPixel;
+    const int twice = 2 * (r < 0 ? -r : r);
+    if (twice < TwipsPerPixel) return q;
+    if (twice > TwipsPerPixel) return r < 0 ? q - 1 : q + 1;
+    return (q % 2 == 0) ? q : (r < 0 ? q - 1 : q + 1);
+}
+constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+}  // namespace forms

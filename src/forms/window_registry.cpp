@@ -1,0 +1,79 @@
+#include "forms/window_registry.h"
+
+#include <unistd.h>
+
+#include <unordered_map>
+
+namespace forms {
+namespace {
+
+struct WindowEntry {
+    WindowTarget* target = nullptr;
+    ProcessId owner = 0;
+    WndProc procedure;
+};
+
+struct Registry {
+    std::unordered_map<HWND, WindowEntry> windows;
+    HWND nextHandle = 0x10000;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+LRESULT defaultProcedure(void* context, HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    return static_cast<WindowTarget*>(context)->defaultProc(message, wParam, lParam);
+}
+
+WindowEntry* find(HWND window) {
+    auto& windows = registry().windows;
+    const auto it = windows.find(window);
+    return it == windows.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+ProcessId CurrentProcessId() { return static_cast<ProcessId>(::getpid()); }
+
+HWND RegisterWindow(WindowTarget* target, ProcessId owner) {
+    auto& reg = registry();
+    // Handles are never reused, so a stale handle can never reach a newer window.
+    const HWND handle = reg.nextHandle;
+    reg.nextHandle += 4;
+    reg.windows.emplace(handle, WindowEntry{target, owner, WndProc{&defaultProcedure, target}});
+    return handle;
+}
+
+void UnregisterWindow(HWND window) { registry().windows.erase(window); }
+
+bool IsWindow(HWND window) { return find(window) != nullptr; }
+
+ProcessId GetWindowProcessId(HWND window) {
+    const WindowEntry* entry = find(window);
+    return entry ? entry->owner : 0;
+}
+
+WndProc GetWindowProc(HWND window) {
+    const WindowEntry* entry = find(window);
+    return entry ? entry->procedure : WndProc{};
+}
+
+WndProc SetWindowProc(HWND window, WndProc procedure) {
+    WindowEntry* entry = find(window);
+    if (!entry || !procedure) return {};
+    const WndProc previous = entry->procedure;
+    entry->procedure = procedure;
+    return previous;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowEntry* entry = find(window);
+    if (!entry) return 0;
+    // Copy the procedure first: the call may replace it or unregister the window.
+    const WndProc procedure = entry->procedure;
+    return CallWindowProc(procedure, window, message, wParam, lParam);
+}
+
+}  // namespace forms
