@@ -1,0 +1,23 @@
+# tovrin_add_gtests(<dir-prefix> LIBS <libs...> [DESKTOP])
+# Every *_test.cpp of the calling directory becomes one test executable with a Qt-aware main.
+# Without DESKTOP the tests run on Qt's offscreen platform; with DESKTOP they need a real X
+# display with a window manager (make test provides one) and run one at a time.
+function(tovrin_add_gtests prefix)
+  cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    set(target ${prefix}_${name})
+    add_executable(${target} ${src} ${PROJECT_SOURCE_DIR}/tests/common/qt_gtest_main.cpp)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest Qt6::Test Qt6::Widgets)
+    target_compile_definitions(${target} PRIVATE QTEST_QPA_MOUSE_HANDLING
+      TOVRIN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    add_test(NAME ${target} COMMAND ${target})
+    if(ARG_DESKTOP)
+      set_tests_properties(${target} PROPERTIES LABELS desktop RESOURCE_LOCK desktop TIMEOUT 300)
+    else()
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    endif()
+  endforeach()
+endfunction()
