@@ -1,0 +1,31 @@
+#pragma once
+// The platform's libraries as the application sees them: which modules are loaded and which
+// functions they export. Our forms layer offers the mouse-leave tracking request under the
+// classic names ("User32" TrackMouseEvent, "Comctl32" _TrackMouseEvent); code that probes for
+// it asks here. Tests can hide an export or a module to exercise the fallbacks.
+#include <cstdint>
+#include <string_view>
+
+namespace forms {
+
+using ModuleHandle = std::uintptr_t;  // 0: none
+
+// Handle of an already loaded module (names without regard to case), else 0. Never loads.
+ModuleHandle GetModuleHandle(std::string_view module);
+// Loads a known module (reference counted) and returns its handle; 0 for an unknown one.
+ModuleHandle LoadLibrary(std::string_view module);
+// Drops one reference taken by LoadLibrary; the module unloads when none remain.
+bool FreeLibrary(ModuleHandle module);
+// Whether the loaded module exports the function.
+bool GetProcAddress(ModuleHandle module, std::string_view function);
+
+// Test hooks: hide or show one export; make a module start unloaded or loaded. Reset()
+// returns to the real table.
+namespace testing {
+void SetExportAvailable(std::string_view module, std::string_view function, bool available);
+void SetModuleLoaded(std::string_view module, bool loaded);
+int LoadCount(std::string_view module);
+void Reset();
+}  // namespace testing
+
+}  // namespace forms
