@@ -1,0 +1,173 @@
+#pragma once
+// Child elements of a form, laid out in the parent's twips.
+//
+// Control is a child window with a handle and a replaceable window procedure. Its default
+// procedure turns messages into the classic control notifications (the virtual on...()
+// methods), which a subclass overrides. ImageBox, Label and Frame are the simple elements a
+// form is decorated with; they have no handle.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "forms/message_types.h"
+
+namespace forms {
+
+class Form;
+
+// Mouse pointer shapes of a control.
+inline constexpr int PointerDefault = 0;
+inline constexpr int PointerArrow = 1;
+inline constexpr int PointerCustom = 99;  // our custom pointer: a pointing hand
+
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    explicit Control(QWidget* parent = nullptr);
+    ~Control() override;
+
+    HWND handle() const;
+
+    // Position and size in the parent's twips (rounded to pixels).
+    void setBoundsTwips(int left, int top, int width, int height);
+
+    // The form orders its controls' keyboard focus chain by tab index (ties keep creation order).
+    void setTabIndex(int index);
+    int tabIndex() const;
+
+    void setToolTipText(const QString& text);
+    QString toolTipText() const;
+
+    // PointerArrow, PointerCustom (pointing hand) or PointerDefault.
+    void setMousePointer(int pointer);
+    int mousePointer() const;
+
+    // The inner size in pixels.
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // The window region in the control's pixels. Outside it the control neither paints nor
+    // receives the mouse: a press there reaches whatever lies beneath. nullopt removes it.
+    void setWindowRegion(std::optional<QRegion> region, bool redraw);
+    const std::optional<QRegion>& windowRegion() const;
+
+    // What the control shows, drawn at its top-left corner and cut by the window region.
+    void setFaceImage(const QImage& image);
+    const QImage& faceImage() const;
+
+    // Texts handed to assistive technology.
+    void setAccessibilityName(const QString& name);
+    void setAccessibilityDescription(const QString& description);
+
+    // The control's own end of its procedure chain: turns messages into notifications.
+    // Anything installed with SetWindowProc ends up here when it calls the previous procedure.
+    virtual LRESULT defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Notifications. Mouse coordinates are the control's pixels; button bits 1 left, 2 right,
+    // 4 middle; shift bits 1 shift, 2 ctrl, 4 alt; key codes are virtual-key numbers.
+    // Arguments are passed by reference as the framework hands them on.
+    virtual void onMouseDown(short& button, short& shift, float& x, float& y);
+    virtual void onMouseMove(short& button, short& shift, float& x, float& y);
+    virtual void onMouseUp(short& button, short& shift, float& x, float& y);
+    virtual void onClick();
+    virtual void onDblClick();
+    virtual void onKeyDown(short& keyCode, short& shift);
+    virtual void onKeyUp(short& keyCode, short& shift);
+    virtual void onGotFocus();
+    virtual void onLostFocus();
+    virtual void onResize();
+    virtual void onShow();
+
+protected:
+    // Qt plumbing: input, focus, size and visibility become messages sent to handle().
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Private;
+    Private* d_;
+};
+
+// A windowless picture shown at its natural size. Presses, clicks and double-clicks on it are
+// taken by it and do nothing; they do not reach the form underneath.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+
+    // Top-left corner in the parent's twips; the size follows the picture.
+    void setPositionTwips(int left, int top);
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    void setToolTipText(const QString& text) { setToolTip(text); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// A line of text, transparent or on an opaque back colour.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void setBoundsTwips(int left, int top, int width, int height);
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+    void setTextFont(const QFont& font) { setFont(font); update(); }
+    void setForeColor(const QColor& color);
+    void setBackColor(const QColor& color);
+    void setOpaque(bool opaque);
+    void setToolTipText(const QString& text) { setToolTip(text); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor foreColor_{Qt::black};
+    QColor backColor_;
+    bool opaque_ = false;
+};
+
+// A rectangular border with a caption at its top-left; children are placed relative to the
+// frame's own top-left corner.
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent = nullptr);
+
+    void setBoundsTwips(int left, int top, int width, int height);
+    void setCaption(const QString& text);
+    QString caption() const { return caption_; }
+    void setTextFont(const QFont& font) { setFont(font); update(); }
+    void setBackColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor backColor_;
+};
+
+// Places any widget at a twips rectangle of its parent.
+void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
+
+}  // namespace forms
