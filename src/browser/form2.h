@@ -1,0 +1,40 @@
+#pragma once
+// The browser window: one per process, built on first use and rebuilt from its design after
+// the user closed it. Qt WebEngine is loaded only when the window is first shown.
+#include <QString>
+
+#include "forms/form.h"
+
+namespace browser {
+
+class Form2 {
+public:
+    // The single instance (the object lives for the whole process; its window comes and goes).
+    static Form2& instance();
+
+    // Makes the window visible, modeless and ownerless; builds it from its design first
+    // (Load: opening animation, then the first Resize) if it does not exist. A shown window
+    // keeps its state (normal, maximized or minimized).
+    void Show();
+    void setWindowState(forms::WindowState state);
+    // Outer size in twips; throw forms::InvalidStateError while maximized or minimized.
+    void setOuterWidth(int twips);
+    void setOuterHeight(int twips);
+    // WebBrowser1.Navigate(address): returns at once, the page loads in the background.
+    void Navigate(const QString& address);
+
+    // The open window, or nullptr when it is not open.
+    forms::Form* window() const;
+
+private:
+    Form2() = default;
+    class Window;
+    Window* window_ = nullptr;  // owned by Qt (deleted on close); cleared when destroyed
+};
+
+// Call before the QApplication exists: turns Chromium's sandbox off only when the process
+// runs as root (keeping whatever the user put in QTWEBENGINE_CHROMIUM_FLAGS) and sets the
+// attributes Qt WebEngine needs.
+void PrepareEnvironment();
+
+}  // namespace browser
