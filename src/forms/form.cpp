@@ -1,0 +1,269 @@
+#include "forms/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "forms/input_translation.h"
+#include "forms/tab_order.h"
+#include "forms/twips.h"
+#include "forms/window_registry.h"
+#include "forms/window_widgets.h"
+
+namespace forms {
+namespace {
+
+Qt::WindowFlags FlagsFor(const FormDesign& design) {
+    const Qt::WindowFlags toolFrame =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (design.border) {
+        case BorderStyle::FixedToolWindow:
+            // A plain window type keeps the taskbar button; a tool window has none.
+            return (design.showInTaskbar ? Qt::Window : Qt::Tool) | toolFrame;
+        case BorderStyle::SizableToolWindow:
+            return (design.showInTaskbar ? Qt::Window : Qt::Tool) | toolFrame;
+        case BorderStyle::Sizable:
+        default: return design.showInTaskbar ? Qt::Window : Qt::Tool;
+    }
+}
+
+}  // namespace
+
+class Form::Private : public WindowTarget {
+public:
+    explicit Private(Form* owner) : q(owner) {}
+    LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // A window move started from WM_NCLBUTTONDOWN: it waits for the pointer to move with the
+    // button still held, then hands the move to the window system or follows the pointer itself.
+    enum class Move { None, Armed, Following };
+    void beginMove();
+    bool moveEvent(QMouseEvent* event);
+    void endMove();
+
+    Form* q;
+    FormDesign design;
+    HWND handle = 0;
+    bool loaded = false;
+    Move move = Move::None;
+    QPoint moveStartPointer;
+    QPoint moveStartFrame;
+};
+
+LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
+            emit q->MouseDown(ButtonOfMessage(message), ShiftBitsFromKeyState(wParam, alt),
+                              static_cast<float>(PixelsToTwips(MouseX(lParam))),
+                              static_cast<float>(PixelsToTwips(MouseY(lParam))));
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            emit q->MouseUp(ButtonOfMessage(message), ShiftBitsFromKeyState(wParam, alt),
+                            static_cast<float>(PixelsToTwips(MouseX(lParam))),
+                            static_cast<float>(PixelsToTwips(MouseY(lParam))));
+            return 0;
+        case WM_LBUTTONDBLCLK: emit q->DblClick(); return 0;
+        case WM_SIZE: emit q->Resize(); return 0;
+        case WM_CLOSE: q->close(); return 0;
+        case WM_NCLBUTTONDOWN:
+            if (wParam == HTCAPTION) beginMove();
+            return 0;
+        default: return 0;
+    }
+}
+
+void Form::Private::beginMove() {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton || !q->isVisible()) return;
+    move = Move::Armed;
+    moveStartPointer = QCursor::pos();
+    moveStartFrame = q->frameGeometry().topLeft();
+    q->grabMouse();
+}
+
+bool Form::Private::moveEvent(QMouseEvent* event) {
+    if (move == Move::None) return false;
+    if (event->type() == QEvent::MouseButtonRelease || event->buttons() == Qt::NoButton) {
+        endMove();
+        return event->type() == QEvent::MouseButtonRelease;
+    }
+    if (event->type() != QEvent::MouseMove) return true;
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (move == Move::Armed) {
+        if (pointer == moveStartPointer) return true;
+        q->releaseMouse();
+        QWindow* window = q->windowHandle();
+        if (window && window->startSystemMove()) {
+            move = Move::None;
+            return true;
+        }
+        q->grabMouse();
+        move = Move::Following;
+    }
+    q->move(moveStartFrame + (pointer - moveStartPointer));
+    return true;
+}
+
+void Form::Private::endMove() {
+    if (move == Move::None) return;
+    move = Move::None;
+    q->releaseMouse();
+}
+
+Form::Form(const FormDesign& design, QWidget* parent)
+    : QWidget(parent, FlagsFor(design)), d_(new Private(this)) {
+    d_->design = design;
+    d_->handle = RegisterWindow(d_);
+    AttachWidget(d_->handle, this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Every form keeps the application running while it is open, tool windows included.
+    setAttribute(Qt::WA_QuitOnClose);
+    setWindowTitle(design.caption);
+    if (!design.icon.isNull()) setWindowIcon(design.icon);
+
+    const QSize client(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    if (design.border == BorderStyle::FixedToolWindow) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+    QPoint topLeft;
+    if (design.clientPosition) {
+        topLeft = QPoint(TwipsToPixels(design.clientPosition->x()),
+                         TwipsToPixels(design.clientPosition->y()));
+    } else {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        topLeft = area.center() - QPoint(client.width() / 2, client.height() / 2);
+    }
+    // setGeometry places the client area; the frame goes around it.
+    setGeometry(QRect(topLeft, client));
+}
+
+Form::~Form() {
+    DetachWidget(d_->handle);
+    UnregisterWindow(d_->handle);
+    delete d_;
+}
+
+HWND Form::handle() const { return d_->handle; }
+
+const FormDesign& Form::design() const { return d_->design; }
+
+void Form::Show() {
+    ApplyTabOrder(this);
+    setAttribute(Qt::WA_QuitOnClose);
+    if (!d_->loaded) {
+        d_->loaded = true;
+        emit Load();
+    }
+    if (!isVisible()) show();
+}
+
+void Form::Unload() { close(); }
+
+WindowState Form::windowState() const {
+    const Qt::WindowStates state = QWidget::windowState();
+    if (state & Qt::WindowMinimized) return WindowState::Minimized;
+    if (state & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowState(WindowState state) {
+    switch (state) {
+        case WindowState::Minimized: QWidget::setWindowState(Qt::WindowMinimized); break;
+        case WindowState::Maximized: QWidget::setWindowState(Qt::WindowMaximized); break;
+        case WindowState::Normal: QWidget::setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+int Form::outerWidth() const { return PixelsToTwips(frameGeometry().width()); }
+
+int Form::outerHeight() const { return PixelsToTwips(frameGeometry().height()); }
+
+void Form::setOuterWidth(int twips) {
+    if (windowState() != WindowState::Normal) {
+        throw InvalidStateError("the window is maximized or minimized");
+    }
+    const int frame = frameGeometry().width() - width();
+    const int client = std::max(0, TwipsToPixels(twips) - frame);
+    if (d_->design.border == BorderStyle::FixedToolWindow) setFixedWidth(client);
+    resize(client, height());
+}
+
+void Form::setOuterHeight(int twips) {
+    if (windowState() != WindowState::Normal) {
+        throw InvalidStateError("the window is maximized or minimized");
+    }
+    const int frame = frameGeometry().height() - height();
+    const int client = std::max(0, TwipsToPixels(twips) - frame);
+    if (d_->design.border == BorderStyle::FixedToolWindow) setFixedHeight(client);
+    resize(width(), client);
+}
+
+void Form::Refresh() { repaint(); }
+
+bool Form::event(QEvent* event) {
+    const HWND hwnd = d_->handle;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (d_->moveEvent(mouse)) return true;
+            if (event->type() == QEvent::MouseButtonPress &&
+                (mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
+                return true;  // reported by the double-click event that follows
+            }
+            UINT message = WM_MOUSEMOVE;
+            if (event->type() == QEvent::MouseButtonPress) {
+                message = ButtonDownMessage(mouse->button());
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                message = ButtonUpMessage(mouse->button());
+            } else if (event->type() == QEvent::MouseButtonDblClick) {
+                message = ButtonDoubleClickMessage(mouse->button());
+            }
+            if (message != 0) {
+                const QPoint at = mouse->position().toPoint();
+                SendMessage(hwnd, message, MouseKeyState(mouse->buttons(), mouse->modifiers()),
+                            MakeMouseLParam(at.x(), at.y()));
+            }
+            return true;
+        }
+        case QEvent::Resize:
+        case QEvent::WindowStateChange: {
+            const bool handled = QWidget::event(event);
+            SendMessage(hwnd, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+            return handled;
+        }
+        case QEvent::Show:
+            SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
+            return QWidget::event(event);
+        case QEvent::Close: {
+            const bool handled = QWidget::event(event);
+            if (event->isAccepted()) emit Unloaded();
+            return handled;
+        }
+        default: return QWidget::event(event);
+    }
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (d_->design.backColor.isValid()) painter.fillRect(rect(), d_->design.backColor);
+    if (!d_->design.picture.isNull()) painter.drawImage(QPoint(0, 0), d_->design.picture);
+}
+
+Form* FormFromHandle(HWND window) { return qobject_cast<Form*>(WidgetFromHandle(window)); }
+
+}  // namespace forms

@@ -1,0 +1,32 @@
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "forms/controls.h"
+#include "forms/twips.h"
+
+namespace forms {
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+
+void ImageBox::setPositionTwips(int left, int top) {
+    move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+void ImageBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    resize(picture_.size());
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+// The picture has no action, and what is pressed on it is not the window's either.
+void ImageBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ImageBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace forms

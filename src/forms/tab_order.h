@@ -1,0 +1,11 @@
+#pragma once
+// Keyboard focus order of a window's controls, taken from their tab indexes.
+#include <QWidget>
+
+namespace forms {
+
+// Chains the focus order of every Control inside `window` by ascending tab index; controls
+// with the same index keep their creation order.
+void ApplyTabOrder(QWidget* window);
+
+}  // namespace forms
