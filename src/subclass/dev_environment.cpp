@@ -1,0 +1,21 @@
+#include "subclass/dev_environment.h"
+
+namespace subclass {
+namespace {
+
+ModeQuery& currentQuery() {
+    static ModeQuery query = nullptr;
+    return query;
+}
+
+}  // namespace
+
+ModeQuery FindDevEnvironmentModeQuery() { return currentQuery(); }
+
+ModeQuery SetDevEnvironmentModeQuery(ModeQuery query) {
+    const ModeQuery previous = currentQuery();
+    currentQuery() = query;
+    return previous;
+}
+
+}  // namespace subclass

@@ -1,0 +1,68 @@
+#include "subclass/hook_procedure.h"
+
+#include "forms/window_registry.h"
+#include "subclass/record_store.h"
+
+namespace subclass {
+namespace {
+
+// Run modes answered by the development environment's mode query.
+constexpr std::int32_t kModeRunning = 1;
+constexpr std::int32_t kModeStopped = 0;
+
+// Puts the previous procedure back and frees the record. Called only when no other message is
+// in progress through the hook. While another procedure has been installed above the hook,
+// putting ours back would cut that one out of the chain: the hook then stays in place, passes
+// every message through, and tries again after the next one.
+void Release(WindowRecord& record) {
+    if (forms::GetWindowProc(record.window) != HookFor(record)) return;
+    forms::SetWindowProc(record.window, record.previous);
+    DiscardInstalled(&record);  // the record is gone from here on
+}
+
+// Ends one hook call: releases the hook when asked to and no other call is in progress.
+LRESULT Leave(WindowRecord& record, LRESULT result, bool releaseNow) {
+    --record.nesting;
+    if (releaseNow && record.nesting == 0) Release(record);
+    return result;
+}
+
+void Deliver(WindowRecord& record, const MessageTable& table, bool before, bool& handled,
+             LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (record.callback && table.matches(message)) {
+        record.callback->OnSubclassMessage(before, handled, result, record.window, message,
+                                           wParam, lParam, record.userValue);
+    }
+}
+
+}  // namespace
+
+LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord& record = *static_cast<WindowRecord*>(context);
+    bool handled = false;
+    LRESULT result = 0;
+    ++record.nesting;
+
+    if (record.modeQuery) {
+        const std::int32_t mode = record.modeQuery();
+        if (mode == kModeStopped) {
+            record.releaseRequested = true;
+            return Leave(record, result, true);
+        }
+        if (mode != kModeRunning) {  // paused: nothing may reach the owner
+            result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
+            return Leave(record, result, record.releaseRequested);
+        }
+    }
+
+    Deliver(record, record.before, true, handled, result, message, wParam, lParam);
+    if (handled) return Leave(record, result, false);
+
+    result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
+    if (record.releaseRequested && record.nesting == 1) return Leave(record, result, true);
+
+    Deliver(record, record.after, false, handled, result, message, wParam, lParam);
+    return Leave(record, result, false);
+}
+
+}  // namespace subclass

@@ -1,0 +1,41 @@
+#include "subclass/message_table.h"
+
+namespace subclass {
+
+AddOutcome AddMessage(MessageTable& table, std::int32_t message) {
+    if (message == ALL_MESSAGES) {
+        table.count = ALL_MESSAGES;
+        return AddOutcome::Added;
+    }
+    if (table.count >= MSG_ENTRIES) return AddOutcome::Overflow;
+    // A table that matched everything starts over with this single message.
+    const std::int32_t inUse = table.count < 0 ? 0 : table.count;
+    for (std::int32_t i = 0; i < inUse; ++i) {
+        std::int32_t& entry = table.entries[static_cast<std::size_t>(i)];
+        if (entry == 0) {
+            entry = message;
+            return AddOutcome::Added;
+        }
+        if (entry == message) return AddOutcome::Added;
+    }
+    table.entries[static_cast<std::size_t>(inUse)] = message;
+    table.count = inUse + 1;
+    return AddOutcome::Added;
+}
+
+bool DeleteMessage(MessageTable& table, std::int32_t message) {
+    if (message == ALL_MESSAGES) {
+        table.count = 0;
+        return true;
+    }
+    for (std::int32_t i = 0; i < table.count; ++i) {
+        std::int32_t& entry = table.entries[static_cast<std::size_t>(i)];
+        if (entry == message) {
+            entry = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace subclass

@@ -1,0 +1,40 @@
+#pragma once
+// One message table of an intercepted window: the messages whose delivery to the owner's
+// callback was asked for at one delivery point (before or after the previous procedure).
+#include <array>
+#include <cstdint>
+
+#include "forms/message_types.h"
+#include "subclass/subclass_service.h"
+
+namespace subclass {
+
+struct MessageTable {
+    // 0: matches nothing; 1..MSG_ENTRIES: the first `count` entries are in use (an entry 0 is
+    // a hole left by a deletion); ALL_MESSAGES: matches every message.
+    std::int32_t count = 0;
+    std::array<std::int32_t, MSG_ENTRIES> entries{};
+
+    // Plain comparison of the entries in use, so a hole matches WM_NULL.
+    bool matches(forms::UINT message) const {
+        if (count == ALL_MESSAGES) return true;
+        const auto number = static_cast<std::int32_t>(message);
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (entries[static_cast<std::size_t>(i)] == number) return true;
+        }
+        return false;
+    }
+};
+
+enum class AddOutcome { Added, Overflow };
+
+// ALL_MESSAGES makes the table match everything. Otherwise the message fills the first hole,
+// or is already there, or is appended; a table whose count has reached MSG_ENTRIES overflows
+// (even with a hole) and stays unchanged.
+AddOutcome AddMessage(MessageTable& table, std::int32_t message);
+
+// ALL_MESSAGES empties the table. Otherwise the first entry equal to the message becomes a
+// hole (the count stays); returns false when no entry in use equals the message.
+bool DeleteMessage(MessageTable& table, std::int32_t message);
+
+}  // namespace subclass

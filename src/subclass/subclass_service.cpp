@@ -1,0 +1,188 @@
+#include "subclass/subclass_service.h"
+
+#include <new>
+#include <optional>
+
+#include "forms/window_registry.h"
+#include "subclass/dev_environment.h"
+#include "subclass/error_report.h"
+#include "subclass/hook_procedure.h"
+#include "subclass/message_table.h"
+#include "subclass/record_store.h"
+#include "subclass/window_table.h"
+
+namespace subclass {
+namespace {
+
+// Error numbers in the reports, as the classic platform numbers them.
+constexpr int kErrorNotEnoughMemory = 8;
+constexpr int kErrorInvalidWindowHandle = 1400;
+
+// The class name in error reports when the service runs without an owner object of its own.
+constexpr const char* kDefaultType = "CandyButton";
+
+enum class Table { Before, After };
+
+MessageTable& TableOf(WindowRecord& record, Table table) {
+    return table == Table::Before ? record.before : record.after;
+}
+
+}  // namespace
+
+struct SubclassService::Impl {
+    SubclassOwner* self = nullptr;
+    // Absent until the first sc_Subclass gets past its checks; sc_UnSubclassAll discards it.
+    std::optional<WindowTable> windows;
+    // Carried over from one window to the next: a window subclassed without the guard keeps
+    // the mode query found for the previous one.
+    ModeQuery templateModeQuery = nullptr;
+
+    void zShowError(const std::string& routine, const std::string& text) const {
+        ShowError(self ? self->className() : kDefaultType, routine, text);
+    }
+
+    // The owner whose message callback serves `ordinal`, or null.
+    static SubclassOwner* zFindCallback(SubclassOwner* owner, int ordinal) {
+        return owner && owner->hasCallback(ordinal) ? owner : nullptr;
+    }
+
+    WindowTable::Lookup zMap_hWnd(HWND window) const {
+        if (!windows) {
+            zShowError("zMap_hWnd", "Subclassing hasn't been started");
+            return {};
+        }
+        WindowTable::Lookup lookup = windows->find(window);
+        if (!lookup.found) zShowError("zMap_hWnd", "Window handle isn't subclassed");
+        return lookup;
+    }
+
+    void zAddMsg(WindowRecord& record, std::int32_t message, Table table) const {
+        if (AddMessage(TableOf(record, table), message) == AddOutcome::Overflow) {
+            zShowError("zAddMsg",
+                       "Message table overflow. Either increase the value of Const MSG_ENTRIES "
+                       "or use ALL_MESSAGES instead of specific message values");
+        }
+    }
+
+    void zDelMsg(WindowRecord& record, std::int32_t message, Table table) const {
+        if (!DeleteMessage(TableOf(record, table), message)) {
+            zShowError("zDelMsg",
+                       "Message &H" + MessageNumberHex(message) + " not found in table");
+        }
+    }
+};
+
+SubclassService::SubclassService(SubclassOwner* self) : impl_(new Impl) { impl_->self = self; }
+
+SubclassService::~SubclassService() {
+    // The records hold the owner without ownership: no message may reach it through this
+    // service once the service is gone.
+    sc_UnSubclassAll();
+    delete impl_;
+}
+
+bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordinal,
+                                  SubclassOwner* owner, bool ideGuard) {
+    if (!forms::IsWindow(window)) {
+        impl_->zShowError("sc_Subclass", "Invalid window handle");
+        return false;
+    }
+    if (forms::GetWindowProcessId(window) != forms::CurrentProcessId()) {
+        impl_->zShowError("sc_Subclass", "Window handle belongs to another process");
+        return false;
+    }
+    if (!owner) owner = impl_->self;
+    SubclassOwner* const callback = Impl::zFindCallback(owner, ordinal);
+    if (!callback) {
+        impl_->zShowError("sc_Subclass", "Callback method not found");
+        return false;
+    }
+    if (!impl_->windows) impl_->windows.emplace();
+
+    std::shared_ptr<WindowRecord> record;
+    try {
+        record = NewRecord();
+    } catch (const std::bad_alloc&) {
+        impl_->zShowError("sc_Subclass",
+                          "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
+        return false;
+    }
+    if (!impl_->windows->add(window, record)) {
+        impl_->zShowError("sc_Subclass", "Window handle is already subclassed");
+        return false;
+    }
+    if (ideGuard) impl_->templateModeQuery = FindDevEnvironmentModeQuery();
+
+    record->window = window;
+    record->modeQuery = impl_->templateModeQuery;
+    record->owner = owner;
+    record->callback = callback;
+    record->userValue = userValue;
+
+    const forms::WndProc previous = forms::SetWindowProc(window, HookFor(*record));
+    if (!previous) {
+        // The key stays in the window table; its record is released with the last reference.
+        impl_->zShowError("sc_Subclass", "SetWindowLong failed, error #" +
+                                             std::to_string(kErrorInvalidWindowHandle));
+        return false;
+    }
+    record->previous = previous;
+    KeepInstalled(std::move(record));
+    return true;
+}
+
+void SubclassService::sc_UnSubclass(HWND window) {
+    if (!impl_->windows) {
+        impl_->zShowError("sc_UnSubclass", "Window handle isn't subclassed");
+        return;
+    }
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    if (!lookup.found) return;  // reported by zMap_hWnd; there is no key to remove
+    if (WindowRecord* record = lookup.record.get()) {
+        record->releaseRequested = true;
+        impl_->zDelMsg(*record, ALL_MESSAGES, Table::Before);
+        impl_->zDelMsg(*record, ALL_MESSAGES, Table::After);
+    }
+    impl_->windows->remove(window);
+}
+
+void SubclassService::sc_UnSubclassAll() {
+    if (!impl_->windows) return;
+    for (const auto& record : impl_->windows->liveRecordsNewestFirst()) {
+        sc_UnSubclass(record->window);
+    }
+    impl_->windows.reset();
+}
+
+void SubclassService::sc_HookMsg(HWND window, std::int32_t message, std::int32_t when) {
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    if (!lookup.record) return;
+    if (when & DELIVER_BEFORE) impl_->zAddMsg(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) impl_->zAddMsg(*lookup.record, message, Table::After);
+}
+
+void SubclassService::sc_UnhookMsg(HWND window, std::int32_t message, std::int32_t when) {
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    if (!lookup.record) return;
+    if (when & DELIVER_BEFORE) impl_->zDelMsg(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) impl_->zDelMsg(*lookup.record, message, Table::After);
+}
+
+LRESULT SubclassService::sc_CallPrevWndProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    if (!lookup.record) return 0;
+    return forms::CallWindowProc(lookup.record->previous, window, message, wParam, lParam);
+}
+
+std::intptr_t SubclassService::sc_UserValue(HWND window) {
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    return lookup.record ? lookup.record->userValue : 0;
+}
+
+void SubclassService::sc_UserValue(HWND window, std::intptr_t value) {
+    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+    if (lookup.record) lookup.record->userValue = value;
+}
+
+}  // namespace subclass

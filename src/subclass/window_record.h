@@ -1,0 +1,34 @@
+#pragma once
+// The record of one intercepted window. The hook procedure is installed with the record as its
+// context, so every message finds its record without a lookup.
+#include <cstdint>
+
+#include "forms/window_procedure.h"
+#include "subclass/dev_environment.h"
+#include "subclass/message_table.h"
+#include "subclass/subclass_service.h"
+
+namespace subclass {
+
+struct WindowRecord {
+    // Hook calls now running on this record (each message in progress through the hook,
+    // nested ones included). The record is released only by the outermost of them.
+    std::int32_t nesting = 0;
+    // Set once the hook's removal has been asked for.
+    bool releaseRequested = false;
+    HWND window = 0;
+    // The development environment's run-mode query; null outside one.
+    ModeQuery modeQuery = nullptr;
+    // The owner, held without ownership; the owner stops the interception before it goes.
+    SubclassOwner* owner = nullptr;
+    // The window's procedure before the hook was installed.
+    forms::WndProc previous;
+    // Whose OnSubclassMessage receives the messages; null when the owner has no callback.
+    SubclassOwner* callback = nullptr;
+    MessageTable before;
+    MessageTable after;
+    // Handed to the callback by reference.
+    std::intptr_t userValue = 0;
+};
+
+}  // namespace subclass
