@@ -1,0 +1,206 @@
+// Text and pictures on the Canvas: measurement, glyph-only printing, scaled pictures, copies.
+#include "candybutton/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+
+namespace candy {
+namespace {
+
+constexpr ColorValue kWhite = Rgb(255, 255, 255);
+constexpr ColorValue kRed = Rgb(255, 0, 0);
+constexpr ColorValue kBlue = Rgb(0, 0, 255);
+
+void Fill(Canvas& canvas, ColorValue color) {
+    canvas.FillBox(0, 0, canvas.width() - 1, canvas.height() - 1, color);
+}
+
+QRect InkBox(const Canvas& canvas, ColorValue background) {
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (canvas.pixel(x, y) != background) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+FontDesc Font(const QString& name, double points) {
+    FontDesc font;
+    font.name = name;
+    font.points = points;
+    return font;
+}
+
+TEST(CanvasText, EmptyTextMeasuresNothing) {
+    Canvas canvas;
+    EXPECT_EQ(canvas.TextWidth(QString()), 0);
+    EXPECT_EQ(canvas.TextHeight(QString()), 0);
+}
+
+TEST(CanvasText, SizeFollowsTheFont) {
+    Canvas canvas;
+    canvas.setFont(Font(QStringLiteral("Tahoma"), 9));
+    const double height9 = canvas.TextHeight(QStringLiteral("Mail"));
+    const double width9 = canvas.TextWidth(QStringLiteral("Mail"));
+    // Nine points at 96 pixels per inch are 12 pixels of em; a line is a little taller.
+    EXPECT_GE(height9, 12);
+    EXPECT_LE(height9, 17);
+    EXPECT_GT(canvas.TextWidth(QStringLiteral("Mailbox")), width9);
+
+    canvas.setFont(Font(QStringLiteral("Tahoma"), 18));
+    // Hinting rounds the advances, so twice the size is only about twice as large.
+    EXPECT_NEAR(canvas.TextHeight(QStringLiteral("Mail")) / height9, 2.0, 0.25);
+    EXPECT_NEAR(canvas.TextWidth(QStringLiteral("Mail")) / width9, 2.0, 0.25);
+
+    FontDesc bold = Font(QStringLiteral("Tahoma"), 9);
+    bold.weight = 700;
+    canvas.setFont(bold);
+    EXPECT_GT(canvas.TextWidth(QStringLiteral("Mailbox")), width9);
+}
+
+TEST(CanvasText, LinesStackAndTheWidestLineCounts) {
+    Canvas canvas;
+    const double line = canvas.TextHeight(QStringLiteral("a"));
+    EXPECT_DOUBLE_EQ(canvas.TextHeight(QStringLiteral("a\nb")), 2 * line);
+    EXPECT_DOUBLE_EQ(canvas.TextHeight(QStringLiteral("a\r\nb\r\nc")), 3 * line);
+    EXPECT_DOUBLE_EQ(canvas.TextWidth(QStringLiteral("ab\nabcdef\nabc")),
+                     canvas.TextWidth(QStringLiteral("abcdef")));
+}
+
+TEST(CanvasText, PrintsOnlyGlyphsInTheForeColourInsideTheTextBox) {
+    Canvas canvas;
+    canvas.ResizeCanvas(80, 30);
+    Fill(canvas, kWhite);
+    canvas.setForeColor(kRed);
+    canvas.setCurrentX(7);
+    canvas.setCurrentY(5);
+    const QString text = QStringLiteral("Hill");
+    const std::uint32_t* before = canvas.bits();
+    canvas.PrintText(text);
+    EXPECT_EQ(canvas.bits(), before) << "text is drawn in place";
+
+    const QRect ink = InkBox(canvas, kWhite);
+    ASSERT_FALSE(ink.isEmpty());
+    const QRectF textBox(7, 5, canvas.TextWidth(text), canvas.TextHeight(text));
+    EXPECT_TRUE(textBox.adjusted(-1, 0, 1, 0).contains(QRectF(ink)));
+    // Every touched pixel is a shade between the background and the fore colour, and the
+    // stems come close to the fore colour itself.
+    std::uint32_t darkest = 255;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const ColorValue p = canvas.pixel(x, y);
+            EXPECT_EQ(p & 0xFFu, 0xFFu) << x << "," << y;
+            EXPECT_EQ((p >> 8) & 0xFFu, (p >> 16) & 0xFFu) << x << "," << y;
+            darkest = std::min(darkest, (p >> 8) & 0xFFu);
+        }
+    }
+    EXPECT_LT(darkest, 64u);
+}
+
+TEST(CanvasText, PositionMovesTheTextWholePixelsAndStaysPut) {
+    Canvas a;
+    Canvas b;
+    for (Canvas* c : {&a, &b}) {
+        c->ResizeCanvas(60, 30);
+        Fill(*c, kWhite);
+    }
+    a.setCurrentX(3);
+    a.setCurrentY(2);
+    a.PrintText(QStringLiteral("Tab"));
+    b.setCurrentX(8);
+    b.setCurrentY(9);
+    b.PrintText(QStringLiteral("Tab"));
+    EXPECT_EQ(a.currentX(), 3);
+    EXPECT_EQ(a.currentY(), 2);
+    EXPECT_EQ(InkBox(b, kWhite), InkBox(a, kWhite).translated(5, 7));
+}
+
+TEST(CanvasText, PrintingNothingOrOnAnEmptyCanvasIsHarmless) {
+    Canvas empty;
+    empty.PrintText(QStringLiteral("x"));
+    EXPECT_TRUE(empty.CanvasImage().isNull());
+
+    Canvas canvas;
+    canvas.ResizeCanvas(10, 10);
+    Fill(canvas, kWhite);
+    canvas.PrintText(QString());
+    EXPECT_TRUE(InkBox(canvas, kWhite).isEmpty());
+}
+
+Picture TwoColourPicture() {
+    Picture picture;
+    picture.image = QImage(4, 4, QImage::Format_ARGB32);
+    picture.image.fill(QColor(255, 0, 0));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 2; x < 4; ++x) {
+            picture.image.setPixelColor(x, y, QColor(0, 0, 255));
+        }
+    }
+    picture.himetric = QSize(106, 106);
+    return picture;
+}
+
+TEST(CanvasPicture, ScalesTheWholePictureIntoTheBox) {
+    Canvas canvas;
+    canvas.ResizeCanvas(60, 50);
+    Fill(canvas, kWhite);
+    canvas.DrawPicture(TwoColourPicture(), 10, 5, 40, 20);
+    EXPECT_EQ(InkBox(canvas, kWhite), QRect(10, 5, 40, 20));
+    EXPECT_EQ(canvas.pixel(10, 5), kRed);
+    EXPECT_EQ(canvas.pixel(20, 15), kRed);
+    EXPECT_EQ(canvas.pixel(40, 15), kBlue);
+    EXPECT_EQ(canvas.pixel(49, 24), kBlue);
+}
+
+TEST(CanvasPicture, ClipsAtTheEdgesAndIgnoresEmptyBoxes) {
+    Canvas canvas;
+    canvas.ResizeCanvas(20, 20);
+    Fill(canvas, kWhite);
+    canvas.DrawPicture(TwoColourPicture(), -10, 12, 40, 20);
+    EXPECT_EQ(InkBox(canvas, kWhite), QRect(0, 12, 20, 8));
+
+    Fill(canvas, kWhite);
+    canvas.DrawPicture(TwoColourPicture(), 2, 2, 0, 10);
+    canvas.DrawPicture(TwoColourPicture(), 2, 2, 10, -4);
+    canvas.DrawPicture(Picture{}, 2, 2, 10, 10);
+    EXPECT_TRUE(InkBox(canvas, kWhite).isEmpty());
+}
+
+TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
+    Picture picture;
+    picture.image = QImage(2, 1, QImage::Format_ARGB32);
+    picture.image.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    picture.image.setPixelColor(1, 0, QColor(0, 0, 0, 128));
+    Canvas canvas;
+    canvas.ResizeCanvas(20, 10);
+    Fill(canvas, kWhite);
+    canvas.DrawPicture(picture, 0, 0, 20, 10);
+    EXPECT_EQ(canvas.pixel(2, 5), kWhite);
+    const ColorValue half = canvas.pixel(17, 5);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 2);
+}
+
+TEST(CanvasImage, IsAnIndependentCopy) {
+    Canvas canvas;
+    canvas.ResizeCanvas(5, 4);
+    Fill(canvas, kBlue);
+    canvas.SetPixel(1, 2, kRed);
+    const QImage image = canvas.CanvasImage();
+    ASSERT_EQ(image.format(), QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(5, 4));
+    EXPECT_EQ(image.pixel(1, 2), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu);
+
+    Fill(canvas, kWhite);
+    EXPECT_EQ(image.pixel(1, 2), 0xFFFF0000u);
+    EXPECT_EQ(canvas.CanvasImage().pixel(1, 2), 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace candy
