@@ -51,6 +51,8 @@ public:
     Move move = Move::None;
     QPoint moveStartPointer;
     QPoint moveStartFrame;
+    // Where the last button went down, in screen coordinates: a move starts from there.
+    std::optional<QPoint> lastPress;
 };
 
 LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,7 +87,7 @@ LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form::Private::beginMove() {
     if (QGuiApplication::mouseButtons() == Qt::NoButton || !q->isVisible()) return;
     move = Move::Armed;
-    moveStartPointer = QCursor::pos();
+    moveStartPointer = lastPress.value_or(QCursor::pos());
     moveStartFrame = q->frameGeometry().topLeft();
     q->grabMouse();
 }
@@ -221,6 +223,9 @@ bool Form::event(QEvent* event) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (d_->moveEvent(mouse)) return true;
+            if (event->type() == QEvent::MouseButtonPress) {
+                d_->lastPress = mouse->globalPosition().toPoint();
+            }
             if (event->type() == QEvent::MouseButtonPress &&
                 (mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
                 return true;  // reported by the double-click event that follows

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/window_registry.h"
+#include "recording_control.h"
+
+namespace forms {
+namespace {
+
+using test::RecordingControl;
+
+FormDesign PlainDesign() {
+    FormDesign design;
+    design.caption = "test";
+    design.border = BorderStyle::Sizable;
+    design.clientWidth = 3000;   // 200 px
+    design.clientHeight = 1500;  // 100 px
+    design.clientPosition = QPoint(1500, 1500);
+    return design;
+}
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new Form(PlainDesign());
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        control = new RecordingControl(form);
+        control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100x50 px
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        control->log.clear();
+    }
+    void TearDown() override { delete form; }
+
+    Form* form = nullptr;
+    RecordingControl* control = nullptr;
+};
+
+TEST_F(ControlTest, PlacedInTwipsWithItsInnerSizeInPixels) {
+    EXPECT_EQ(control->geometry(), QRect(20, 20, 100, 50));
+    EXPECT_DOUBLE_EQ(control->scaleWidth(), 100.0);
+    EXPECT_DOUBLE_EQ(control->scaleHeight(), 50.0);
+    control->setBoundsTwips(300, 300, 1000, 400);
+    EXPECT_EQ(control->log, QStringList{"Resize 67x27"});  // 66.67 and 26.67 px round
+}
+
+TEST_F(ControlTest, LeftClickGivesDownUpClick) {
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 7));
+    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 5 7", "MouseUp 1 0 5 7", "Click"}));
+}
+
+TEST_F(ControlTest, ShiftAndCtrlTravelWithTheMouseNotifications) {
+    QTest::mouseClick(control, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                      QPoint(3, 4));
+    ASSERT_GE(control->log.size(), 2);
+    EXPECT_EQ(control->log[0], "MouseDown 1 3 3 4");
+    EXPECT_EQ(control->log[1], "MouseUp 1 3 3 4");
+}
+
+TEST_F(ControlTest, DoubleClickSequenceHasNoSecondMouseDownOrClick) {
+    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 10 10", "MouseUp 1 0 10 10", "Click",
+                                         "DblClick", "MouseUp 1 0 10 10"}));
+}
+
+TEST_F(ControlTest, RightAndMiddlePressesDoNotClick) {
+    QTest::mouseClick(control, Qt::RightButton, Qt::NoModifier, QPoint(2, 3));
+    QTest::mouseClick(control, Qt::MiddleButton, Qt::NoModifier, QPoint(4, 5));
+    EXPECT_EQ(control->log, (QStringList{"MouseDown 2 0 2 3", "MouseUp 2 0 2 3",
+                                         "MouseDown 4 0 4 5", "MouseUp 4 0 4 5"}));
+}
+
+TEST_F(ControlTest, ReleaseOutsideTheControlIsNoClickAndMovesKeepTheirButton) {
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    control->recordMoves = true;
+    QTest::mouseMove(control, QPoint(150, -5));
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(150, -5));
+    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 10 10", "MouseMove 1 0 150 -5",
+                                         "MouseUp 1 0 150 -5"}));
+}
+
+TEST_F(ControlTest, MovesArriveWithoutAButtonHeld) {
+    control->recordMoves = true;
+    QTest::mouseMove(control, QPoint(30, 20));
+    ASSERT_FALSE(control->log.isEmpty());
+    EXPECT_EQ(control->log.last(), "MouseMove 0 0 30 20");
+}
+
+TEST_F(ControlTest, KeysArriveAsVirtualKeyCodes) {
+    control->setFocus();
+    QApplication::processEvents();
+    control->log.clear();
+    QTest::keyClick(control, Qt::Key_Return);
+    QTest::keyClick(control, Qt::Key_Space);
+    QTest::keyClick(control, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(control->log,
+              (QStringList{"KeyDown 13 0", "KeyUp 13 0", "KeyDown 32 0", "KeyUp 32 0",
+                           "KeyDown 16 0", "KeyDown 65 1", "KeyUp 65 1", "KeyUp 16 1"}));
+}
+
+TEST_F(ControlTest, FocusNotifications) {
+    auto* other = new RecordingControl(form);
+    other->setBoundsTwips(0, 1200, 300, 300);
+    other->show();
+    other->setFocus();
+    QApplication::processEvents();
+    control->log.clear();
+    control->setFocus();
+    QApplication::processEvents();
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(control->log, (QStringList{"GotFocus", "LostFocus"}));
+}
+
+TEST_F(ControlTest, HideAndShowNotifyShowOnce) {
+    control->hide();
+    control->show();
+    EXPECT_EQ(control->log, QStringList{"Show"});
+}
+
+// A replaced window procedure sees the control's messages before the control does.
+TEST_F(ControlTest, InterceptingProcedureSeesMessagesFirst) {
+    struct Spy {
+        WndProc previous;
+        QStringList* log;
+        static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
+            auto* self = static_cast<Spy*>(c);
+            if (m == WM_LBUTTONDOWN) {
+                *self->log << QString("hook down %1 %2,%3").arg(wp).arg(MouseX(lp)).arg(MouseY(lp));
+            }
+            if (m == WM_KEYDOWN) *self->log << QString("hook key %1").arg(wp);
+            return CallWindowProc(self->previous, w, m, wp, lp);
+        }
+    } spy{{}, &control->log};
+    spy.previous = SetWindowProc(control->handle(), WndProc{&Spy::proc, &spy});
+
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(6, 9));
+    ASSERT_TRUE(control->hasFocus());
+    QTest::keyClick(control, Qt::Key_Return);
+    SetWindowProc(control->handle(), spy.previous);
+
+    const QStringList expected{"hook down 1 6,9", "MouseDown 1 0 6 9", "MouseUp 1 0 6 9",
+                               "Click",           "hook key 13",       "KeyDown 13 0",
+                               "KeyUp 13 0"};
+    EXPECT_EQ(control->log, expected);
+}
+
+TEST_F(ControlTest, CutCornerOfTheWindowRegionLetsPressesReachTheForm) {
+    QSignalSpy downs(form, &Form::MouseDown);
+    // Keep everything but a 10 x 10 square at the top-left corner.
+    control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), true);
+    ASSERT_TRUE(control->windowRegion().has_value());
+
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0][0].toInt(), 1);
+    EXPECT_FLOAT_EQ(downs[0][2].toFloat(), 22 * 15.0f);
+    EXPECT_FLOAT_EQ(downs[0][3].toFloat(), 23 * 15.0f);
+    EXPECT_TRUE(control->log.isEmpty());
+
+    // Inside the region the control gets the press, and the form does not.
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 50, 20 + 25));
+    EXPECT_EQ(downs.size(), 1);
+    EXPECT_EQ(control->log.value(0), "MouseDown 1 0 50 25");
+
+    // Removing the region gives the corner back to the control.
+    control->setWindowRegion(std::nullopt, false);
+    control->log.clear();
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
+    EXPECT_EQ(downs.size(), 1);
+    EXPECT_EQ(control->log.value(0), "MouseDown 1 0 2 3");
+}
+
+TEST_F(ControlTest, ClickInsideBoundsButInTheCutCornerIsNotTheControls) {
+    control->setWindowRegion(QRegion(10, 10, 80, 30), false);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 50 25", "MouseUp 1 0 2 2"}));
+}
+
+TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
+    QSignalSpy downs(form, &Form::MouseDown);
+    QSignalSpy doubles(form, &Form::DblClick);
+    auto* image = new ImageBox(form);
+    QImage picture(30, 12, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    image->setPicture(picture);
+    image->setPositionTwips(1500, 1200);  // 100, 80
+    image->setToolTipText("banner");
+    image->show();
+    EXPECT_EQ(image->geometry(), QRect(100, 80, 30, 12));
+
+    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
+    QTest::mouseClick(form, Qt::RightButton, Qt::NoModifier, QPoint(105, 85));
+    QTest::mouseDClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
+    EXPECT_EQ(downs.size(), 0);
+    EXPECT_EQ(doubles.size(), 0);
+
+    // The background next to it is the form's.
+    QTest::mouseDClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(150, 85));
+    EXPECT_EQ(downs.size(), 1);
+    EXPECT_EQ(doubles.size(), 1);
+}
+
+TEST_F(ControlTest, DoubleClickOnAControlIsNotTheForms) {
+    QSignalSpy doubles(form, &Form::DblClick);
+    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(doubles.size(), 0);
+    EXPECT_TRUE(control->log.contains("DblClick"));
+}
+
+TEST_F(ControlTest, TabOrderFollowsTabIndexes) {
+    delete control;
+    std::vector<RecordingControl*> made;
+    // Created in this order, with tab indexes 0, 2, 1: tabbing visits 0, 2, 1 by creation.
+    for (int tab : {0, 2, 1}) {
+        auto* c = new RecordingControl(form);
+        c->setBoundsTwips(300 * static_cast<int>(made.size()), 0, 300, 300);
+        c->setTabIndex(tab);
+        c->show();
+        made.push_back(c);
+    }
+    made[0]->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), made[2]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), made[1]);
+    control = nullptr;
+}
+
+TEST_F(ControlTest, MousePointerAndFace) {
+    control->setMousePointer(PointerCustom);
+    EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
+    control->setMousePointer(PointerArrow);
+    EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor);
+
+    QImage face(100, 50, QImage::Format_RGB32);
+    face.fill(QColor(0, 128, 0));
+    control->setFaceImage(face);
+    control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 5, 5), true);
+    const QImage shot = form->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20 + 50, 20 + 25), QColor(0, 128, 0));
+    EXPECT_NE(shot.pixelColor(20 + 1, 20 + 1), QColor(0, 128, 0)) << "painted in the cut corner";
+}
+
+TEST(ControlHandle, DestroyedControlIsNoLongerAWindow) {
+    auto control = std::make_unique<Control>();
+    const HWND handle = control->handle();
+    EXPECT_TRUE(IsWindow(handle));
+    control.reset();
+    EXPECT_FALSE(IsWindow(handle));
+}
+
+}  // namespace
+}  // namespace forms
