@@ -1,0 +1,297 @@
+// Misuse of the interception service: each is reported once, in the event log and in a warning
+// message box naming the class and the routine, and changes nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "subclass/record_store.h"
+#include "subclass/subclass_service.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::ALL_MESSAGES;
+using subclass::DELIVER_AFTER;
+using subclass::DELIVER_BEFORE;
+using subclass::SubclassService;
+
+struct Scene {
+    Journal journal;
+    TestOwner self{journal, "self"};
+    SubclassService service{&self};
+    TestWindow window{journal, "win"};
+    TestWindow other{journal, "other"};
+};
+
+struct MisuseCase {
+    const char* name;
+    std::function<void(Scene&)> arrange;  // runs before reports are recorded
+    std::function<void(Scene&)> act;
+    const char* routine;
+    std::string text;
+};
+
+void SubclassWindow(Scene& s) { ASSERT_TRUE(s.service.sc_Subclass(s.window.handle())); }
+
+const std::string kOverflow =
+    "Message table overflow. Either increase the value of Const MSG_ENTRIES or use "
+    "ALL_MESSAGES instead of specific message values";
+
+const MisuseCase kMisuseCases[] = {
+    {"SubclassNonWindow", nullptr,
+     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0x7777777)); }, "sc_Subclass",
+     "Invalid window handle"},
+    {"SubclassNullHandle", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0)); },
+     "sc_Subclass", "Invalid window handle"},
+    {"SubclassWithUnknownOrdinal", nullptr,
+     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 0, 2)); },
+     "sc_Subclass", "Callback method not found"},
+    {"SubclassTwice", SubclassWindow,
+     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle())); }, "sc_Subclass",
+     "Window handle is already subclassed"},
+    {"SubclassOutOfMemory", nullptr,
+     [](Scene& s) {
+         subclass::testing::FailRecordAllocations(true);
+         const bool ok = s.service.sc_Subclass(s.window.handle());
+         subclass::testing::FailRecordAllocations(false);
+         EXPECT_FALSE(ok);
+     },
+     "sc_Subclass", "VirtualAlloc failed, error: 8"},
+    {"UnSubclassBeforeStart", nullptr,
+     [](Scene& s) { s.service.sc_UnSubclass(s.window.handle()); }, "sc_UnSubclass",
+     "Window handle isn't subclassed"},
+    {"UnSubclassOtherWindow", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnSubclass(s.other.handle()); }, "zMap_hWnd",
+     "Window handle isn't subclassed"},
+    {"HookBeforeStart", nullptr,
+     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER); },
+     "zMap_hWnd", "Subclassing hasn't been started"},
+    {"HookOtherWindow", SubclassWindow,
+     [](Scene& s) { s.service.sc_HookMsg(s.other.handle(), 0x200, DELIVER_AFTER); },
+     "zMap_hWnd", "Window handle isn't subclassed"},
+    {"UnhookOtherWindow", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnhookMsg(s.other.handle(), 0x200, DELIVER_AFTER); },
+     "zMap_hWnd", "Window handle isn't subclassed"},
+    {"CallPrevOfOtherWindow", SubclassWindow,
+     [](Scene& s) { EXPECT_EQ(s.service.sc_CallPrevWndProc(s.other.handle(), 1, 2, 3), 0); },
+     "zMap_hWnd", "Window handle isn't subclassed"},
+    {"ReadUserValueOfOtherWindow", SubclassWindow,
+     [](Scene& s) { EXPECT_EQ(s.service.sc_UserValue(s.other.handle()), 0); }, "zMap_hWnd",
+     "Window handle isn't subclassed"},
+    {"SetUserValueBeforeStart", nullptr,
+     [](Scene& s) { s.service.sc_UserValue(s.window.handle(), 5); }, "zMap_hWnd",
+     "Subclassing hasn't been started"},
+    {"UnhookMissingMessage", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x0200, DELIVER_BEFORE); },
+     "zDelMsg", "Message &H200 not found in table"},
+    {"UnhookMissingMessageShowsHexDigits", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0xC0DE, DELIVER_AFTER); },
+     "zDelMsg", "Message &HC0DE not found in table"},
+    {"UnhookMissingWmNull", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
+     "Message &H0 not found in table"},
+    {"UnhookMissingNegativeNumber", SubclassWindow,
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), -2, DELIVER_AFTER); }, "zDelMsg",
+     "Message &HFFFFFFFE not found in table"},
+    {"UnhookSingleMessageFromAllMessagesTable",
+     [](Scene& s) {
+         SubclassWindow(s);
+         s.service.sc_HookMsg(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+     },
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x2A3, DELIVER_AFTER); },
+     "zDelMsg", "Message &H2A3 not found in table"},
+    {"HookThirtyThirdMessage",
+     [](Scene& s) {
+         SubclassWindow(s);
+         for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
+     },
+     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x400, DELIVER_AFTER); }, "zAddMsg",
+     kOverflow},
+    {"HookIntoFullTableWithHole",
+     [](Scene& s) {
+         SubclassWindow(s);
+         for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
+         s.service.sc_UnhookMsg(s.window.handle(), 7, DELIVER_AFTER);
+     },
+     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 7, DELIVER_AFTER); }, "zAddMsg",
+     kOverflow},
+};
+
+class MisuseReport : public ::testing::TestWithParam<MisuseCase> {};
+
+TEST_P(MisuseReport, IsLoggedAndShownOnceWithRoutineAndText) {
+    const MisuseCase& c = GetParam();
+    Scene scene;
+    ReportRecorder reports;
+    if (c.arrange) c.arrange(scene);
+    ASSERT_TRUE(reports.boxes.empty()) << "arrangement reported " << reports.boxes[0].text;
+
+    c.act(scene);
+
+    const std::string type = "CandyButton";
+    EXPECT_EQ(reports.logLines, (std::vector<std::string>{type + "." + c.routine + ": " + c.text}));
+    EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{c.text + ".", "Error in " + type + "." +
+                                                                      c.routine,
+                                                     forms::MessageIcon::Warning}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Service, MisuseReport, ::testing::ValuesIn(kMisuseCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(MisuseReportTest, NamesTheClassOfTheServiceOwner) {
+    Journal journal;
+    TestOwner self(journal, "self", "ProbeControl");
+    SubclassService service(&self);
+    ReportRecorder reports;
+
+    service.sc_UnSubclass(0x1234);
+
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"ProbeControl.sc_UnSubclass: Window handle isn't subclassed"}));
+    ASSERT_EQ(reports.boxes.size(), 1u);
+    EXPECT_EQ(reports.boxes[0].caption, "Error in ProbeControl.sc_UnSubclass");
+}
+
+TEST(MisuseReportTest, ServiceWithoutOwnerFindsNoCallback) {
+    Journal journal;
+    TestWindow window(journal, "win");
+    SubclassService service(nullptr);
+    ReportRecorder reports;
+
+    EXPECT_FALSE(service.sc_Subclass(window.handle()));
+
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.sc_Subclass: Callback method not found"}));
+    EXPECT_EQ(forms::GetWindowProc(window.handle()).context, static_cast<void*>(&window));
+}
+
+TEST(MisuseReportTest, ServiceWithoutOwnerUsesTheGivenOwner) {
+    Journal journal;
+    TestWindow window(journal, "win");
+    TestOwner owner(journal, "owner");
+    SubclassService service(nullptr);
+    ReportRecorder reports;
+
+    ASSERT_TRUE(service.sc_Subclass(window.handle(), 0, 1, &owner));
+    service.sc_HookMsg(window.handle(), 0x200, DELIVER_AFTER);
+    forms::SendMessage(window.handle(), 0x200, 0, 0);
+
+    EXPECT_TRUE(reports.boxes.empty());
+    EXPECT_EQ(journal, (Journal{"win:200", "owner.after:200"}));
+    service.sc_UnSubclassAll();
+}
+
+TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
+    Journal journal;
+    TestOwner self(journal, "self");
+    SubclassService service(&self);
+    TestWindow foreign(journal, "foreign", forms::CurrentProcessId() + 1);
+    const forms::WndProc original = forms::GetWindowProc(foreign.handle());
+    ReportRecorder reports;
+
+    EXPECT_FALSE(service.sc_Subclass(foreign.handle()));
+
+    EXPECT_EQ(reports.boxes,
+              (std::vector<ShownBox>{{"Window handle belongs to another process.",
+                                      "Error in CandyButton.sc_Subclass",
+                                      forms::MessageIcon::Warning}}));
+    EXPECT_EQ(forms::GetWindowProc(foreign.handle()), original);
+    // The refusal came before the window table was made.
+    reports.clear();
+    service.sc_HookMsg(foreign.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
+}
+
+TEST(MisuseReportTest, RefusedSubclassLeavesTheFirstInterceptionRunning) {
+    Scene s;
+    ReportRecorder reports;
+    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle(), 11));
+    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 22));
+
+    forms::SendMessage(s.window.handle(), 0x200, 0, 0);
+
+    EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));
+    EXPECT_EQ(s.service.sc_UserValue(s.window.handle()), 11);
+}
+
+TEST(MisuseReportTest, OverflowLeavesTheFullTableUnchanged) {
+    Scene s;
+    ReportRecorder reports;
+    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle()));
+    for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
+    s.service.sc_UnhookMsg(s.window.handle(), 7, DELIVER_AFTER);
+    s.service.sc_HookMsg(s.window.handle(), 0x400, DELIVER_AFTER);
+
+    s.journal.clear();
+    forms::SendMessage(s.window.handle(), 0x400, 0, 0);
+    forms::SendMessage(s.window.handle(), 32, 0, 0);
+    forms::SendMessage(s.window.handle(), 7, 0, 0);
+
+    EXPECT_EQ(s.journal, (Journal{"win:400", "win:20", "self.after:20", "win:7"}));
+}
+
+TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
+    Scene s;
+    ReportRecorder reports;
+    // The window goes away between the checks and the installation of the hook.
+    s.self.onCallbackSearch = [&] { s.window.destroy(); };
+
+    EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 42));
+    EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"SetWindowLong failed, error #1400.",
+                                                     "Error in CandyButton.sc_Subclass",
+                                                     forms::MessageIcon::Warning}}));
+    EXPECT_EQ(reports.logLines, (std::vector<std::string>{
+                                    "CandyButton.sc_Subclass: SetWindowLong failed, error #1400"}));
+
+    // The key is there, so these find it, see a released record and pass silently.
+    reports.clear();
+    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.sc_UnhookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(s.service.sc_CallPrevWndProc(s.window.handle(), 1, 2, 3), 0);
+    EXPECT_EQ(s.service.sc_UserValue(s.window.handle()), 0);
+    s.service.sc_UserValue(s.window.handle(), 9);
+    EXPECT_TRUE(reports.boxes.empty());
+
+    // Unsubclassing removes the key without a word; afterwards the window is unknown.
+    s.service.sc_UnSubclass(s.window.handle());
+    EXPECT_TRUE(reports.boxes.empty());
+    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
+}
+
+TEST(MisuseReportTest, UnSubclassAllSkipsAReleasedRecord) {
+    Scene s;
+    ReportRecorder reports;
+    s.self.onCallbackSearch = [&] { s.window.destroy(); };
+    ASSERT_FALSE(s.service.sc_Subclass(s.window.handle()));
+    s.self.onCallbackSearch = nullptr;
+    ASSERT_TRUE(s.service.sc_Subclass(s.other.handle()));
+    reports.clear();
+
+    s.service.sc_UnSubclassAll();
+
+    EXPECT_TRUE(reports.boxes.empty());
+    s.service.sc_UserValue(s.other.handle());
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
+}
+
+TEST(MisuseReportTest, UnSubclassOfUnknownWindowOnlyReportsAndKeepsOthers) {
+    Scene s;
+    ReportRecorder reports;
+    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle()));
+    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+
+    s.service.sc_UnSubclass(s.other.handle());
+    forms::SendMessage(s.window.handle(), 0x200, 0, 0);
+
+    EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));
+}
+
+}  // namespace
+}  // namespace subclass_test
