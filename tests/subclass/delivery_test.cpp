@@ -1,0 +1,248 @@
+// Which messages reach the owner's callback, when, with what, and what the window procedure
+// then returns.
+#include <gtest/gtest.h>
+
+#include "subclass/subclass_service.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::ALL_MESSAGES;
+using subclass::DELIVER_AFTER;
+using subclass::DELIVER_BEFORE;
+using subclass::SubclassService;
+
+constexpr UINT kMove = forms::WM_MOUSEMOVE;
+constexpr UINT kLeave = forms::WM_MOUSELEAVE;
+constexpr UINT kClick = forms::WM_LBUTTONDOWN;
+
+class DeliveryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(service.sc_Subclass(window.handle(), 70)); }
+    void TearDown() override {
+        service.sc_UnSubclassAll();
+        EXPECT_TRUE(reports.boxes.empty()) << reports.boxes.front().caption << ": "
+                                           << reports.boxes.front().text;
+    }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return forms::SendMessage(window.handle(), message, wParam, lParam);
+    }
+    void Hook(std::int32_t message, std::int32_t when) {
+        service.sc_HookMsg(window.handle(), message, when);
+    }
+
+    ReportRecorder reports;
+    Journal journal;
+    TestOwner owner{journal, "owner"};
+    SubclassService service{&owner};
+    TestWindow window{journal, "win"};
+};
+
+TEST_F(DeliveryTest, FreshInterceptionPassesEverythingThrough) {
+    window.reply = 31;
+    EXPECT_EQ(Send(kMove), 31);
+    EXPECT_EQ(Send(forms::WM_NULL), 31);
+    EXPECT_EQ(journal, (Journal{"win:200", "win:0"}));
+}
+
+struct WhenCase {
+    const char* name;
+    std::int32_t when;
+    Journal expected;
+};
+
+class DeliveryPointTest : public DeliveryTest, public ::testing::WithParamInterface<WhenCase> {};
+
+TEST_P(DeliveryPointTest, CallbackRunsAtTheChosenPoints) {
+    Hook(kMove, GetParam().when);
+    Send(kMove);
+    EXPECT_EQ(journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    When, DeliveryPointTest,
+    ::testing::Values(WhenCase{"Before", DELIVER_BEFORE, {"owner.before:200", "win:200"}},
+                      WhenCase{"After", DELIVER_AFTER, {"win:200", "owner.after:200"}},
+                      WhenCase{"Both", DELIVER_BEFORE | DELIVER_AFTER,
+                               {"owner.before:200", "win:200", "owner.after:200"}},
+                      WhenCase{"Neither", 0, {"win:200"}},
+                      WhenCase{"OtherBitsOnly", 4 | 8 | 16, {"win:200"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
+    Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
+    window.reply = 17;
+    const LPARAM where = forms::MakeMouseLParam(-3, 250);
+
+    Send(kMove, forms::MK_SHIFT, where);
+
+    const HWND w = window.handle();
+    EXPECT_EQ(owner.deliveries, (std::vector<Delivery>{{true, w, kMove, forms::MK_SHIFT, where, 0, 70},
+                                                      {false, w, kMove, forms::MK_SHIFT, where, 17, 70}}));
+}
+
+TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
+    Hook(kClick, DELIVER_BEFORE | DELIVER_AFTER);
+    window.reply = 99;
+    owner.react = [](const Delivery& d, bool& handled, LRESULT& result, std::intptr_t&) {
+        if (d.before) {
+            handled = true;
+            result = 5;
+        }
+    };
+
+    EXPECT_EQ(Send(kClick), 5);
+    EXPECT_EQ(journal, (Journal{"owner.before:201"}));
+}
+
+TEST_F(DeliveryTest, UnhandledBeforeResultIsReplacedByTheWindowsAnswer) {
+    Hook(kClick, DELIVER_BEFORE);
+    window.reply = 12;
+    owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result = 5; };
+
+    EXPECT_EQ(Send(kClick), 12);
+    EXPECT_EQ(journal, (Journal{"owner.before:201", "win:201"}));
+}
+
+TEST_F(DeliveryTest, AfterCallbackSeesAndReplacesTheWindowsAnswer) {
+    Hook(kLeave, DELIVER_AFTER);
+    window.reply = 7;
+    owner.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
+        result = d.resultSeen * 100 + 9;
+    };
+
+    EXPECT_EQ(Send(kLeave), 709);
+    ASSERT_EQ(owner.deliveries.size(), 1u);
+    EXPECT_EQ(owner.deliveries[0].resultSeen, 7);
+}
+
+TEST_F(DeliveryTest, HandledFlagOfTheAfterCallbackChangesNothing) {
+    Hook(kLeave, DELIVER_AFTER);
+    window.reply = 7;
+    owner.react = [](const Delivery&, bool& handled, LRESULT&, std::intptr_t&) { handled = true; };
+
+    EXPECT_EQ(Send(kLeave), 7);
+    EXPECT_EQ(Send(kLeave), 7);
+    EXPECT_EQ(journal, (Journal{"win:2A3", "owner.after:2A3", "win:2A3", "owner.after:2A3"}));
+}
+
+TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
+    Hook(ALL_MESSAGES, DELIVER_AFTER);
+    for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) Send(m);
+
+    EXPECT_EQ(journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
+                                "owner.after:2A3", "win:BEEF", "owner.after:BEEF",
+                                "win:FFFFFFFF", "owner.after:FFFFFFFF"}));
+}
+
+TEST_F(DeliveryTest, AllMessagesBeforeTableSeesEveryMessageFirst) {
+    Hook(ALL_MESSAGES, DELIVER_BEFORE);
+    Send(kMove);
+    Send(0x1234);
+    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.before:1234", "win:1234"}));
+}
+
+TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
+    Hook(kMove, DELIVER_AFTER);
+    Hook(kLeave, DELIVER_AFTER);
+    for (UINT m : {kMove, kClick, kLeave, forms::WM_NULL, kMove + 0x10000}) Send(m);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "owner.after:200", "win:201", "win:2A3",
+                                "owner.after:2A3", "win:0", "win:10200"}));
+}
+
+TEST_F(DeliveryTest, TablesAreIndependent) {
+    Hook(kMove, DELIVER_BEFORE);
+    Hook(kLeave, DELIVER_AFTER);
+    Send(kMove);
+    Send(kLeave);
+    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
+}
+
+TEST_F(DeliveryTest, UnhookedMessageIsNoLongerDelivered) {
+    Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
+    Hook(kLeave, DELIVER_AFTER);
+    service.sc_UnhookMsg(window.handle(), kMove, DELIVER_AFTER);
+
+    Send(kMove);
+    Send(kLeave);
+
+    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
+}
+
+TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
+    Hook(kMove, DELIVER_AFTER);
+    Hook(kLeave, DELIVER_AFTER);
+    service.sc_UnhookMsg(window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+
+    Send(kMove);
+    Send(kLeave);
+    Send(forms::WM_NULL);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "win:2A3", "win:0"}));
+}
+
+TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
+    Hook(kMove, DELIVER_AFTER);
+    Hook(kLeave, DELIVER_AFTER);
+    service.sc_UnhookMsg(window.handle(), kMove, DELIVER_AFTER);
+
+    Send(forms::WM_NULL);
+
+    EXPECT_EQ(journal, (Journal{"win:0", "owner.after:0"}));
+}
+
+TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
+    Hook(ALL_MESSAGES, DELIVER_AFTER);
+    Hook(kLeave, DELIVER_AFTER);
+
+    Send(kMove);
+    Send(kLeave);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "win:2A3", "owner.after:2A3"}));
+}
+
+TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
+    Hook(kMove, DELIVER_AFTER);
+    owner.react = [](const Delivery&, bool&, LRESULT&, std::intptr_t& userValue) { ++userValue; };
+
+    Send(kMove);
+    Send(kMove);
+
+    ASSERT_EQ(owner.deliveries.size(), 2u);
+    EXPECT_EQ(owner.deliveries[1].userValue, 71);
+    EXPECT_EQ(service.sc_UserValue(window.handle()), 72);
+}
+
+TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
+    Hook(kMove, DELIVER_AFTER);
+    service.sc_UserValue(window.handle(), -4);
+    Send(kMove);
+    ASSERT_EQ(owner.deliveries.size(), 1u);
+    EXPECT_EQ(owner.deliveries[0].userValue, -4);
+    EXPECT_EQ(service.sc_UserValue(window.handle()), -4);
+}
+
+TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
+    Hook(ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    window.answer = [](UINT message, WPARAM wParam, LPARAM lParam) {
+        return static_cast<LRESULT>(message + wParam * 10 + static_cast<WPARAM>(lParam) * 100);
+    };
+
+    EXPECT_EQ(service.sc_CallPrevWndProc(window.handle(), 3, 2, 1), 123);
+    EXPECT_EQ(journal, (Journal{"win:3"}));
+}
+
+TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
+    // Message numbers near the table entries, including the hole value and negatives.
+    for (int m = 1; m <= 32; ++m) Hook(m * 2, DELIVER_AFTER);
+    for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) Send(m);
+    Send(64);
+    EXPECT_EQ(journal,
+              (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE", "win:40",
+                       "owner.after:40"}));
+}
+
+}  // namespace
+}  // namespace subclass_test
