@@ -1,0 +1,279 @@
+// Stopping an interception: the hook stays until a message has passed through it with no
+// other message in progress, then puts the previous procedure back and frees its record.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "subclass/subclass_service.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::ALL_MESSAGES;
+using subclass::DELIVER_AFTER;
+using subclass::DELIVER_BEFORE;
+using subclass::SubclassService;
+
+constexpr UINT kOuter = 0x400;
+constexpr UINT kInner = 0x401;
+
+class ReleaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { original = forms::GetWindowProc(window.handle()); }
+    void TearDown() override {
+        EXPECT_TRUE(reports.boxes.empty()) << reports.boxes.front().caption << ": "
+                                           << reports.boxes.front().text;
+    }
+    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
+    bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
+    void Intercept(SubclassService& by) {
+        ASSERT_TRUE(by.sc_Subclass(window.handle()));
+        by.sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    }
+
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    forms::WndProc original;
+    TestOwner owner{journal, "A"};
+    SubclassService service{&owner};
+};
+
+TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
+    Intercept(service);
+    ASSERT_TRUE(Hooked());
+
+    service.sc_UnSubclass(window.handle());
+    EXPECT_TRUE(Hooked());
+
+    window.reply = 8;
+    EXPECT_EQ(Send(0x200), 8);
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    Send(0x201);
+    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
+}
+
+TEST_F(ReleaseTest, UnsubclassedWindowIsForgottenAndCanBeInterceptedAgain) {
+    Intercept(service);
+    service.sc_UnSubclass(window.handle());
+    service.sc_UserValue(window.handle());
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
+    reports.clear();
+
+    Send(0x200);
+    Intercept(service);
+    Send(0x201);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "A.before:201", "win:201", "A.after:201"}));
+    service.sc_UnSubclassAll();
+}
+
+TEST_F(ReleaseTest, UnsubclassInTheAfterCallbackTakesEffectAfterTheNextMessage) {
+    Intercept(service);
+    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (!d.before) service.sc_UnSubclass(window.handle());
+    };
+
+    Send(0x200);
+    EXPECT_TRUE(Hooked());
+    Send(0x201);
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "win:201"}));
+}
+
+TEST_F(ReleaseTest, HandledMessageDoesNotReleaseTheHook) {
+    Intercept(service);
+    owner.react = [&](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
+        service.sc_UnSubclass(window.handle());
+        handled = true;
+        result = 3;
+    };
+
+    EXPECT_EQ(Send(0x200), 3);
+    EXPECT_TRUE(Hooked());
+    Send(0x201);
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(journal, (Journal{"A.before:200", "win:201"}));
+}
+
+TEST_F(ReleaseTest, ReleaseWaitsForTheOutermostCallOfThePreviousProcedure) {
+    Intercept(service);
+    bool hookedAfterInner = false;
+    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+        if (message != kOuter) return 1;
+        Send(kInner);
+        hookedAfterInner = Hooked();
+        return 66;
+    };
+    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (!d.before && d.message == kInner) service.sc_UnSubclass(window.handle());
+    };
+
+    EXPECT_EQ(Send(kOuter), 66);
+
+    EXPECT_TRUE(hookedAfterInner);
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(journal, (Journal{"A.before:400", "win:400", "A.before:401", "win:401",
+                                "A.after:401"}));
+}
+
+TEST_F(ReleaseTest, MessageSentFromTheCallbackAfterUnsubclassDoesNotReleaseUnderIt) {
+    Intercept(service);
+    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (d.before && d.message == kOuter) {
+            service.sc_UnSubclass(window.handle());
+            Send(kInner);  // passes through the hook while the outer message is in it
+        }
+    };
+    window.reply = 4;
+
+    EXPECT_EQ(Send(kOuter), 4);
+
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(journal, (Journal{"A.before:400", "win:401", "win:400"}));
+}
+
+TEST_F(ReleaseTest, ResubclassBeforeTheOldHookLeftKeepsTheNewInterception) {
+    Intercept(service);
+    service.sc_UnSubclass(window.handle());
+    Intercept(service);  // the old hook is still in the chain, below the new one
+
+    Send(0x200);
+    Send(0x201);
+    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201",
+                                "win:201", "A.after:201"}));
+
+    service.sc_UnSubclass(window.handle());
+    Send(0x202);
+    Send(0x203);
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+}
+
+TEST_F(ReleaseTest, TwoOwnersChainOnOneWindow) {
+    TestOwner ownerB(journal, "B");
+    SubclassService serviceB(&ownerB);
+    Intercept(service);
+    Intercept(serviceB);
+
+    window.reply = 2;
+    ownerB.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
+        if (!d.before) result += 10;
+    };
+    EXPECT_EQ(Send(0x200), 12);
+    EXPECT_EQ(journal, (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200",
+                                "B.after:200"}));
+
+    serviceB.sc_UnSubclass(window.handle());
+    journal.clear();
+    Send(0x201);
+    Send(0x202);
+    EXPECT_EQ(journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202",
+                                "win:202", "A.after:202"}));
+
+    service.sc_UnSubclass(window.handle());
+    Send(0x203);
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+}
+
+TEST_F(ReleaseTest, FirstOwnerLeavingDoesNotCutTheSecondOutOfTheChain) {
+    TestOwner ownerB(journal, "B");
+    SubclassService serviceB(&ownerB);
+    Intercept(service);
+    Intercept(serviceB);
+
+    service.sc_UnSubclass(window.handle());
+    Send(0x200);
+    Send(0x201);
+    EXPECT_EQ(journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201",
+                                "win:201", "B.after:201"}));
+
+    serviceB.sc_UnSubclass(window.handle());
+    journal.clear();
+    Send(0x202);
+    Send(0x203);
+    EXPECT_EQ(journal, (Journal{"win:202", "win:203"}));
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+}
+
+TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
+    TestWindow second(journal, "two");
+    TestWindow third(journal, "three");
+    const forms::WndProc secondOriginal = forms::GetWindowProc(second.handle());
+    const forms::WndProc thirdOriginal = forms::GetWindowProc(third.handle());
+    for (HWND w : {window.handle(), second.handle(), third.handle()}) {
+        ASSERT_TRUE(service.sc_Subclass(w));
+        service.sc_HookMsg(w, ALL_MESSAGES, DELIVER_AFTER);
+    }
+
+    service.sc_UnSubclassAll();
+    EXPECT_TRUE(reports.boxes.empty());
+    for (HWND w : {window.handle(), second.handle(), third.handle()}) {
+        forms::SendMessage(w, 0x200, 0, 0);
+    }
+
+    EXPECT_EQ(journal, (Journal{"win:200", "two:200", "three:200"}));
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(forms::GetWindowProc(second.handle()), secondOriginal);
+    EXPECT_EQ(forms::GetWindowProc(third.handle()), thirdOriginal);
+
+    service.sc_HookMsg(second.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(reports.logLines,
+              (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
+    reports.clear();
+    service.sc_UnSubclassAll();  // nothing left: quiet
+}
+
+TEST_F(ReleaseTest, DestroyedServiceDeliversNothingMore) {
+    auto transient = std::make_unique<SubclassService>(&owner);
+    Intercept(*transient);
+    transient.reset();
+
+    Send(0x200);
+    Send(0x201);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+}
+
+TEST_F(ReleaseTest, WindowDestroyedWhileInterceptedIsStoppedQuietly) {
+    Intercept(service);
+    window.destroy();
+
+    service.sc_UnSubclassAll();
+
+    EXPECT_FALSE(forms::IsWindow(window.handle()));
+}
+
+TEST_F(ReleaseTest, WindowDestroyedDuringItsLastMessage) {
+    Intercept(service);
+    service.sc_UnSubclass(window.handle());
+    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        window.destroy();
+        return 5;
+    };
+
+    EXPECT_EQ(Send(0x200), 5);
+    EXPECT_FALSE(forms::IsWindow(window.handle()));
+}
+
+TEST_F(ReleaseTest, WindowDestroyedInTheCallbackOfAnInterceptedMessage) {
+    Intercept(service);
+    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (d.before) {
+            service.sc_UnSubclass(window.handle());
+            window.destroy();
+        }
+    };
+    window.reply = 6;
+
+    // The message already in the hook still reaches the previous procedure.
+    EXPECT_EQ(Send(0x200), 6);
+    EXPECT_EQ(Send(0x201), 0);
+    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200"}));
+}
+
+}  // namespace
+}  // namespace subclass_test
