@@ -7,6 +7,8 @@
 
 namespace browser {
 
+class WebBrowser;
+
 class Form2 {
 public:
     // The single instance (the object lives for the whole process; its window comes and goes).
@@ -25,6 +27,8 @@ public:
 
     // The open window, or nullptr when it is not open.
     forms::Form* window() const;
+    // The open window's browser component, or nullptr (window not open, component missing).
+    WebBrowser* WebBrowser1() const;
 
 private:
     Form2() = default;
@@ -33,8 +37,8 @@ private:
 };
 
 // Call before the QApplication exists: turns Chromium's sandbox off only when the process
-// runs as root (keeping whatever the user put in QTWEBENGINE_CHROMIUM_FLAGS) and sets the
-// attributes Qt WebEngine needs.
+// runs as root, and keeps whatever the user put in QTWEBENGINE_CHROMIUM_FLAGS. (The shared
+// OpenGL context that Qt WebEngine needs is made when the window is first shown.)
 void PrepareEnvironment();
 
 }  // namespace browser

@@ -1,0 +1,14 @@
+#include "browser/engine/link_policy.h"
+
+namespace browser {
+
+std::optional<QUrl> FollowableLink(const QVariant& href) {
+    if (href.typeId() != QMetaType::QString) return std::nullopt;
+    const QUrl url(href.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return std::nullopt;
+    return url;
+}
+
+}  // namespace browser

@@ -1,0 +1,30 @@
+#pragma once
+// WebBrowser1 on Qt WebEngine: the view, its page on the shared profile and the page's handlers.
+#include <QWebEngineView>
+
+#include "browser/web_browser.h"
+
+class QWebEngineLoadingInfo;
+
+namespace browser {
+
+class BrowserPage;
+
+class WebBrowserView : public QWebEngineView, public WebBrowser {
+    Q_OBJECT
+public:
+    explicit WebBrowserView(QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    void Navigate(const QString& address) override;
+    void Navigate2(const QString& address) override;
+    QUrl url() const override { return QWebEngineView::url(); }
+    void RunScript(const QString& script, std::function<void(const QVariant&)> done) override;
+
+private:
+    void showErrorPage(const QWebEngineLoadingInfo& info);
+
+    BrowserPage* page_;
+};
+
+}  // namespace browser

@@ -1,0 +1,42 @@
+#include "browser/form2.h"
+
+#include "browser/form2_window.h"
+
+namespace browser {
+
+Form2& Form2::instance() {
+    static Form2 form;
+    return form;
+}
+
+void Form2::Show() {
+    if (!window_) {
+        window_ = new Window();
+        QObject::connect(window_, &QObject::destroyed, [this] { window_ = nullptr; });
+    }
+    window_->Show();
+}
+
+void Form2::setWindowState(forms::WindowState state) {
+    if (window_) window_->setWindowState(state);
+}
+
+void Form2::setOuterWidth(int twips) {
+    if (!window_) throw forms::InvalidStateError("the browser window is not open");
+    window_->setOuterWidth(twips);
+}
+
+void Form2::setOuterHeight(int twips) {
+    if (!window_) throw forms::InvalidStateError("the browser window is not open");
+    window_->setOuterHeight(twips);
+}
+
+void Form2::Navigate(const QString& address) {
+    if (WebBrowser* browser = WebBrowser1()) browser->Navigate(address);
+}
+
+forms::Form* Form2::window() const { return window_; }
+
+WebBrowser* Form2::WebBrowser1() const { return window_ ? window_->webBrowser() : nullptr; }
+
+}  // namespace browser

@@ -1,0 +1,34 @@
+#pragma once
+// The embedded browser component WebBrowser1 as the browser window sees it. Its implementation
+// lives in a separately loaded module, so that Qt WebEngine stays out of the process until the
+// browser window is first shown; this header therefore names no WebEngine type.
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+namespace browser {
+
+class WebBrowser {
+public:
+    virtual ~WebBrowser() = default;
+
+    // The component's widget (a QWebEngineView; its loadFinished(bool) signal can be connected
+    // by name). The widget owns this object: deleting the widget deletes both.
+    virtual QWidget* widget() = 0;
+    // Goes to an address typed or stored by the application; returns at once.
+    virtual void Navigate(const QString& address) = 0;
+    // Goes to an address that a page handed over; only http and https are followed.
+    virtual void Navigate2(const QString& address) = 0;
+    // The address of the page shown.
+    virtual QUrl url() const = 0;
+    // Runs a script in the page's own script world; `done` gets its result (asynchronously).
+    virtual void RunScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+};
+
+// The module's single entry point: creates WebBrowser1 as a child of `parent`.
+using CreateWebBrowserFunction = WebBrowser* (*)(QWidget* parent);
+inline constexpr char CreateWebBrowserSymbol[] = "tovrin_create_web_browser";
+
+}  // namespace browser
