@@ -2,6 +2,7 @@
 // Colour and geometry arithmetic of the button. Integers are 32-bit; division truncates
 // toward zero; reals become integers by rounding half to even; a sum, difference or product
 // that leaves the 32-bit range throws OverflowError instead of wrapping.
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -10,22 +11,56 @@
 namespace candy {
 
 class OverflowError : public std::overflow_error {
-public:
+  public:
     OverflowError() : std::overflow_error("Overflow") {}
 };
 
-// Checked 32-bit arithmetic.
-std::int32_t Add(std::int32_t a, std::int32_t b);
-std::int32_t Sub(std::int32_t a, std::int32_t b);
-std::int32_t Mul(std::int32_t a, std::int32_t b);
-// Rounds half to even (7.5 -> 8, 6.5 -> 6, -7.5 -> -8); throws OverflowError out of range.
-std::int32_t RoundHalfEven(double value);
+[[noreturn]] void ThrowOverflow();
+
+// Checked 32-bit arithmetic. Inline: the renderers use it per pixel.
+inline std::int32_t Add(std::int32_t a, std::int32_t b) {
+    std::int32_t result;
+    if (__builtin_add_overflow(a, b, &result)) ThrowOverflow();
+    return result;
+}
+inline std::int32_t Sub(std::int32_t a, std::int32_t b) {
+    std::int32_t result;
+    if (__builtin_sub_overflow(a, b, &result)) ThrowOverflow();
+    return result;
+}
+inline std::int32_t Mul(std::int32_t a, std::int32_t b) {
+    std::int32_t result;
+    if (__builtin_mul_overflow(a, b, &result)) ThrowOverflow();
+    return result;
+}
+// |value|; the absolute value of the smallest integer does not exist and overflows.
+inline std::int32_t Abs(std::int32_t value) {
+    if (value == INT32_MIN) ThrowOverflow();
+    return value < 0 ? -value : value;
+}
+// Rounds half to even (7.5 -> 8, 6.5 -> 6, -7.5 -> -8); throws OverflowError out of range,
+// NaN included. Relies on the default floating-point rounding mode (to nearest, ties even).
+inline std::int32_t RoundHalfEven(double value) {
+    const double rounded = std::rint(value);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) ThrowOverflow();
+    return static_cast<std::int32_t>(rounded);
+}
 
 // Current value of a system colour reference (0x80000000 | index) as 0x00BBGGRR; an explicit
 // colour comes back unchanged; an unknown reference gives 0. The table can be refreshed from
 // the desktop's palette at the Qt edge.
 ColorValue TranslateColor(ColorValue color);
 void SetSystemColor(int index, ColorValue rgb);
+
+// The mix of BlendColors for two explicit colours and a percentage already within 0..100.
+inline ColorValue BlendExplicit(ColorValue color1, ColorValue color2, std::int32_t percentage) {
+    const std::int32_t r1 = color1 & 0xFF, g1 = (color1 >> 8) & 0xFF, b1 = (color1 >> 16) & 0xFF;
+    const std::int32_t r2 = color2 & 0xFF, g2 = (color2 >> 8) & 0xFF, b2 = (color2 >> 16) & 0xFF;
+    const std::int32_t r = r1 + ((r2 - r1) * percentage) / 100;
+    const std::int32_t g = g1 + ((g2 - g1) * percentage) / 100;
+    const std::int32_t b = b1 + ((b2 - b1) * percentage) / 100;
+    return static_cast<ColorValue>(r + 256 * g + 65536 * b);
+}
 
 void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
 // Mixes Color1 toward Color2 by Percentage (clamped to 0..100 and written back).

@@ -1,0 +1,87 @@
+#pragma once
+// Shared fixtures of the face renderer tests: the launcher's colours, faces rendered on a
+// surface of their own size, and colours as (red, green, blue) triples.
+#include <array>
+#include <set>
+#include <utility>
+
+#include "candybutton/color_helpers.h"
+#include "candybutton/face_renderers.h"
+
+namespace candy::test {
+
+using Triple = std::array<int, 3>;
+
+inline Triple ToTriple(ColorValue color) {
+    std::int32_t r, g, b;
+    GetRGB(r, g, b, color);
+    return {r, g, b};
+}
+
+// A surface background that no face colour equals, so painted pixels can be told apart.
+inline constexpr ColorValue kUntouched = Rgb(1, 2, 3);
+
+// The corner radius the region builder gives each style.
+inline std::int32_t RadiusForStyle(ButtonStyle style, int width, int height) {
+    switch (style) {
+        case 2:
+        case 4:
+        case 5:
+            return ClampValue(height / 2, 0, width / 2);
+        case 3:
+            return 12;
+        case 6:
+            return ClampValue(height / 3, 0, width / 3);
+        default:
+            return 0;
+    }
+}
+
+// The launcher's green colours, BorderBrightness 0.
+inline FaceParams LauncherParams(ButtonStyle style, int width, int height) {
+    FaceParams params;
+    params.style = style;
+    params.colorButtonUp = Rgb(0, 128, 0);
+    params.colorButtonHover = Rgb(0, 160, 0);
+    params.colorButtonDown = Rgb(0, 192, 0);
+    params.colorBright = Rgb(0, 255, 0);
+    params.borderBrightness = 0;
+    params.cornerRadius = RadiusForStyle(style, width, height);
+    params.scaleWidth = width;
+    params.scaleHeight = height;
+    params.parentBackColor = SystemButtonFace;
+    return params;
+}
+
+inline PixelCanvas RenderFace(const FaceParams& params, std::int32_t state,
+                              ColorValue back = kUntouched) {
+    PixelCanvas canvas;
+    canvas.setBackColor(back);
+    canvas.ResizeCanvas(params.scaleWidth, params.scaleHeight);
+    DrawFace(canvas, params, state);
+    return canvas;
+}
+
+// Positions whose colour differs from the surface background.
+inline std::set<std::pair<int, int>> PaintedSet(const PixelCanvas& canvas) {
+    std::set<std::pair<int, int>> painted;
+    const ColorValue back = TranslateColor(canvas.backColor());
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (canvas.pixel(x, y) != back) painted.insert({x, y});
+        }
+    }
+    return painted;
+}
+
+inline bool SamePixels(const PixelCanvas& a, const PixelCanvas& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace candy::test
