@@ -1,0 +1,39 @@
+#include "launcher/design_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "launcher/design_error.h"
+
+// The resources are compiled into the launcher's static library; registering them explicitly
+// keeps the linker from dropping them.
+static void RegisterLauncherResources() { Q_INIT_RESOURCE(tovrin); }
+
+namespace launcher {
+
+namespace {
+
+void EnsureResources() {
+    static const bool registered = (RegisterLauncherResources(), true);
+    (void)registered;
+}
+
+}  // namespace
+
+DesignFile ReadDesignFile(const QString& path) {
+    EnsureResources();
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DesignError(
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()).toStdString());
+    }
+    return {info.fileName(), info.absolutePath(), file.readAll()};
+}
+
+QString ResourceDirectory() {
+    EnsureResources();
+    return QStringLiteral(":/tovrin");
+}
+
+}  // namespace launcher

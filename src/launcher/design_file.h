@@ -1,0 +1,20 @@
+#pragma once
+// Reading a design file from disk or from the compiled-in resources (":/...").
+#include <QByteArray>
+#include <QString>
+
+namespace launcher {
+
+struct DesignFile {
+    QString name;       // the file name alone, for messages
+    QString directory;  // where the pictures it names are looked up
+    QByteArray bytes;
+};
+
+// Throws DesignError when the file cannot be read.
+DesignFile ReadDesignFile(const QString& path);
+
+// The compiled-in design files and pictures.
+QString ResourceDirectory();
+
+}  // namespace launcher

@@ -1,0 +1,40 @@
+#include "launcher/form1_design.h"
+
+#include <QSet>
+
+#include "launcher/design_file.h"
+#include "launcher/launch_table.h"
+#include "launcher/window_design.h"
+
+namespace launcher {
+
+Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
+                             const PictureLoader& pictures) {
+    const JsonFields root = ParseDesignDocument(fileName, json);
+    root.rejectUnknownKeys({"window", "image1", "buttons"});
+    Form1Design design;
+    design.window = ReadWindowDesign(root.requireObject("window"), pictures);
+    design.image1 = ReadPictureDesign(root.requireObject("image1"), pictures);
+
+    const QJsonArray buttons = root.requireArray("buttons");
+    QSet<QString> names;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        ButtonDesign button = ReadButtonDesign(buttons.at(i), fileName, static_cast<int>(i));
+        const JsonFields place(QJsonObject(),
+                               QStringLiteral("%1: button %2").arg(fileName, button.name));
+        if (names.contains(button.name)) place.fail(QStringLiteral("appears more than once"));
+        if (FindLaunchAction(button.name) == nullptr) {
+            place.fail(QStringLiteral("no launch action has this name"));
+        }
+        names.insert(button.name);
+        design.buttons.push_back(std::move(button));
+    }
+    return design;
+}
+
+Form1Design LoadForm1Design(const QString& path) {
+    const DesignFile file = ReadDesignFile(path);
+    return ParseForm1Design(file.name, file.bytes, PicturesIn(file.directory));
+}
+
+}  // namespace launcher

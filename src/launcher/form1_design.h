@@ -1,0 +1,31 @@
+#pragma once
+// The main window's design file (form1.json):
+//   {"window": { see window_design.h },
+//    "image1": { see picture_design.h },
+//    "buttons": [ { see button_design.h }, ... in creation order ]}
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "forms/form.h"
+#include "launcher/button_design.h"
+#include "launcher/picture_design.h"
+#include "launcher/picture_loader.h"
+
+namespace launcher {
+
+struct Form1Design {
+    forms::FormDesign window;
+    PictureDesign image1;
+    std::vector<ButtonDesign> buttons;  // creation order
+};
+
+// Reads a design from its text; `fileName` names it in error messages. Every button must
+// have a row in the launch table. Throws DesignError.
+Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
+                             const PictureLoader& pictures);
+
+// Reads the design file at `path`; its pictures are named relative to its directory.
+Form1Design LoadForm1Design(const QString& path);
+
+}  // namespace launcher

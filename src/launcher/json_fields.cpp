@@ -1,0 +1,164 @@
+#include "launcher/json_fields.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+#include <limits>
+
+#include "launcher/design_error.h"
+
+namespace launcher {
+
+namespace {
+
+QString Quoted(const char* key) { return QStringLiteral("key \"%1\"").arg(QLatin1String(key)); }
+
+std::optional<int> WholeNumber(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+std::optional<std::int32_t> HexBits(const QString& text) {
+    if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || text.size() < 3 ||
+        text.size() > 10) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const std::uint32_t bits = text.mid(2).toUInt(&ok, 16);
+    if (!ok) return std::nullopt;
+    return static_cast<std::int32_t>(bits);
+}
+
+}  // namespace
+
+JsonFields::JsonFields(const QJsonObject& object, QString context) : context_(std::move(context)) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key().toLower();
+        if (object_.contains(key)) {
+            fail(QStringLiteral("key \"%1\" appears more than once").arg(it.key()));
+        }
+        object_.insert(key, it.value());
+    }
+}
+
+bool JsonFields::has(const char* key) const {
+    return object_.contains(QString::fromLatin1(key).toLower());
+}
+
+QJsonValue JsonFields::value(const char* key) const {
+    return object_.value(QString::fromLatin1(key).toLower());
+}
+
+QJsonValue JsonFields::require(const char* key) const {
+    const QJsonValue v = value(key);
+    if (v.isUndefined()) fail(QStringLiteral("missing ") + Quoted(key));
+    return v;
+}
+
+void JsonFields::fail(const QString& what) const {
+    throw DesignError((context_ + QStringLiteral(": ") + what).toStdString());
+}
+
+void JsonFields::wrongType(const char* key, const char* expected) const {
+    fail(Quoted(key) + QStringLiteral(" must be ") + QLatin1String(expected));
+}
+
+int JsonFields::requireInt(const char* key) const {
+    const std::optional<int> number = WholeNumber(require(key));
+    if (!number) wrongType(key, "a whole number");
+    return *number;
+}
+
+int JsonFields::requireSize(const char* key) const {
+    const int number = requireInt(key);
+    if (number < 0) wrongType(key, "zero or more");
+    return number;
+}
+
+std::optional<int> JsonFields::optionalInt(const char* key) const {
+    if (!has(key)) return std::nullopt;
+    return requireInt(key);
+}
+
+std::int32_t JsonFields::requireBits(const char* key) const {
+    const QJsonValue v = require(key);
+    if (const std::optional<int> number = WholeNumber(v)) return *number;
+    if (v.isString()) {
+        if (const std::optional<std::int32_t> bits = HexBits(v.toString())) return *bits;
+    }
+    wrongType(key, "a whole number or a hexadecimal text such as \"0x0000A000\"");
+}
+
+QString JsonFields::requireString(const char* key) const {
+    const QJsonValue v = require(key);
+    if (!v.isString()) wrongType(key, "a text");
+    return v.toString();
+}
+
+std::optional<QString> JsonFields::optionalString(const char* key) const {
+    if (!has(key)) return std::nullopt;
+    return requireString(key);
+}
+
+bool JsonFields::requireBool(const char* key) const {
+    const QJsonValue v = require(key);
+    if (!v.isBool()) wrongType(key, "true or false");
+    return v.toBool();
+}
+
+std::optional<bool> JsonFields::optionalBool(const char* key) const {
+    if (!has(key)) return std::nullopt;
+    return requireBool(key);
+}
+
+double JsonFields::requireNumber(const char* key) const {
+    const QJsonValue v = require(key);
+    if (!v.isDouble()) wrongType(key, "a number");
+    return v.toDouble();
+}
+
+JsonFields JsonFields::requireObject(const char* key) const {
+    const QJsonValue v = require(key);
+    if (!v.isObject()) wrongType(key, "an object");
+    return JsonFields(v.toObject(), context_ + QStringLiteral(": ") + QLatin1String(key));
+}
+
+QJsonArray JsonFields::requireArray(const char* key) const {
+    const QJsonValue v = require(key);
+    if (!v.isArray()) wrongType(key, "a list");
+    return v.toArray();
+}
+
+void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) const {
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+        bool isKnown = false;
+        for (const char* k : known) {
+            if (it.key() == QString::fromLatin1(k).toLower()) isKnown = true;
+        }
+        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+    }
+}
+
+JsonFields ParseDesignDocument(const QString& fileName, const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        throw DesignError(QStringLiteral("%1: not valid JSON at offset %2: %3")
+                              .arg(fileName)
+                              .arg(error.offset)
+                              .arg(error.errorString())
+                              .toStdString());
+    }
+    if (!document.isObject()) {
+        throw DesignError(
+            QStringLiteral("%1: the design must be a JSON object").arg(fileName).toStdString());
+    }
+    return JsonFields(document.object(), fileName);
+}
+
+}  // namespace launcher

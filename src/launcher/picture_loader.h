@@ -1,0 +1,15 @@
+#pragma once
+// Where the pictures named in a design file come from.
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace launcher {
+
+// Returns the picture of a name given in a design file, or a null image when there is none.
+using PictureLoader = std::function<QImage(const QString& name)>;
+
+// Pictures in `directory`, named by their path relative to it.
+PictureLoader PicturesIn(const QString& directory);
+
+}  // namespace launcher

@@ -1,0 +1,73 @@
+#include "launcher/window_design.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace launcher {
+
+namespace {
+
+forms::BorderStyle ReadBorderStyle(const JsonFields& fields) {
+    const QString name = fields.requireString("borderStyle");
+    const std::pair<const char*, forms::BorderStyle> styles[] = {
+        {"FixedToolWindow", forms::BorderStyle::FixedToolWindow},
+        {"SizableToolWindow", forms::BorderStyle::SizableToolWindow},
+        {"Sizable", forms::BorderStyle::Sizable},
+    };
+    for (const auto& [text, style] : styles) {
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return style;
+    }
+    fields.fail(QStringLiteral(
+                    "key \"borderStyle\" must be FixedToolWindow, SizableToolWindow or Sizable, "
+                    "not \"%1\"")
+                    .arg(name));
+}
+
+}  // namespace
+
+QColor ReadColor(const JsonFields& fields, const char* key) {
+    const QString text = fields.requireString(key);
+    if (text.compare(QLatin1String("ButtonFace"), Qt::CaseInsensitive) == 0) {
+        return QApplication::palette().color(QPalette::Button);
+    }
+    if (text.size() == 7 && text.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        text.mid(1).toUInt(&ok, 16);
+        if (ok) return QColor(text);
+    }
+    fields.fail(QStringLiteral("key \"%1\" must be \"ButtonFace\" or \"#RRGGBB\", not \"%2\"")
+                    .arg(QLatin1String(key), text));
+}
+
+QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures) {
+    const QString name = fields.requireString(key);
+    QImage picture = pictures(name);
+    if (picture.isNull()) {
+        fields.fail(QStringLiteral("picture \"%1\" cannot be read").arg(name));
+    }
+    return picture;
+}
+
+forms::FormDesign ReadWindowDesign(const JsonFields& fields, const PictureLoader& pictures) {
+    fields.rejectUnknownKeys({"caption", "borderStyle", "clientWidth", "clientHeight",
+                              "clientLeft", "clientTop", "showInTaskbar", "backColor", "picture",
+                              "icon"});
+    forms::FormDesign design;
+    design.caption = fields.requireString("caption");
+    design.border = ReadBorderStyle(fields);
+    design.clientWidth = fields.requireSize("clientWidth");
+    design.clientHeight = fields.requireSize("clientHeight");
+    if (fields.has("clientLeft") || fields.has("clientTop")) {
+        design.clientPosition = QPoint(fields.requireInt("clientLeft"),
+                                       fields.requireInt("clientTop"));
+    }
+    design.showInTaskbar = fields.requireBool("showInTaskbar");
+    design.backColor = ReadColor(fields, "backColor");
+    if (fields.has("picture")) design.picture = ReadPicture(fields, "picture", pictures);
+    if (fields.has("icon")) {
+        design.icon = QIcon(QPixmap::fromImage(ReadPicture(fields, "icon", pictures)));
+    }
+    return design;
+}
+
+}  // namespace launcher
