@@ -2,6 +2,7 @@
 // The pixel half of a button's drawing surface: an in-memory 32-bit buffer where a single
 // pixel write is an index and a store. Renderers draw through nothing else. The text and
 // picture half lives in Canvas (canvas.h), which builds on this class.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace candy {
 
 class PixelCanvas {
-public:
+  public:
     PixelCanvas() = default;
     PixelCanvas(int width, int height) { resize(width, height); }
 
@@ -18,7 +19,14 @@ public:
     int height() const { return height_; }
 
     // Sets one pixel; positions outside the surface are ignored. System colours are resolved.
-    void SetPixel(int x, int y, ColorValue color);
+    void SetPixel(int x, int y, ColorValue color) {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
+            return;
+        }
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)] = ToArgb(color);
+    }
     // One-pixel line from (x1, y1) to (x2, y2): the start point is painted, the end point not.
     void DrawLine(int x1, int y1, int x2, int y2, ColorValue color);
     // Fills the box with corners (x1, y1) and (x2, y2), both corners included; clipped.
@@ -36,8 +44,17 @@ public:
     const std::uint32_t* bits() const { return pixels_.data(); }
     std::uint32_t* bits() { return pixels_.data(); }
 
-private:
+    // 0xFFRRGGBB of a colour value, a system colour resolved to its current value.
+    static std::uint32_t ToArgb(ColorValue color) {
+        if (IsSystemColor(color)) color = ResolveSystemColor(color);
+        return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    }
+
+  private:
+    static ColorValue ResolveSystemColor(ColorValue color);
     void resize(int width, int height);
+    // Fills columns x1..x2 (clipped, x1 <= x2) of row y, which lies on the surface.
+    void fillRowSpan(int y, long long x1, long long x2, std::uint32_t argb);
 
     int width_ = 0;
     int height_ = 0;

@@ -1,0 +1,120 @@
+// The in-memory pixel buffer of a button's drawing surface.
+#include "candybutton/pixel_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "candybutton/color_helpers.h"
+
+namespace candy {
+
+ColorValue PixelCanvas::ResolveSystemColor(ColorValue color) { return TranslateColor(color); }
+
+void PixelCanvas::resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    backArgb_ = ToArgb(backColor_);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), backArgb_);
+}
+
+void PixelCanvas::setBackColor(ColorValue color) {
+    backColor_ = color;
+    backArgb_ = ToArgb(color);
+}
+
+void PixelCanvas::ClearCanvas() {
+    // A system colour may have changed since the background was chosen.
+    backArgb_ = ToArgb(backColor_);
+    std::fill(pixels_.begin(), pixels_.end(), backArgb_);
+}
+
+ColorValue PixelCanvas::pixel(int x, int y) const {
+    std::uint32_t argb = backArgb_;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+        argb = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)];
+    }
+    return Rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+               static_cast<int>(argb & 0xFF));
+}
+
+void PixelCanvas::fillRowSpan(int y, long long x1, long long x2, std::uint32_t argb) {
+    x1 = std::max(x1, 0LL);
+    x2 = std::min(x2, static_cast<long long>(width_) - 1);
+    if (x1 > x2) return;
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::fill(row + x1, row + x2 + 1, argb);
+}
+
+void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
+    const std::uint32_t argb = ToArgb(color);
+    // 64-bit deltas: the endpoints may lie anywhere in the 32-bit range.
+    const long long dx = static_cast<long long>(x2) - x1;
+    const long long dy = static_cast<long long>(y2) - y1;
+    if (dx == 0 && dy == 0) return;
+
+    // A line whose bounding box misses the surface paints nothing.
+    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= width_ || std::max(y1, y2) < 0 ||
+        std::min(y1, y2) >= height_) {
+        return;
+    }
+
+    if (dy == 0) {
+        // Horizontal: the start is painted, the end is not, in either direction.
+        if (y1 < 0 || y1 >= height_) return;
+        if (dx > 0) {
+            fillRowSpan(y1, x1, static_cast<long long>(x2) - 1, argb);
+        } else {
+            fillRowSpan(y1, static_cast<long long>(x2) + 1, x1, argb);
+        }
+        return;
+    }
+
+    // Bresenham stepping along the major axis, stopping before the end point.
+    const long long adx = std::llabs(dx);
+    const long long ady = std::llabs(dy);
+    const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+    const int sy = dy > 0 ? 1 : -1;
+    long long x = x1;
+    long long y = y1;
+    const auto put = [&](long long px, long long py) {
+        if (px >= 0 && py >= 0 && px < width_ && py < height_) {
+            pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(px)] = argb;
+        }
+    };
+    if (adx >= ady) {
+        long long error = 2 * ady - adx;
+        for (long long step = 0; step < adx; ++step) {
+            put(x, y);
+            if (error > 0) {
+                y += sy;
+                error -= 2 * adx;
+            }
+            error += 2 * ady;
+            x += sx;
+        }
+    } else {
+        long long error = 2 * adx - ady;
+        for (long long step = 0; step < ady; ++step) {
+            put(x, y);
+            if (error > 0) {
+                x += sx;
+                error -= 2 * ady;
+            }
+            error += 2 * adx;
+            y += sy;
+        }
+    }
+}
+
+void PixelCanvas::FillBox(int x1, int y1, int x2, int y2, ColorValue color) {
+    const std::uint32_t argb = ToArgb(color);
+    const int top = std::max(std::min(y1, y2), 0);
+    const int bottom = std::min(std::max(y1, y2), height_ - 1);
+    for (int y = top; y <= bottom; ++y) {
+        fillRowSpan(y, std::min(x1, x2), std::max(x1, x2), argb);
+    }
+}
+
+}  // namespace candy

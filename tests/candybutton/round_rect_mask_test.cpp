@@ -1,0 +1,54 @@
+// The per-column rounded-rectangle test must answer exactly as IsInRoundRect, in the cached
+// range and in the large-geometry fallback alike.
+#include "candybutton/round_rect_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace candy {
+namespace {
+
+// The first pixel of columns 0..lastX, rows 0..lastY where the mask and IsInRoundRect
+// disagree, or an empty text.
+std::string FirstDifference(std::int32_t left, std::int32_t top, std::int32_t width,
+                            std::int32_t height, std::int32_t radius, std::int32_t lastX,
+                            std::int32_t lastY) {
+    const RoundRectMask mask(left, top, width, height, radius, lastX, lastY);
+    for (std::int32_t y = 0; y <= lastY; ++y) {
+        for (std::int32_t x = 0; x <= lastX; ++x) {
+            if (mask.Contains(x, y) != IsInRoundRect(x, y, left, top, width, height, radius)) {
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+    }
+    return {};
+}
+
+TEST(RoundRectMask, AgreesWithIsInRoundRectForEveryGeometry) {
+    // Origins, sizes and radii of every sign, radii far beyond half the size included.
+    for (int left : {-9, -2, 0, 1, 4}) {
+        for (int top : {-20, -1, 0, 1, 2, 6}) {
+            for (int width = -3; width <= 30; width += 3) {
+                for (int height = -2; height <= 26; height += 4) {
+                    for (int radius = -3; radius <= 17; ++radius) {
+                        ASSERT_EQ(FirstDifference(left, top, width, height, radius, 20, 28), "")
+                            << left << ", " << top << ", " << width << "x" << height << " r"
+                            << radius;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(RoundRectMask, LargeGeometryFallsBackToTheCheckedTest) {
+    EXPECT_EQ(FirstDifference(0, 0, 9000, 40, 20, 30, 40), "");
+    EXPECT_EQ(FirstDifference(-5000, 3, 10000, 30, 9, 12, 34), "");
+    // Far-away corners overflow in IsInRoundRect, and so they do through the mask.
+    const RoundRectMask far(50000, 0, 10, 10, 3, 2, 2);
+    EXPECT_THROW(far.Contains(0, 0), OverflowError);
+}
+
+}  // namespace
+}  // namespace candy
