@@ -2,6 +2,7 @@
 // Shared fixtures of the face renderer tests: the launcher's colours, faces rendered on a
 // surface of their own size, and colours as (red, green, blue) triples.
 #include <array>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -72,6 +73,26 @@ inline std::set<std::pair<int, int>> PaintedSet(const PixelCanvas& canvas) {
         }
     }
     return painted;
+}
+
+// One row of a window region: columns first..last of rows fromRow..toRow.
+struct RegionRows {
+    int fromRow, toRow, first, last;
+};
+
+// The pixels of the listed rows and of their mirror images about the middle row.
+inline std::set<std::pair<int, int>> MirroredRegion(int bottom,
+                                                    std::initializer_list<RegionRows> rows) {
+    std::set<std::pair<int, int>> region;
+    for (const RegionRows& r : rows) {
+        for (int y = r.fromRow; y <= r.toRow; ++y) {
+            for (int x = r.first; x <= r.last; ++x) {
+                region.insert({x, y});
+                region.insert({x, bottom - y});
+            }
+        }
+    }
+    return region;
 }
 
 inline bool SamePixels(const PixelCanvas& a, const PixelCanvas& b) {

@@ -1,0 +1,158 @@
+// Styles 2 to 5: the candy face.
+#include <optional>
+#include <vector>
+
+#include "candybutton/color_helpers.h"
+#include "candybutton/face_base_color.h"
+#include "candybutton/gloss_face.h"
+#include "candybutton/round_rect_mask.h"
+
+namespace candy {
+namespace {
+
+constexpr ColorValue kWhite = Rgb(255, 255, 255);
+constexpr ColorValue kBlack = Rgb(0, 0, 0);
+
+}  // namespace
+
+GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
+                            std::int32_t scaleHeight) {
+    const std::int32_t r = radius;
+    GlossParams g;
+    switch (style) {
+        case 2:
+            g.glossSlopePct = 50;
+            g.glossLeft = RoundHalfEven(r / 2.0);
+            g.glossTop = 1;
+            g.glossRadius = r / 2;
+            g.glossHeight = r;
+            g.glowSpreadX = 100;
+            g.glowSpreadY = 60;
+            break;
+        case 3: {
+            g.glossSlopePct = 70;
+            g.glossLeft = r / 3;
+            g.glossTop = 0;
+            g.glossRadius = 5;
+            g.glossHeight = 10;
+            g.glowSpreadX = 100;
+            const std::int32_t spread = RoundHalfEven(100.0 - 700.0 / scaleHeight);
+            g.glowSpreadY = spread > 80 ? 80 : spread;
+            break;
+        }
+        case 4:
+            g.glossSlopePct = 70;
+            g.glossLeft = Sub(r / 3, 1);
+            g.glossTop = 0;
+            g.glossRadius = r / 2;
+            g.glossHeight = Sub(r, 2);
+            g.glowSpreadX = 100;
+            g.glowSpreadY = 70;
+            break;
+        case 5:
+            g.glossSlopePct = 50;
+            g.glossLeft = RoundHalfEven(-static_cast<double>(r) / 2.0);
+            g.glossTop = Sub(-2, r);
+            g.glossRadius = r;
+            g.glossHeight = Add(Mul(2, r), 1);
+            g.glowSpreadX = 80;
+            g.glowSpreadY = 70;
+            break;
+        default:
+            return g;
+    }
+    g.glossBasePct = 0;
+    g.glossWidth = Add(canvasWidth, Mul(2, r));
+    return g;
+}
+
+void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+                    std::int32_t right, std::int32_t bottom, ColorValue base,
+                    const GlossParams& gloss, const FaceParams& params) {
+    const std::int32_t r = params.cornerRadius;
+    const ColorValue baseRgb = TranslateColor(base);
+    const ColorValue brightRgb = TranslateColor(params.colorBright);
+
+    // Glow factors: worked out in double, kept as float, widened again for the products.
+    const float kY =
+        static_cast<float>(Sub(100, gloss.glowSpreadY) / static_cast<double>(Mul(2, bottom)));
+    const float kX = static_cast<float>(Sub(100, gloss.glowSpreadX) / static_cast<double>(right));
+
+    std::int32_t brightness = params.borderBrightness;
+    ColorValue border;
+    if (brightness >= 0) {
+        border = BlendColors(baseRgb, kWhite, brightness);
+    } else {
+        std::int32_t darkness = Sub(0, brightness);
+        border = BlendColors(baseRgb, kBlack, darkness);
+    }
+
+    const std::int32_t half = right / 2;
+    const RoundRectMask interior(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
+    const RoundRectMask glossZone(gloss.glossLeft, gloss.glossTop, gloss.glossWidth,
+                                  gloss.glossHeight, gloss.glossRadius, half, bottom);
+    const RoundRectMask ring(0, 0, right, bottom, r, half, bottom);
+    const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
+
+    // The horizontal half of the glow's squared distance depends on the column only.
+    std::vector<double> glowX(static_cast<std::size_t>(half) + 1);
+    for (std::int32_t x = 0; x <= half; ++x) {
+        const double d = static_cast<double>(kX) * Sub(Sub(x, originX), half);
+        glowX[static_cast<std::size_t>(x)] = d * d;
+    }
+
+    ColorValue glossColor = 0;
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
+        ColorValue rowGloss = 0;
+        if (glossRow) {
+            std::int32_t pct = Add(gloss.glossBasePct, Mul(gloss.glossSlopePct, y) / r);
+            rowGloss = BlendColors(kWhite, baseRgb, pct);
+        }
+        const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+        const double glowY = dy * dy;
+        const std::int32_t shadowRow = Mul(3, y) / 2;
+        const std::int32_t py = Add(originY, y);
+
+        for (std::int32_t x = 0; x <= half; ++x) {
+            const std::int32_t px = Add(originX, x);
+            const std::int32_t mirror = Sub(Add(originX, right), x);
+            if (interior.Contains(x, y)) {
+                if (glossRow) glossColor = rowGloss;
+                ColorValue color;
+                if (glossZone.Contains(x, y)) {
+                    color = glossColor;
+                } else {
+                    const std::int32_t glow =
+                        RoundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
+                    color = BlendExplicit(brightRgb, baseRgb, ClampValue(glow, 0, 100));
+                    if (x < r) {
+                        const std::int32_t shadow = Mul(Add(x, shadowRow), 70) / r;
+                        color = BlendExplicit(kBlack, color, ClampValue(shadow, 0, 100));
+                    }
+                }
+                canvas.SetPixel(px, py, color);
+                canvas.SetPixel(mirror, py, color);
+            } else if (ring.Contains(x, y)) {
+                canvas.SetPixel(px, py, border);
+                canvas.SetPixel(mirror, py, border);
+            }
+        }
+    }
+}
+
+void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
+    const std::optional<ColorValue> base = BaseColorForState(params, state);
+    if (!base) return;
+    const std::int32_t bottom = Sub(params.scaleHeight, 1);
+    const std::int32_t width = state == StateHover ? canvas.width() : params.scaleWidth;
+    const std::int32_t right = Sub(width, 1);
+    // Below three pixels in either direction the face has no visible pixel, and the glow
+    // factors would divide by zero at one pixel: paint nothing.
+    if (right < 2 || bottom < 2) return;
+    const GlossParams gloss =
+        MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
+    PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params);
+}
+
+}  // namespace candy
