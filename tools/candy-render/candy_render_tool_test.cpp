@@ -1,0 +1,209 @@
+// candy-render run as a separate process, the way a user runs it: no display, no platform
+// chosen in the environment.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <array>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun RunTool(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(CANDY_RENDER_PATH), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Expected region text: {first row, last row, first column, last column} for the top half,
+// mirrored below; rows not listed are empty.
+QString MirroredRegion(int height, const std::vector<std::array<int, 4>>& topRows) {
+    std::vector<QString> rows(height, QStringLiteral("empty"));
+    for (const auto& r : topRows) {
+        for (int y = r[0]; y <= r[1]; ++y) {
+            const QString run = QStringLiteral("%1-%2").arg(r[2]).arg(r[3]);
+            rows[y] = run;
+            rows[height - 1 - y] = run;
+        }
+    }
+    QString text;
+    for (int y = 0; y < height; ++y) {
+        text += QStringLiteral("%1: %2\n").arg(y).arg(rows[y]);
+    }
+    return text;
+}
+
+TEST(CandyRenderTool, PrintsTheRegionOfAStyle2Button) {
+    const ToolRun run = RunTool({"--width", "89", "--height", "33", "--region"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString expected = MirroredRegion(33, {{1, 1, 13, 75},
+                                                 {2, 2, 10, 78},
+                                                 {3, 3, 8, 80},
+                                                 {4, 4, 7, 81},
+                                                 {5, 5, 5, 83},
+                                                 {6, 7, 4, 84},
+                                                 {8, 8, 3, 85},
+                                                 {9, 10, 2, 86},
+                                                 {11, 16, 1, 87}});
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(CandyRenderTool, RectangularStylesHaveNoRegion) {
+    for (const char* style : {"0", "1"}) {
+        const ToolRun run =
+            RunTool({"--width", "40", "--height", "20", "--style", style, "--region"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("rectangular\n")) << style;
+    }
+}
+
+TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
+    const QStringList size = {"--width", "89", "--height", "33"};
+    const QList<QStringList> cases = {
+        {},
+        {"--region"},
+        {"--width", "89", "--region"},
+        size,
+        size + QStringList{"--region", "--out", "x.png"},
+        size + QStringList{"--out", "face.bmp"},
+        size + QStringList{"--region", "--style", "7"},
+        size + QStringList{"--region", "--style", "two"},
+        size + QStringList{"--region", "--state", "sideways"},
+        size + QStringList{"--region", "--scheme", "9"},
+        size + QStringList{"--region", "--up", "green"},
+        size + QStringList{"--region", "--bright", "0x1234567890"},
+        size + QStringList{"--region", "--picture-alignment", "4"},
+        size + QStringList{"--region", "--font", "Tahoma"},
+        size + QStringList{"--region", "--border-brightness", "9999999999"},
+        size + QStringList{"--region", "--colour", "0x00"},
+        size + QStringList{"--region", "stray"},
+        size + QStringList{"--region", "--caption"},
+        size + QStringList{"--region", "--picture", "/nonexistent/picture.png"},
+        {"--width", "0", "--height", "33", "--region"},
+        {"--width", "89", "--height", "-3", "--region"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: candy-render")))
+            << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+class CandyRenderFiles : public ::testing::Test {
+  protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QImage Render(const QString& name, const QStringList& extra) {
+        const ToolRun run = RunTool(QStringList{"--width", "89", "--height", "33"} + extra +
+                                    QStringList{"--out", path(name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QImage(path(name));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(CandyRenderFiles, PngIsTransparentOutsideTheRegionOnly) {
+    const QImage face = Render("face.png", {"--caption", "163邮箱"});
+    ASSERT_EQ(face.size(), QSize(89, 33));
+    EXPECT_TRUE(face.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(face.pixel(88, 32)), 0);
+    EXPECT_EQ(qAlpha(face.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(face.pixel(44, 16)), 255);
+    EXPECT_EQ(qAlpha(face.pixel(13, 1)), 255);
+    EXPECT_EQ(qAlpha(face.pixel(12, 1)), 0);
+
+    const QImage square = Render("square.png", {"--style", "0"});
+    EXPECT_EQ(qAlpha(square.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(square.pixel(88, 32)), 255);
+}
+
+TEST_F(CandyRenderFiles, PpmHoldsTheFacePixels) {
+    const QImage png = Render("face.png", {"--caption", "Mail"});
+    const QImage ppm = Render("face.ppm", {"--caption", "Mail"});
+    ASSERT_EQ(ppm.size(), QSize(89, 33));
+    QFile raw(path("face.ppm"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.startsWith("P6\n89 33\n255\n"));
+    EXPECT_EQ(bytes.size(), QByteArray("P6\n89 33\n255\n").size() + 89 * 33 * 3);
+    for (int y = 0; y < 33; ++y) {
+        for (int x = 0; x < 89; ++x) {
+            if (qAlpha(png.pixel(x, y)) == 255) {
+                ASSERT_EQ(ppm.pixel(x, y), png.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(CandyRenderFiles, ColoursGivenByHandMatchTheirScheme) {
+    // The green scheme is exactly its four colours; setting them by hand paints the same.
+    const QImage scheme = Render("scheme.png", {"--scheme", "5", "--state", "hover"});
+    const QImage byHand =
+        Render("hand.png", {"--scheme", "0", "--up", "0x00008000", "--hover", "0x0000A000",
+                            "--down", "0x0000C000", "--bright", "0x0000FF00", "--state", "hover"});
+    EXPECT_EQ(scheme, byHand);
+    const QImage red = Render("red.png", {"--scheme", "4", "--state", "hover"});
+    EXPECT_NE(scheme, red);
+    EXPECT_GT(qGreen(scheme.pixel(44, 16)), qRed(scheme.pixel(44, 16)));
+    EXPECT_GT(qRed(red.pixel(44, 16)), qGreen(red.pixel(44, 16)));
+}
+
+TEST_F(CandyRenderFiles, CheckedPaintsTheSameWhateverTheState) {
+    const QImage normal = Render("a.png", {"--checked", "--caption", "Go"});
+    const QImage pressed = Render("b.png", {"--checked", "--state", "pressed", "--caption", "Go"});
+    EXPECT_EQ(normal, pressed);
+    EXPECT_NE(normal, Render("c.png", {"--state", "pressed", "--caption", "Go"}));
+}
+
+TEST_F(CandyRenderFiles, CaptionPictureAndBackColourReachTheFace) {
+    const QImage plain = Render("plain.png", {"--style", "0"});
+    EXPECT_NE(plain, Render("caption.png", {"--style", "0", "--caption", "163邮箱"}));
+    // The container colour shows in the corners of a rectangular style.
+    const QImage back = Render("back.png", {"--style", "0", "--back-color", "0x000000FF"});
+    EXPECT_EQ(back.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_NE(plain.pixel(0, 0), qRgb(255, 0, 0));
+
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(picture.save(path("picture.png")));
+    const QImage withPicture =
+        Render("with-picture.png", {"--picture", path("picture.png"), "--picture-alignment", "2"});
+    // A side picture sits at the corner radius, 16 on an 89 x 33 style-2 button.
+    EXPECT_EQ(withPicture.pixel(16, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(withPicture.pixel(31, 23), qRgb(0, 0, 255));
+    EXPECT_NE(withPicture.pixel(15, 8), qRgb(0, 0, 255));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
