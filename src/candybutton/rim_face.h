@@ -1,0 +1,16 @@
+#pragma once
+// The face of style 6: dark outline, body shaded toward ColorBright at the top and bottom,
+// and a near-white crescent of light under the top edge.
+#include <cstdint>
+
+#include "candybutton/face_renderers.h"
+
+namespace candy {
+
+// Paints the face in the base colour over columns 0..right and rows 0..bottom; reads the
+// corner radius and ColorBright from params. bottom must not be 0 (the shade divides by it).
+void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+                  std::int32_t right, std::int32_t bottom, ColorValue base,
+                  const FaceParams& params);
+
+}  // namespace candy

@@ -1,0 +1,75 @@
+// Style 6: the rimmed face.
+#include <optional>
+
+#include "candybutton/color_helpers.h"
+#include "candybutton/face_base_color.h"
+#include "candybutton/rim_face.h"
+#include "candybutton/round_rect_mask.h"
+
+namespace candy {
+namespace {
+
+constexpr ColorValue kWhite = Rgb(255, 255, 255);
+constexpr ColorValue kBlack = Rgb(0, 0, 0);
+
+}  // namespace
+
+void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+                  std::int32_t right, std::int32_t bottom, ColorValue base,
+                  const FaceParams& params) {
+    const std::int32_t r = params.cornerRadius;
+    const ColorValue baseRgb = TranslateColor(base);
+    const ColorValue brightRgb = TranslateColor(params.colorBright);
+    const ColorValue outline = BlendExplicit(kBlack, baseRgb, 50);
+
+    const std::int32_t half = right / 2;
+    const RoundRectMask interior(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
+    const RoundRectMask ring(0, 0, right, bottom, r, half, bottom);
+    // The crescent: the band between two equal rounded rectangles, the second one lower.
+    const std::int32_t crescentWidth = Sub(right, r);
+    const std::int32_t crescentHeight = Sub(Mul(2, r), 1);
+    const std::int32_t crescentRadius = Mul(2, r) / 3;
+    const RoundRectMask upper(4, 2, crescentWidth, crescentHeight, crescentRadius, half, bottom);
+    const RoundRectMask lower(4, r / 2, crescentWidth, crescentHeight, crescentRadius, half,
+                              bottom);
+
+    ColorValue rim = 0;
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        if (y < r) {
+            std::int32_t pct = Mul(y, 30) / r;
+            rim = BlendColors(kWhite, baseRgb, pct);
+        }
+        std::int32_t shade = Abs(Mul(Sub(Mul(2, y), bottom), 100) / bottom);
+        const ColorValue body = BlendColors(baseRgb, brightRgb, shade);
+        const std::int32_t py = Add(originY, y);
+
+        for (std::int32_t x = 0; x <= half; ++x) {
+            const std::int32_t px = Add(originX, x);
+            const std::int32_t mirror = Sub(Add(originX, right), x);
+            if (interior.Contains(x, y)) {
+                const bool inUpper = upper.Contains(x, y);
+                const bool inLower = lower.Contains(x, y);
+                const ColorValue color = inUpper && !inLower ? rim : body;
+                canvas.SetPixel(px, py, color);
+                canvas.SetPixel(mirror, py, color);
+            } else if (ring.Contains(x, y)) {
+                canvas.SetPixel(px, py, outline);
+                canvas.SetPixel(mirror, py, outline);
+            }
+        }
+    }
+}
+
+void DrawStyle6(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
+    const std::optional<ColorValue> base = BaseColorForState(params, state);
+    if (!base) return;
+    const std::int32_t bottom = Sub(params.scaleHeight, 1);
+    const std::int32_t width = state == StateHover ? canvas.width() : params.scaleWidth;
+    const std::int32_t right = Sub(width, 1);
+    // Below three pixels in either direction the face has no visible pixel, and at one pixel
+    // high the shade would divide by zero: paint nothing.
+    if (right < 2 || bottom < 2) return;
+    PaintRimFace(canvas, 0, 0, right, bottom, *base, params);
+}
+
+}  // namespace candy
