@@ -1,0 +1,130 @@
+// The development-environment guard: with a mode query present, a running environment lets
+// messages through to the owner, a paused one lets nothing reach the owner, and a stopped one
+// takes the hook away at once.
+#include <gtest/gtest.h>
+
+#include "subclass/dev_environment.h"
+#include "subclass/subclass_service.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::ALL_MESSAGES;
+using subclass::DELIVER_AFTER;
+using subclass::DELIVER_BEFORE;
+using subclass::SubclassService;
+
+std::int32_t g_mode = 1;
+std::int32_t CurrentMode() { return g_mode; }
+
+class DevGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_mode = 1;
+        previousQuery = subclass::SetDevEnvironmentModeQuery(&CurrentMode);
+        original = forms::GetWindowProc(window.handle());
+        window.reply = 21;
+    }
+    void TearDown() override {
+        service.sc_UnSubclassAll();
+        subclass::SetDevEnvironmentModeQuery(previousQuery);
+        EXPECT_TRUE(reports.boxes.empty());
+    }
+    void Intercept(HWND w, bool guard) {
+        ASSERT_TRUE(service.sc_Subclass(w, 0, 1, nullptr, guard));
+        service.sc_HookMsg(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    }
+    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
+
+    subclass::ModeQuery previousQuery = nullptr;
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    forms::WndProc original;
+    TestOwner owner{journal, "owner"};
+    SubclassService service{&owner};
+};
+
+TEST_F(DevGuardTest, RunningEnvironmentDelivers) {
+    Intercept(window.handle(), true);
+    EXPECT_EQ(Send(0x200), 21);
+    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
+}
+
+class PausedModeTest : public DevGuardTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(PausedModeTest, PausedEnvironmentPassesMessagesWithoutDelivery) {
+    Intercept(window.handle(), true);
+    owner.react = [](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
+        handled = true;
+        result = 1;
+    };
+    g_mode = GetParam();
+
+    EXPECT_EQ(Send(0x200), 21);
+    EXPECT_EQ(journal, (Journal{"win:200"}));
+    EXPECT_NE(forms::GetWindowProc(window.handle()), original);
+
+    g_mode = 1;
+    EXPECT_EQ(Send(0x201), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PausedModeTest, ::testing::Values(2, -1, 0x7FFFFFFF));
+
+TEST_F(DevGuardTest, StoppedEnvironmentRemovesTheHookAtOnce) {
+    Intercept(window.handle(), true);
+    g_mode = 0;
+
+    Send(0x200);
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    g_mode = 1;
+    EXPECT_EQ(Send(0x201), 21);
+    EXPECT_EQ(journal, (Journal{"win:201"}));
+
+    // The window's key is left with a released record: the service passes it by quietly.
+    service.sc_HookMsg(window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(service.sc_UserValue(window.handle()), 0);
+    service.sc_UnSubclass(window.handle());
+}
+
+TEST_F(DevGuardTest, StopSeenInsideANestedMessageWaitsForTheOuterOne) {
+    Intercept(window.handle(), true);
+    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+        if (message == 0x400) {
+            g_mode = 0;
+            Send(0x401);
+        }
+        return 21;
+    };
+
+    EXPECT_EQ(Send(0x400), 21);
+
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(journal, (Journal{"owner.before:400", "win:400"}));
+}
+
+TEST_F(DevGuardTest, WithoutTheGuardTheModeIsNotAsked) {
+    Intercept(window.handle(), false);
+    g_mode = 2;
+    Send(0x200);
+    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
+}
+
+TEST_F(DevGuardTest, UnguardedWindowKeepsTheQueryFoundForThePreviousOne) {
+    TestWindow second(journal, "two");
+    Intercept(window.handle(), true);
+    Intercept(second.handle(), false);
+    g_mode = 2;
+
+    forms::SendMessage(second.handle(), 0x200, 0, 0);
+
+    EXPECT_EQ(journal, (Journal{"two:200"}));
+}
+
+TEST(DevGuardDefaultTest, OutsideADevelopmentEnvironmentThereIsNoQuery) {
+    EXPECT_EQ(subclass::FindDevEnvironmentModeQuery(), nullptr);
+}
+
+}  // namespace
+}  // namespace subclass_test

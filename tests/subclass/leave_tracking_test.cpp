@@ -1,0 +1,118 @@
+// The mouse-leave helpers: probing the libraries for the tracking function without leaving a
+// library loaded that was not loaded before, and asking for one leave notice.
+#include "subclass/leave_tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "forms/leave_tracking.h"
+#include "forms/modules.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::IsExportAvailable;
+
+class ExportProbeTest : public ::testing::Test {
+protected:
+    void TearDown() override { forms::testing::Reset(); }
+};
+
+TEST_F(ExportProbeTest, TrackMouseEventOfLoadedUser32IsFoundAndUser32StaysLoaded) {
+    ASSERT_EQ(forms::testing::LoadCount("User32"), 1);
+    EXPECT_TRUE(IsExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+}
+
+TEST_F(ExportProbeTest, FallbackLoadsComctl32ForTheQuestionAndFreesIt) {
+    forms::testing::SetExportAvailable("User32", "TrackMouseEvent", false);
+    ASSERT_EQ(forms::testing::LoadCount("Comctl32"), 0);
+
+    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_TRUE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
+
+    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 0);
+    EXPECT_EQ(forms::GetModuleHandle("Comctl32"), 0u);
+    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+}
+
+TEST_F(ExportProbeTest, AlreadyLoadedComctl32IsNotFreed) {
+    forms::testing::SetModuleLoaded("Comctl32", true);
+    EXPECT_TRUE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
+    EXPECT_FALSE(IsExportAvailable("Missing", "Comctl32"));
+    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 1);
+}
+
+TEST_F(ExportProbeTest, NeitherLibraryOffersTrackingLeavesNothingLoaded) {
+    forms::testing::SetExportAvailable("User32", "TrackMouseEvent", false);
+    forms::testing::SetExportAvailable("Comctl32", "_TrackMouseEvent", false);
+
+    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_FALSE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
+
+    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 0);
+    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+}
+
+TEST_F(ExportProbeTest, UnloadedUser32IsLoadedForTheQuestionAndFreed) {
+    forms::testing::SetModuleLoaded("User32", false);
+    EXPECT_TRUE(IsExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_EQ(forms::testing::LoadCount("User32"), 0);
+}
+
+TEST_F(ExportProbeTest, UnknownModuleOffersNothing) {
+    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "NoSuchLibrary"));
+    EXPECT_EQ(forms::testing::LoadCount("NoSuchLibrary"), 0);
+}
+
+class LeaveNoticeTest : public ::testing::TestWithParam<bool> {
+protected:
+    Journal journal;
+    TestWindow window{journal, "win"};
+};
+
+TEST_P(LeaveNoticeTest, RequestLeadsToOneWmMouseLeave) {
+    subclass::RequestLeaveNotice(window.handle(), GetParam());
+    EXPECT_TRUE(forms::LeaveRequestPending(window.handle()));
+
+    // The pointer is not over this window, so the notice follows through the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
+    EXPECT_EQ(journal, (Journal{"win:2A3"}));
+}
+
+TEST_P(LeaveNoticeTest, RequestForANonWindowIsIgnored) {
+    window.destroy();
+    subclass::RequestLeaveNotice(window.handle(), GetParam());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
+    EXPECT_TRUE(journal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, LeaveNoticeTest, ::testing::Values(true, false),
+                         [](const auto& param) {
+                             return std::string(param.param ? "User32" : "Comctl32");
+                         });
+
+TEST(TrackingFunctionTest, OnlyLeaveRequestsAreAccepted) {
+    Journal journal;
+    TestWindow window(journal, "win");
+    subclass::TrackMouseEventRequest request;
+    request.hwndTrack = window.handle();
+    request.dwFlags = 1;  // hover only
+    EXPECT_FALSE(subclass::User32TrackMouseEvent(request));
+    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
+
+    request.dwFlags = subclass::TME_LEAVE;
+    EXPECT_TRUE(subclass::Comctl32TrackMouseEvent(request));
+    EXPECT_TRUE(forms::LeaveRequestPending(window.handle()));
+    forms::NotifyPointerLeft(window.handle());
+    EXPECT_EQ(journal, (Journal{"win:2A3"}));
+}
+
+}  // namespace
+}  // namespace subclass_test
