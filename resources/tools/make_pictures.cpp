@@ -49,7 +49,7 @@ QImage Background() {
         qreal x, y, r;
         int alpha;
     };
-    const Bubble bubbles[] = {{470, 70, 90, 38}, {40, 300, 70, 30}, {520, 250, 46, 34},
+    const Bubble bubbles[] = {{470, 70, 90, 38}, {40, 300, 70, 30},  {520, 250, 46, 34},
                               {300, 30, 26, 40}, {170, 395, 34, 28}, {700, 200, 120, 30}};
     for (const Bubble& b : bubbles) {
         QRadialGradient fill(QPointF(b.x - b.r / 3, b.y - b.r / 3), b.r * 1.3);

@@ -7,7 +7,7 @@
 namespace launcher {
 
 class BrowserTarget {
-public:
+  public:
     virtual ~BrowserTarget() = default;
     // Shows the window, building it first if it is not open; a shown window keeps its state.
     virtual void Show() = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class AboutTarget {
-public:
+  public:
     virtual ~AboutTarget() = default;
     // Shows the About window, building it first if it is not open; never a second one.
     virtual void Show() = 0;

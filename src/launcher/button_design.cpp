@@ -8,8 +8,8 @@ namespace launcher {
 namespace {
 
 constexpr const char* kNumberKeys[] = {
-    "ForeColor",        "PictureAlignment", "Style",      "ColorButtonHover", "ColorButtonUp",
-    "ColorButtonDown",  "BorderBrightness", "ColorBright", "ColorScheme",
+    "ForeColor",       "PictureAlignment", "Style",       "ColorButtonHover", "ColorButtonUp",
+    "ColorButtonDown", "BorderBrightness", "ColorBright", "ColorScheme",
 };
 constexpr const char* kBoolKeys[] = {"Checked", "DisplayHand"};
 
@@ -19,12 +19,11 @@ void WriteExtent(candy::MemoryPropertyBag& bag, const JsonFields& fields, const 
     if (fields.has(key)) {
         const int stored = fields.requireInt(key);
         if (stored != expected) {
-            fields.fail(QStringLiteral("key \"%1\" is %2 but the %3 %4 twips make %5")
-                            .arg(QLatin1String(key))
-                            .arg(stored)
-                            .arg(QLatin1String(sizeName))
-                            .arg(twips)
-                            .arg(expected));
+            fields.failKey(key, QStringLiteral("is %1 but the %2 %3 twips make %4")
+                                    .arg(stored)
+                                    .arg(QLatin1String(sizeName))
+                                    .arg(twips)
+                                    .arg(expected));
         }
     }
     bag.write(QLatin1String(key), candy::PropertyValue(std::int32_t{expected}),
@@ -66,7 +65,7 @@ ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName
     const JsonFields unnamed(element.toObject(), listPlace);
     ButtonDesign design;
     design.name = unnamed.requireString("name");
-    if (design.name.isEmpty()) unnamed.fail(QStringLiteral("key \"name\" must not be empty"));
+    if (design.name.isEmpty()) unnamed.failKey("name", QStringLiteral("must not be empty"));
 
     const JsonFields fields(element.toObject(),
                             QStringLiteral("%1: button %2").arg(fileName, design.name));

@@ -10,10 +10,10 @@ candy::FontDesc ReadFontDesc(const JsonFields& fields) {
     candy::FontDesc desc;
     desc.name = fields.requireString("name");
     desc.points = fields.requireNumber("size");
-    if (desc.points <= 0) fields.fail(QStringLiteral("key \"size\" must be more than 0"));
+    if (desc.points <= 0) fields.failKey("size", QStringLiteral("must be more than 0"));
     desc.weight = fields.optionalInt("weight").value_or(400);
     if (desc.weight < 0 || desc.weight > 1000) {
-        fields.fail(QStringLiteral("key \"weight\" must lie between 0 and 1000"));
+        fields.failKey("weight", QStringLiteral("must lie between 0 and 1000"));
     }
     desc.charset = fields.optionalInt("charset").value_or(0);
     desc.italic = fields.optionalBool("italic").value_or(false);

@@ -11,7 +11,7 @@ namespace launcher {
 
 namespace {
 
-QString Quoted(const char* key) { return QStringLiteral("key \"%1\"").arg(QLatin1String(key)); }
+QString Quoted(const QString& key) { return QStringLiteral("key \"%1\"").arg(key); }
 
 std::optional<int> WholeNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
@@ -43,7 +43,13 @@ JsonFields::JsonFields(const QJsonObject& object, QString context) : context_(st
             fail(QStringLiteral("key \"%1\" appears more than once").arg(it.key()));
         }
         object_.insert(key, it.value());
+        spellings_.insert(key, it.key());
     }
+}
+
+QString JsonFields::spelling(const char* key) const {
+    const QString lower = QString::fromLatin1(key).toLower();
+    return spellings_.value(lower, QString::fromLatin1(key));
 }
 
 bool JsonFields::has(const char* key) const {
@@ -56,7 +62,7 @@ QJsonValue JsonFields::value(const char* key) const {
 
 QJsonValue JsonFields::require(const char* key) const {
     const QJsonValue v = value(key);
-    if (v.isUndefined()) fail(QStringLiteral("missing ") + Quoted(key));
+    if (v.isUndefined()) fail(QStringLiteral("missing ") + Quoted(QString::fromLatin1(key)));
     return v;
 }
 
@@ -64,8 +70,12 @@ void JsonFields::fail(const QString& what) const {
     throw DesignError((context_ + QStringLiteral(": ") + what).toStdString());
 }
 
+void JsonFields::failKey(const char* key, const QString& what) const {
+    fail(Quoted(spelling(key)) + QLatin1Char(' ') + what);
+}
+
 void JsonFields::wrongType(const char* key, const char* expected) const {
-    fail(Quoted(key) + QStringLiteral(" must be ") + QLatin1String(expected));
+    fail(Quoted(spelling(key)) + QStringLiteral(" must be ") + QLatin1String(expected));
 }
 
 int JsonFields::requireInt(const char* key) const {
@@ -125,7 +135,7 @@ double JsonFields::requireNumber(const char* key) const {
 JsonFields JsonFields::requireObject(const char* key) const {
     const QJsonValue v = require(key);
     if (!v.isObject()) wrongType(key, "an object");
-    return JsonFields(v.toObject(), context_ + QStringLiteral(": ") + QLatin1String(key));
+    return JsonFields(v.toObject(), context_ + QStringLiteral(": ") + spelling(key));
 }
 
 QJsonArray JsonFields::requireArray(const char* key) const {
@@ -140,7 +150,7 @@ void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) con
         for (const char* k : known) {
             if (it.key() == QString::fromLatin1(k).toLower()) isKnown = true;
         }
-        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(spellings_.value(it.key())));
     }
 }
 

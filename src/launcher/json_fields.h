@@ -2,6 +2,7 @@
 // Typed access to one object of a design file. Keys are matched without regard to case; each
 // failure throws DesignError with the object's place in the file ("form1.json: button
 // CandyButton7: missing key \"top\"").
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -13,7 +14,7 @@
 namespace launcher {
 
 class JsonFields {
-public:
+  public:
     // `context` is the place of the object, e.g. "form1.json: window".
     JsonFields(const QJsonObject& object, QString context);
 
@@ -38,13 +39,19 @@ public:
     void rejectUnknownKeys(std::initializer_list<const char*> known) const;
 
     [[noreturn]] void fail(const QString& what) const;
+    // "key \"<key as written in the file>\" <what>".
+    [[noreturn]] void failKey(const char* key, const QString& what) const;
 
-private:
+  private:
     QJsonValue value(const char* key) const;  // undefined when absent
     QJsonValue require(const char* key) const;
     [[noreturn]] void wrongType(const char* key, const char* expected) const;
 
-    QJsonObject object_;  // keys lower-cased
+    // The file's spelling of a key, for messages.
+    QString spelling(const char* key) const;
+
+    QJsonObject object_;                 // keys lower-cased
+    QHash<QString, QString> spellings_;  // lower-cased key -> as written in the file
     QString context_;
 };
 

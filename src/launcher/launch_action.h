@@ -16,9 +16,9 @@ struct LaunchAction {
     QString buttonName;  // "CandyButton1" ...
     QString caption;
     ActionKind kind = ActionKind::ShowAbout;
-    int widthTwips = 0;   // OpenPageSized only: the browser window's outer size
+    int widthTwips = 0;  // OpenPageSized only: the browser window's outer size
     int heightTwips = 0;
-    QString address;      // the web kinds only; handed on unchanged
+    QString address;  // the web kinds only; handed on unchanged
     // When set, any failure of a step skips the rest and shows the close-first message.
     bool closeFirstOnFailure = false;
 };

@@ -36,8 +36,8 @@ void LaunchExecutor::Run(const LaunchAction& action) {
             return;
         case ActionKind::OpenPageExternally:
             if (!OpenExternally(action.address)) {
-                qWarning().noquote() << "could not start the desktop's opener for"
-                                     << action.address;
+                qWarning().noquote()
+                    << "could not start the desktop's opener for" << action.address;
             }
             return;
         case ActionKind::ShowTroubleshooting:

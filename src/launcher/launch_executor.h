@@ -6,14 +6,14 @@
 namespace launcher {
 
 class LaunchExecutor {
-public:
+  public:
     LaunchExecutor(BrowserTarget& browser, AboutTarget& about);
 
     // Runs one action. Returns when it is done: after a message box only once it was dismissed.
     // Actions without a failure path of their own pass failures on to the caller.
     void Run(const LaunchAction& action);
 
-private:
+  private:
     void OpenPage(const LaunchAction& action);
 
     BrowserTarget& browser_;

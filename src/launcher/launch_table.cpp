@@ -9,25 +9,39 @@ namespace {
 using enum ActionKind;
 
 LaunchAction Maximized(const char* name, const char* caption, const char* address) {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption), OpenPageMaximized, 0, 0,
-            QString::fromUtf8(address), false};
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(caption),
+            OpenPageMaximized,
+            0,
+            0,
+            QString::fromUtf8(address),
+            false};
 }
 
 LaunchAction Sized(const char* name, const char* caption, int width, int height,
                    const char* address) {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption), OpenPageSized, width, height,
-            QString::fromUtf8(address), true};
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(caption),
+            OpenPageSized,
+            width,
+            height,
+            QString::fromUtf8(address),
+            true};
 }
 
 LaunchAction Other(const char* name, const char* caption, ActionKind kind,
                    const char* address = "") {
-    return {QString::fromUtf8(name), QString::fromUtf8(caption), kind, 0, 0,
-            QString::fromUtf8(address), false};
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(caption),
+            kind,
+            0,
+            0,
+            QString::fromUtf8(address),
+            false};
 }
 
 // Xunlei Kankan opens maximized but answers a failure like the sized pages do.
-LaunchAction MaximizedWithCloseFirst(const char* name, const char* caption,
-                                     const char* address) {
+LaunchAction MaximizedWithCloseFirst(const char* name, const char* caption, const char* address) {
     LaunchAction action = Maximized(name, caption, address);
     action.closeFirstOnFailure = true;
     return action;
@@ -37,8 +51,7 @@ const std::array<LaunchAction, 23>& Table() {
     static const std::array<LaunchAction, 23> table = {
         Maximized("CandyButton1", "163邮箱", "http://mail.163.com/#163"),
         Sized("CandyButton2", "QQ工具箱", 12495, 8715, "http://tool.chinaz.com/tool.html"),
-        Sized("CandyButton3", "QQ头像", 8265, 8025,
-              "http://www.qqtouxiang.com/apps/qqtouxiang/"),
+        Sized("CandyButton3", "QQ头像", 8265, 8025, "http://www.qqtouxiang.com/apps/qqtouxiang/"),
         Sized("CandyButton4", "IP地址查询", 8100, 5040, "http://app.baidu.com/ada_chaadres"),
         Sized("CandyButton5", "WAPQQ图标点亮", 4815, 8550, "http://tool.chinaz.com/qqwap/"),
         Sized("CandyButton6", "秒表计时器", 8430, 6060, "http://app.baidu.com/bd_miaodao.php"),

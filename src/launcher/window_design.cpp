@@ -17,10 +17,10 @@ forms::BorderStyle ReadBorderStyle(const JsonFields& fields) {
     for (const auto& [text, style] : styles) {
         if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return style;
     }
-    fields.fail(QStringLiteral(
-                    "key \"borderStyle\" must be FixedToolWindow, SizableToolWindow or Sizable, "
-                    "not \"%1\"")
-                    .arg(name));
+    fields.failKey(
+        "borderStyle",
+        QStringLiteral("must be FixedToolWindow, SizableToolWindow or Sizable, not \"%1\"")
+            .arg(name));
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ QColor ReadColor(const JsonFields& fields, const char* key) {
         text.mid(1).toUInt(&ok, 16);
         if (ok) return QColor(text);
     }
-    fields.fail(QStringLiteral("key \"%1\" must be \"ButtonFace\" or \"#RRGGBB\", not \"%2\"")
-                    .arg(QLatin1String(key), text));
+    fields.failKey(key,
+                   QStringLiteral("must be \"ButtonFace\" or \"#RRGGBB\", not \"%1\"").arg(text));
 }
 
 QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures) {
@@ -49,17 +49,16 @@ QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoade
 }
 
 forms::FormDesign ReadWindowDesign(const JsonFields& fields, const PictureLoader& pictures) {
-    fields.rejectUnknownKeys({"caption", "borderStyle", "clientWidth", "clientHeight",
-                              "clientLeft", "clientTop", "showInTaskbar", "backColor", "picture",
-                              "icon"});
+    fields.rejectUnknownKeys({"caption", "borderStyle", "clientWidth", "clientHeight", "clientLeft",
+                              "clientTop", "showInTaskbar", "backColor", "picture", "icon"});
     forms::FormDesign design;
     design.caption = fields.requireString("caption");
     design.border = ReadBorderStyle(fields);
     design.clientWidth = fields.requireSize("clientWidth");
     design.clientHeight = fields.requireSize("clientHeight");
     if (fields.has("clientLeft") || fields.has("clientTop")) {
-        design.clientPosition = QPoint(fields.requireInt("clientLeft"),
-                                       fields.requireInt("clientTop"));
+        design.clientPosition =
+            QPoint(fields.requireInt("clientLeft"), fields.requireInt("clientTop"));
     }
     design.showInTaskbar = fields.requireBool("showInTaskbar");
     design.backColor = ReadColor(fields, "backColor");

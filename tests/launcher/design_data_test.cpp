@@ -1,0 +1,343 @@
+// Design files: the shipped ones load completely; broken ones give an error that names the
+// file and the fault instead of a crash.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+#include "launcher/design_error.h"
+#include "launcher/design_file.h"
+#include "launcher/form1_design.h"
+#include "launcher/form3_design.h"
+#include "launcher/launch_table.h"
+
+namespace launcher {
+namespace {
+
+QImage Picture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    return image;
+}
+
+// banner.jpg is 202 × 23 pixels; every other name is missing.
+QImage TestPictures(const QString& name) {
+    if (name == QLatin1String("banner.jpg")) return Picture(202, 23);
+    if (name == QLatin1String("back.jpg")) return Picture(815, 446);
+    return QImage();
+}
+
+QJsonObject ValidButton() {
+    return QJsonObject{
+        {"name", "CandyButton7"},
+        {"left", 2760},
+        {"top", 3840},
+        {"width", 2655},
+        {"height", 495},
+        {"tabIndex", 6},
+        {"toolTipText", "MP3播放器"},
+        {"properties", QJsonObject{{"caption", "MP3播放器"},
+                                   {"style", 2},
+                                   {"colorbuttonup", "0x00008000"},
+                                   {"font", QJsonObject{{"name", "Tahoma"}, {"size", 9}}}}},
+    };
+}
+
+QJsonObject ValidForm1() {
+    return QJsonObject{
+        {"window", QJsonObject{{"caption", "Tovrin"},
+                               {"borderStyle", "FixedToolWindow"},
+                               {"clientWidth", 8175},
+                               {"clientHeight", 6390},
+                               {"clientLeft", 7920},
+                               {"clientTop", 2085},
+                               {"showInTaskbar", true},
+                               {"backColor", "ButtonFace"},
+                               {"picture", "back.jpg"}}},
+        {"image1", QJsonObject{{"left", 5160},
+                               {"top", 0},
+                               {"width", 3030},
+                               {"height", 345},
+                               {"picture", "banner.jpg"}}},
+        {"buttons", QJsonArray{ValidButton()}},
+    };
+}
+
+Form1Design Parse(const QJsonObject& design) {
+    return ParseForm1Design(QStringLiteral("form1.json"), QJsonDocument(design).toJson(),
+                            TestPictures);
+}
+
+// Applies `change` to the object at `path` (keys and list positions) of a valid design.
+using Change = std::function<void(QJsonObject&)>;
+QJsonObject Changed(QJsonObject root, const std::vector<QString>& path, const Change& change) {
+    if (path.empty()) {
+        change(root);
+        return root;
+    }
+    const QString key = path.front();
+    const std::vector<QString> rest(path.begin() + 1, path.end());
+    if (key == QLatin1String("buttons[0]")) {
+        QJsonArray buttons = root.value("buttons").toArray();
+        buttons[0] = Changed(buttons[0].toObject(), rest, change);
+        root["buttons"] = buttons;
+    } else {
+        root[key] = Changed(root.value(key).toObject(), rest, change);
+    }
+    return root;
+}
+
+Change Remove(const char* key) {
+    return [key](QJsonObject& o) { o.remove(QLatin1String(key)); };
+}
+Change Set(const char* key, QJsonValue value) {
+    return [key, value](QJsonObject& o) { o[QLatin1String(key)] = value; };
+}
+
+TEST(DesignDataTest, BrokenForm1DesignsNameTheFileAndTheFault) {
+    const struct {
+        std::vector<QString> path;
+        Change change;
+        const char* message;
+    } cases[] = {
+        {{"buttons[0]"}, Remove("top"), "form1.json: button CandyButton7: missing key \"top\""},
+        {{"buttons[0]"},
+         Set("top", "high"),
+         "form1.json: button CandyButton7: key \"top\" must be a whole number"},
+        {{"buttons[0]"},
+         Set("top", 12.5),
+         "form1.json: button CandyButton7: key \"top\" must be a whole number"},
+        {{"buttons[0]"},
+         Set("width", -15),
+         "form1.json: button CandyButton7: key \"width\" must be zero or more"},
+        {{"buttons[0]"},
+         Set("top", 1e12),
+         "form1.json: button CandyButton7: key \"top\" must be a whole number"},
+        {{"buttons[0]"}, Remove("name"), "form1.json: buttons[0]: missing key \"name\""},
+        {{"buttons[0]"},
+         Set("name", "CandyButton99"),
+         "form1.json: button CandyButton99: no launch action has this name"},
+        {{"buttons[0]"}, Set("tpo", 5), "form1.json: button CandyButton7: unknown key \"tpo\""},
+        {{"buttons[0]"},
+         Set("TOP", 5),
+         "form1.json: buttons[0]: key \"top\" appears more than once"},
+        {{"buttons[0]", "properties"},
+         Set("style", "two"),
+         "form1.json: button CandyButton7: properties: key \"style\" must be a whole number or"},
+        {{"buttons[0]", "properties"},
+         Set("colorbright", "0xG0"),
+         "form1.json: button CandyButton7: properties: key \"colorbright\" must be"},
+        {{"buttons[0]", "properties"},
+         Set("checked", 1),
+         "form1.json: button CandyButton7: properties: key \"checked\" must be true or false"},
+        {{"buttons[0]", "properties"},
+         Set("_extentx", 100),
+         "form1.json: button CandyButton7: properties: key \"_extentx\" is 100 but the width "
+         "2655 twips make 4683"},
+        {{"buttons[0]", "properties"},
+         Set("picture", "x.bmp"),
+         "form1.json: button CandyButton7: properties: unknown key \"picture\""},
+        {{"buttons[0]", "properties", "font"},
+         Remove("name"),
+         "form1.json: button CandyButton7: properties: font: missing key \"name\""},
+        {{"buttons[0]", "properties", "font"},
+         Set("size", 0),
+         "form1.json: button CandyButton7: properties: font: key \"size\" must be more than 0"},
+        {{"window"}, Remove("caption"), "form1.json: window: missing key \"caption\""},
+        {{"window"},
+         Set("borderStyle", "Round"),
+         "form1.json: window: key \"borderStyle\" must be FixedToolWindow, SizableToolWindow or "
+         "Sizable, not \"Round\""},
+        {{"window"}, Remove("clientTop"), "form1.json: window: missing key \"clientTop\""},
+        {{"window"},
+         Set("backColor", "#12345"),
+         "form1.json: window: key \"backColor\" must be \"ButtonFace\" or \"#RRGGBB\""},
+        {{"window"},
+         Set("picture", "missing.jpg"),
+         "form1.json: window: picture \"missing.jpg\" cannot be read"},
+        {{"image1"},
+         Set("width", 3000),
+         "form1.json: image1: the picture is 3030 × 345 twips, not 3000 × 345"},
+        {{}, Remove("buttons"), "form1.json: missing key \"buttons\""},
+        {{}, Set("buttons", QJsonObject()), "form1.json: key \"buttons\" must be a list"},
+        {{}, Set("buttons", QJsonArray{3}), "form1.json: buttons[0]: must be an object"},
+        {{},
+         Set("buttons", QJsonArray{ValidButton(), ValidButton()}),
+         "form1.json: button CandyButton7: appears more than once"},
+        {{}, Set("window", "none"), "form1.json: key \"window\" must be an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const QJsonObject design = Changed(ValidForm1(), c.path, c.change);
+        try {
+            Parse(design);
+            ADD_FAILURE() << "accepted";
+        } catch (const DesignError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(DesignDataTest, TextThatIsNotADesignIsRejected) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "form1.json: not valid JSON at offset 0"},
+        {"{\"window\": {", "form1.json: not valid JSON at offset"},
+        {"[1, 2]", "form1.json: the design must be a JSON object"},
+        {"{}", "form1.json: missing key \"window\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ParseForm1Design(QStringLiteral("form1.json"), QByteArray(c.text), TestPictures);
+            ADD_FAILURE() << "accepted";
+        } catch (const DesignError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
+    QJsonObject button = ValidButton();
+    button.remove("tabIndex");
+    button["TABINDEX"] = 6;
+    QJsonObject properties = button["properties"].toObject();
+    properties.remove("style");
+    properties["Style"] = 3;
+    properties["ColorScheme"] = 5;
+    properties["colorBRIGHT"] = 65280;
+    button["properties"] = properties;
+    QJsonObject design = ValidForm1();
+    design["buttons"] = QJsonArray{button};
+
+    const Form1Design parsed = Parse(design);
+    ASSERT_EQ(parsed.buttons.size(), 1u);
+    const ButtonDesign& b = parsed.buttons[0];
+    EXPECT_EQ(b.tabIndex, 6);
+    const candy::MemoryPropertyBag& bag = b.properties;
+    EXPECT_EQ(bag.read("STYLE", {}), candy::PropertyValue(std::int32_t{3}));
+    EXPECT_EQ(bag.read("colorscheme", {}), candy::PropertyValue(std::int32_t{5}));
+    EXPECT_EQ(bag.read("ColorBright", {}), candy::PropertyValue(std::int32_t{0x00FF00}));
+    EXPECT_EQ(bag.read("ColorButtonUp", {}), candy::PropertyValue(std::int32_t{0x008000}));
+}
+
+TEST(DesignDataTest, MissingExtentsAreComputedFromTheSize) {
+    const Form1Design parsed = Parse(ValidForm1());
+    const candy::MemoryPropertyBag& bag = parsed.buttons[0].properties;
+    EXPECT_EQ(bag.read("_ExtentX", {}), candy::PropertyValue(std::int32_t{4683}));
+    EXPECT_EQ(bag.read("_ExtentY", {}), candy::PropertyValue(std::int32_t{873}));
+    // Keys not stored stay absent, so that the button's own read defaults apply.
+    EXPECT_FALSE(bag.contains("Checked"));
+    EXPECT_FALSE(bag.contains("ForeColor"));
+}
+
+TEST(DesignDataTest, HexadecimalColoursKeepAllThirtyTwoBits) {
+    const QJsonObject design =
+        Changed(ValidForm1(), {"buttons[0]", "properties"}, Set("colorbuttonup", "0x8000000F"));
+    const Form1Design parsed = Parse(design);
+    EXPECT_EQ(parsed.buttons[0].properties.read("ColorButtonUp", {}),
+              candy::PropertyValue(static_cast<std::int32_t>(0x8000000Fu)));
+}
+
+TEST(DesignDataTest, AWindowWithoutPositionIsCentred) {
+    const QJsonObject design = Changed(ValidForm1(), {"window"}, [](QJsonObject& o) {
+        o.remove("clientLeft");
+        o.remove("clientTop");
+    });
+    EXPECT_FALSE(Parse(design).window.clientPosition.has_value());
+}
+
+TEST(DesignDataTest, AnUnreadableFileIsNamed) {
+    try {
+        LoadForm1Design(QStringLiteral("/nonexistent/form1.json"));
+        ADD_FAILURE() << "accepted";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/form1.json: cannot be read", 0), 0u)
+            << error.what();
+    }
+}
+
+// The compiled-in main window design: window, banner and the 23 buttons in creation order,
+// each with its stored property set.
+TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
+    const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+    EXPECT_EQ(design.window.caption, QString::fromUtf8("Tovrin综合应用  测试版"));
+    EXPECT_EQ(design.window.border, forms::BorderStyle::FixedToolWindow);
+    EXPECT_EQ(design.window.clientWidth, 8175);
+    EXPECT_EQ(design.window.clientHeight, 6390);
+    EXPECT_EQ(design.window.clientPosition, QPoint(7920, 2085));
+    EXPECT_TRUE(design.window.showInTaskbar);
+    EXPECT_EQ(design.window.picture.size(), QSize(815, 446));
+    EXPECT_FALSE(design.window.icon.isNull());
+
+    EXPECT_EQ(design.image1.picture.size(), QSize(202, 23));
+    EXPECT_EQ(
+        QRect(design.image1.left, design.image1.top, design.image1.width, design.image1.height),
+        QRect(5160, 0, 3030, 345));
+    EXPECT_TRUE(design.image1.toolTipText.startsWith(QString::fromUtf8("Tovrin邮箱：")));
+    EXPECT_TRUE(design.image1.toolTipText.endsWith(QLatin1String("@example.com")));
+
+    const std::vector<int> creationOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                            13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 22};
+    ASSERT_EQ(design.buttons.size(), creationOrder.size());
+    for (std::size_t i = 0; i < creationOrder.size(); ++i) {
+        const ButtonDesign& b = design.buttons[i];
+        SCOPED_TRACE(b.name.toStdString());
+        EXPECT_EQ(b.name, QStringLiteral("CandyButton%1").arg(creationOrder[i]));
+        EXPECT_EQ(b.tabIndex, static_cast<int>(i));
+        const LaunchAction* action = FindLaunchAction(b.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(b.toolTipText, action->caption);
+        const candy::MemoryPropertyBag& bag = b.properties;
+        EXPECT_EQ(bag.read("Caption", {}), candy::PropertyValue(action->caption));
+        const candy::FontDesc tahoma{QStringLiteral("Tahoma"), 9.0, 400, 0, false, false, false};
+        EXPECT_EQ(bag.read("Font", {}), candy::PropertyValue(tahoma));
+        EXPECT_EQ(bag.read("Style", {}),
+                  candy::PropertyValue(std::int32_t{b.height == 495 ? 2 : 3}));
+        EXPECT_EQ(bag.read("ColorScheme", {}), candy::PropertyValue(std::int32_t{5}));
+        EXPECT_EQ(bag.read("ColorButtonUp", {}), candy::PropertyValue(std::int32_t{0x008000}));
+        EXPECT_EQ(bag.read("ColorButtonHover", {}), candy::PropertyValue(std::int32_t{0x00A000}));
+        EXPECT_EQ(bag.read("ColorButtonDown", {}), candy::PropertyValue(std::int32_t{0x00C000}));
+        EXPECT_EQ(bag.read("ColorBright", {}), candy::PropertyValue(std::int32_t{0x00FF00}));
+        EXPECT_EQ(bag.read("BorderBrightness", {}), candy::PropertyValue(std::int32_t{0}));
+        EXPECT_EQ(bag.read("DisplayHand", {}), candy::PropertyValue(false));
+        EXPECT_EQ(bag.read("Checked", {}), candy::PropertyValue(false));
+        for (const char* absent : {"ForeColor", "Picture", "PictureAlignment"}) {
+            EXPECT_FALSE(bag.contains(QLatin1String(absent))) << absent;
+        }
+    }
+    // The stored size in HIMETRIC of the two button shapes.
+    EXPECT_EQ(design.buttons[0].properties.read("_ExtentX", {}),
+              candy::PropertyValue(std::int32_t{2355}));
+    EXPECT_EQ(design.buttons[0].properties.read("_ExtentY", {}),
+              candy::PropertyValue(std::int32_t{873}));
+    EXPECT_EQ(design.buttons[19].properties.read("_ExtentX", {}),
+              candy::PropertyValue(std::int32_t{1296}));
+    EXPECT_EQ(design.buttons[19].properties.read("_ExtentY", {}),
+              candy::PropertyValue(std::int32_t{1931}));
+}
+
+TEST(ShippedDesignTest, AboutWindowDesignIsComplete) {
+    const Form3Design design = LoadForm3Design(ResourceDirectory() + "/form3.json");
+    EXPECT_EQ(design.window.caption, QString::fromUtf8("关于"));
+    EXPECT_EQ(design.window.border, forms::BorderStyle::SizableToolWindow);
+    EXPECT_EQ(QSize(design.window.clientWidth, design.window.clientHeight), QSize(5025, 2745));
+    EXPECT_FALSE(design.window.clientPosition.has_value());
+    EXPECT_FALSE(design.window.showInTaskbar);
+    EXPECT_EQ(design.window.backColor, QColor(Qt::white));
+    EXPECT_EQ(design.image1.picture.size(), QSize(292, 75));
+    const candy::FontDesc simsun{QStringLiteral("SimSun"), 12.0, 700, 134, false, false, false};
+    for (const TextDesign* text : {&design.frame1, &design.label3, &design.label4}) {
+        EXPECT_EQ(text->font, simsun);
+        EXPECT_EQ(text->backColor, QColor(Qt::white));
+    }
+    EXPECT_EQ(design.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+    EXPECT_FALSE(design.label4.caption.isEmpty());
+}
+
+}  // namespace
+}  // namespace launcher
