@@ -30,6 +30,11 @@ Qt::WindowFlags FlagsFor(const FormDesign& design) {
     }
 }
 
+// Whether the window system lets a client position its top-level windows (Wayland does not).
+bool ClientPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 class Form::Private : public WindowTarget {
@@ -102,13 +107,18 @@ bool Form::Private::moveEvent(QMouseEvent* event) {
     const QPoint pointer = event->globalPosition().toPoint();
     if (move == Move::Armed) {
         if (pointer == moveStartPointer) return true;
-        q->releaseMouse();
+        // Where a client cannot place its own windows, the window system moves it (left
+        // button only). Everywhere else the window follows the pointer itself, which keeps
+        // every step of the pointer and works for all three buttons.
         QWindow* window = q->windowHandle();
-        if (window && window->startSystemMove()) {
-            move = Move::None;
-            return true;
+        if (!ClientPlacesWindows() && event->buttons() == Qt::LeftButton && window) {
+            q->releaseMouse();
+            if (window->startSystemMove()) {
+                move = Move::None;
+                return true;
+            }
+            q->grabMouse();
         }
-        q->grabMouse();
         move = Move::Following;
     }
     q->move(moveStartFrame + (pointer - moveStartPointer));

@@ -1,0 +1,149 @@
+// Window states and moves need a window manager: these run on a private X display.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "forms/form.h"
+#include "forms/window_registry.h"
+
+namespace forms {
+namespace {
+
+FormDesign BrowserLikeDesign() {
+    FormDesign design;
+    design.caption = "Qelvan for IE";
+    design.border = BorderStyle::Sizable;
+    design.clientWidth = 4680;
+    design.clientHeight = 3090;
+    design.clientPosition = QPoint(3030, 2220);
+    return design;
+}
+
+TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
+    Form form(BrowserLikeDesign());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000))
+        << "the window manager gives the window a frame";
+    EXPECT_GT(form.outerWidth(), form.width() * 15);
+    EXPECT_GT(form.outerHeight(), form.height() * 15);
+
+    QSignalSpy resized(&form, &Form::Resize);
+    form.setWindowState(WindowState::Maximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Maximized; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resized.size() > 0; }));
+    QTest::qWait(200);
+    const QRect maximized = form.frameGeometry();
+    EXPECT_THROW(form.setOuterWidth(6000), InvalidStateError);
+    EXPECT_THROW(form.setOuterHeight(4500), InvalidStateError);
+    QTest::qWait(200);
+    EXPECT_EQ(form.frameGeometry(), maximized);
+    EXPECT_EQ(form.windowState(), WindowState::Maximized);
+
+    // Back to normal, the outer size can be set and the frame is counted in it.
+    form.setWindowState(WindowState::Normal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Normal; }));
+    form.setOuterWidth(6000);
+    form.setOuterHeight(4500);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form.outerWidth() == 6000 && form.outerHeight() == 4500; }, 3000))
+        << form.outerWidth() << " x " << form.outerHeight();
+}
+
+TEST(FormsDesktop, MinimizedRefusesSizingToo) {
+    Form form(BrowserLikeDesign());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.setWindowState(WindowState::Minimized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Minimized; }));
+    const QSize before = form.size();
+    EXPECT_THROW(form.setOuterWidth(9000), InvalidStateError);
+    EXPECT_EQ(form.size(), before);
+}
+
+// Presses on the background start a window move through WM_NCLBUTTONDOWN, the way the main
+// window's handler does it; the real pointer is driven with xdotool.
+class FormsDesktopDrag : public ::testing::TestWithParam<int> {};
+
+TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
+    const QString button = QString::number(GetParam());  // X button: 1 left, 2 middle, 3 right
+    FormDesign design;
+    design.caption = "drag";
+    design.border = BorderStyle::FixedToolWindow;
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    design.clientPosition = QPoint(3000, 3000);
+    Form form(design);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    int presses = 0;
+    QObject::connect(&form, &Form::MouseDown, [&](int, int, float, float) {
+        ++presses;
+        ReleaseCapture();
+        SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(300);
+    const QPoint before = form.geometry().topLeft();
+    const QPoint start = form.mapToGlobal(QPoint(100, 50));
+
+    auto xdotool = [](const QStringList& args) {
+        return QProcess::execute("xdotool", args) == 0;
+    };
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(start.x()), QString::number(start.y())}));
+    QTest::qWait(100);
+    ASSERT_TRUE(xdotool({"mousedown", button}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presses == 1; }, 2000));
+    for (int step = 1; step <= 6; ++step) {
+        xdotool({"mousemove", QString::number(start.x() + 10 * step),
+                 QString::number(start.y() + 5 * step)});
+        QTest::qWait(50);
+    }
+    xdotool({"mouseup", button});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form.geometry().topLeft() == before + QPoint(60, 30); }, 3000))
+        << "moved to " << form.geometry().x() << "," << form.geometry().y() << " from "
+        << before.x() << "," << before.y();
+
+    // After the release, moving the pointer leaves the window where it is.
+    const QPoint after = form.geometry().topLeft();
+    xdotool({"mousemove", QString::number(start.x() + 200), QString::number(start.y() + 200)});
+    QTest::qWait(300);
+    EXPECT_EQ(form.geometry().topLeft(), after);
+}
+
+// The main window's pattern: a press starts a drag, a double-click closes. A double-click
+// without pointer motion must still arrive although every press asks for a move.
+TEST(FormsDesktop, DoubleClickOnADraggableBackgroundStillArrives) {
+    FormDesign design;
+    design.caption = "double";
+    design.border = BorderStyle::FixedToolWindow;
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    design.clientPosition = QPoint(3000, 3000);
+    QPointer<Form> form = new Form(design);
+    QObject::connect(form, &Form::MouseDown, [&](int, int, float, float) {
+        ReleaseCapture();
+        SendMessage(form->handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    });
+    QObject::connect(form, &Form::DblClick, [&] { form->Unload(); });
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(300);
+    const QPoint at = form->mapToGlobal(QPoint(100, 50));
+    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                  "click", "--repeat", "2", "--delay", "80", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
+    delete form.data();
+}
+
+// Any button drags, as the main window's handler does not look at the button.
+INSTANTIATE_TEST_SUITE_P(Buttons, FormsDesktopDrag, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace forms

@@ -1,0 +1,121 @@
+#include "forms/leave_tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "forms/controls.h"
+#include "forms/window_registry.h"
+
+namespace forms {
+namespace {
+
+// Counts the WM_MOUSELEAVE messages that pass through a window's procedure.
+struct LeaveCounter {
+    WndProc previous;
+    int leaves = 0;
+    static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        auto* self = static_cast<LeaveCounter*>(c);
+        if (m == WM_MOUSELEAVE) ++self->leaves;
+        return CallWindowProc(self->previous, w, m, wp, lp);
+    }
+    void attach(HWND window) { previous = SetWindowProc(window, WndProc{&proc, this}); }
+};
+
+// The window system tells a window that the pointer came in before it reports moves over it;
+// the offscreen platform does not, so the test says it.
+void PointerEntersWindow(QWidget* top, QPoint local) {
+    const QPointF at(local);
+    QEnterEvent enter(at, at, QPointF(top->mapToGlobal(local)));
+    QCoreApplication::sendEvent(top->windowHandle(), &enter);
+}
+
+class LeaveTrackingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        top.setGeometry(100, 100, 200, 100);
+        control = new Control(&top);
+        control->setGeometry(20, 20, 100, 50);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        counter.attach(control->handle());
+        PointerEntersWindow(&top, QPoint(180, 90));
+    }
+    void TearDown() override {
+        // Nothing may stay pending for the next test.
+        NotifyPointerLeft(control->handle());
+    }
+
+    QWidget top;
+    Control* control = nullptr;
+    LeaveCounter counter;
+};
+
+TEST_F(LeaveTrackingTest, LeavingTheControlSendsOneNoticePerRequest) {
+    QTest::mouseMove(&top, QPoint(50, 40));
+    ASSERT_TRUE(control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));  // a repeated request is still one
+    QApplication::processEvents();
+    EXPECT_TRUE(LeaveRequestPending(control->handle()));
+    EXPECT_EQ(counter.leaves, 0) << "the pointer is still over the control";
+
+    QTest::mouseMove(&top, QPoint(180, 90));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.leaves, 1);
+    EXPECT_FALSE(LeaveRequestPending(control->handle()));
+
+    // Without a new request, entering and leaving again sends nothing.
+    QTest::mouseMove(&top, QPoint(50, 40));
+    QTest::mouseMove(&top, QPoint(180, 90));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.leaves, 1);
+}
+
+TEST_F(LeaveTrackingTest, RequestWhileThePointerIsElsewhereIsAnsweredAtOnce) {
+    QTest::mouseMove(&top, QPoint(180, 90));
+    ASSERT_FALSE(control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    EXPECT_EQ(counter.leaves, 0) << "posted, not sent from inside the request";
+    QApplication::processEvents();
+    EXPECT_EQ(counter.leaves, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.leaves, 1);
+}
+
+TEST_F(LeaveTrackingTest, LeavingTheWindowRegionCountsAsLeaving) {
+    // Only the right half of the control is its own.
+    control->setWindowRegion(QRegion(50, 0, 50, 50), false);
+    QTest::mouseMove(&top, QPoint(20 + 80, 40));
+    ASSERT_TRUE(control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    QTest::mouseMove(&top, QPoint(20 + 10, 40));  // inside the bounds, outside the region
+    QApplication::processEvents();
+    EXPECT_EQ(counter.leaves, 1);
+}
+
+TEST(LeaveTracking, NotAWindowAndNoRequest) {
+    EXPECT_FALSE(TrackMouseLeave(0));
+    EXPECT_FALSE(LeaveRequestPending(0));
+    Control control;
+    LeaveCounter counter;
+    counter.attach(control.handle());
+    NotifyPointerLeft(control.handle());  // nothing was asked for
+    EXPECT_EQ(counter.leaves, 0);
+}
+
+TEST(LeaveTracking, NoticeForADestroyedWindowIsDropped) {
+    HWND handle = 0;
+    {
+        Control control;
+        handle = control.handle();
+        ASSERT_TRUE(TrackMouseLeave(handle));
+    }
+    QApplication::processEvents();  // the posted notice finds no window and does nothing
+    EXPECT_FALSE(LeaveRequestPending(handle));
+}
+
+}  // namespace
+}  // namespace forms
