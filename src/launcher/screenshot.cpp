@@ -1,0 +1,20 @@
+#include "launcher/screenshot.h"
+
+#include <QCoreApplication>
+
+#include "launcher/form1.h"
+
+namespace launcher {
+
+QImage DrawMainWindow(const Form1Design& design) {
+    Form1 form(design, [](const LaunchAction&) {});
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    // Shown without the opening animation, so the picture has every control in place.
+    form.show();
+    QCoreApplication::processEvents();
+    const QImage picture = form.grab().toImage();
+    form.hide();
+    return picture;
+}
+
+}  // namespace launcher

@@ -1,0 +1,31 @@
+#include "launcher/version_info.h"
+
+#include <sstream>
+
+namespace launcher {
+
+namespace {
+
+std::string Dotted(const int (&parts)[4]) {
+    std::ostringstream out;
+    out << parts[0] << '.' << parts[1] << '.' << parts[2] << '.' << parts[3];
+    return out.str();
+}
+
+}  // namespace
+
+std::string VersionText() {
+    const VersionInfo& v = kVersionInfo;
+    std::ostringstream out;
+    out << v.productName << ' ' << v.productVersion << '\n'
+        << "ProductName: " << v.productName << '\n'
+        << "CompanyName: " << v.companyName << '\n'
+        << "FileVersion: " << v.fileVersion << " (" << Dotted(v.fileVersionNumber) << ")\n"
+        << "ProductVersion: " << v.productVersion << " (" << Dotted(v.productVersionNumber) << ")\n"
+        << "InternalName: " << v.internalName << '\n'
+        << "OriginalFilename: " << v.originalFilename << '\n'
+        << "Language: " << v.language << ", code page " << v.codePage << '\n';
+    return out.str();
+}
+
+}  // namespace launcher
