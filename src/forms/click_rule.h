@@ -5,7 +5,7 @@
 namespace forms {
 
 class ClickRule {
-public:
+  public:
     static constexpr int LeftButton = 1;
 
     // A button went down (an ordinary press, not the second press of a double-click).
@@ -22,7 +22,7 @@ public:
         return click;
     }
 
-private:
+  private:
     bool leftArmed_ = false;
 };
 

@@ -15,7 +15,7 @@
 namespace forms {
 
 class Control::Private : public WindowTarget {
-public:
+  public:
     explicit Private(Control* owner) : q(owner) {}
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         return q->defaultWindowProc(message, wParam, lParam);
@@ -63,9 +63,15 @@ QString Control::toolTipText() const { return toolTip(); }
 void Control::setMousePointer(int pointer) {
     d_->mousePointer = pointer;
     switch (pointer) {
-        case PointerArrow: setCursor(Qt::ArrowCursor); break;
-        case PointerCustom: setCursor(Qt::PointingHandCursor); break;
-        default: unsetCursor(); break;
+        case PointerArrow:
+            setCursor(Qt::ArrowCursor);
+            break;
+        case PointerCustom:
+            setCursor(Qt::PointingHandCursor);
+            break;
+        default:
+            unsetCursor();
+            break;
     }
 }
 
@@ -152,13 +158,20 @@ LRESULT Control::defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
-        case WM_SETFOCUS: onGotFocus(); return 0;
-        case WM_KILLFOCUS: onLostFocus(); return 0;
-        case WM_SIZE: onResize(); return 0;
+        case WM_SETFOCUS:
+            onGotFocus();
+            return 0;
+        case WM_KILLFOCUS:
+            onLostFocus();
+            return 0;
+        case WM_SIZE:
+            onResize();
+            return 0;
         case WM_SHOWWINDOW:
             if (wParam) onShow();
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -235,7 +248,8 @@ bool Control::event(QEvent* event) {
         case QEvent::Leave:
             NotifyPointerLeft(hwnd);
             return QWidget::event(event);
-        default: return QWidget::event(event);
+        default:
+            return QWidget::event(event);
     }
 }
 

@@ -26,7 +26,7 @@ inline constexpr int PointerCustom = 99;  // our custom pointer: a pointing hand
 
 class Control : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Control(QWidget* parent = nullptr);
     ~Control() override;
 
@@ -82,12 +82,12 @@ public:
     virtual void onResize();
     virtual void onShow();
 
-protected:
+  protected:
     // Qt plumbing: input, focus, size and visibility become messages sent to handle().
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     class Private;
     Private* d_;
 };
@@ -96,7 +96,7 @@ private:
 // taken by it and do nothing; they do not reach the form underneath.
 class ImageBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ImageBox(QWidget* parent = nullptr);
 
     // Top-left corner in the parent's twips; the size follows the picture.
@@ -105,38 +105,41 @@ public:
     const QImage& picture() const { return picture_; }
     void setToolTipText(const QString& text) { setToolTip(text); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage picture_;
 };
 
 // A line of text, transparent or on an opaque back colour.
 class Label : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Label(QWidget* parent = nullptr);
 
     void setBoundsTwips(int left, int top, int width, int height);
     void setCaption(const QString& text);
     QString caption() const { return caption_; }
-    void setTextFont(const QFont& font) { setFont(font); update(); }
+    void setTextFont(const QFont& font) {
+        setFont(font);
+        update();
+    }
     void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);
     void setOpaque(bool opaque);
     void setToolTipText(const QString& text) { setToolTip(text); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor foreColor_{Qt::black};
     QColor backColor_;
@@ -147,22 +150,25 @@ private:
 // frame's own top-left corner.
 class Frame : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Frame(QWidget* parent = nullptr);
 
     void setBoundsTwips(int left, int top, int width, int height);
     void setCaption(const QString& text);
     QString caption() const { return caption_; }
-    void setTextFont(const QFont& font) { setFont(font); update(); }
+    void setTextFont(const QFont& font) {
+        setFont(font);
+        update();
+    }
     void setBackColor(const QColor& color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor backColor_;
 };

@@ -26,7 +26,8 @@ Qt::WindowFlags FlagsFor(const FormDesign& design) {
         case BorderStyle::SizableToolWindow:
             return (design.showInTaskbar ? Qt::Window : Qt::Tool) | toolFrame;
         case BorderStyle::Sizable:
-        default: return design.showInTaskbar ? Qt::Window : Qt::Tool;
+        default:
+            return design.showInTaskbar ? Qt::Window : Qt::Tool;
     }
 }
 
@@ -38,7 +39,7 @@ bool ClientPlacesWindows() {
 }  // namespace
 
 class Form::Private : public WindowTarget {
-public:
+  public:
     explicit Private(Form* owner) : q(owner) {}
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -58,6 +59,9 @@ public:
     QPoint moveStartFrame;
     // Where the last button went down, in screen coordinates: a move starts from there.
     std::optional<QPoint> lastPress;
+    // The outer size last reported with WM_SIZE: the window manager may add or change the
+    // frame after the client area got its size, and that changes the outer size too.
+    QSize reportedOuter;
 };
 
 LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -79,13 +83,20 @@ LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
                             static_cast<float>(PixelsToTwips(MouseX(lParam))),
                             static_cast<float>(PixelsToTwips(MouseY(lParam))));
             return 0;
-        case WM_LBUTTONDBLCLK: emit q->DblClick(); return 0;
-        case WM_SIZE: emit q->Resize(); return 0;
-        case WM_CLOSE: q->close(); return 0;
+        case WM_LBUTTONDBLCLK:
+            emit q->DblClick();
+            return 0;
+        case WM_SIZE:
+            emit q->Resize();
+            return 0;
+        case WM_CLOSE:
+            q->close();
+            return 0;
         case WM_NCLBUTTONDOWN:
             if (wParam == HTCAPTION) beginMove();
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -192,9 +203,15 @@ WindowState Form::windowState() const {
 
 void Form::setWindowState(WindowState state) {
     switch (state) {
-        case WindowState::Minimized: QWidget::setWindowState(Qt::WindowMinimized); break;
-        case WindowState::Maximized: QWidget::setWindowState(Qt::WindowMaximized); break;
-        case WindowState::Normal: QWidget::setWindowState(Qt::WindowNoState); break;
+        case WindowState::Minimized:
+            QWidget::setWindowState(Qt::WindowMinimized);
+            break;
+        case WindowState::Maximized:
+            QWidget::setWindowState(Qt::WindowMaximized);
+            break;
+        case WindowState::Normal:
+            QWidget::setWindowState(Qt::WindowNoState);
+            break;
     }
 }
 
@@ -258,10 +275,12 @@ bool Form::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: {
             const bool handled = QWidget::event(event);
+            d_->reportedOuter = frameGeometry().size();
             SendMessage(hwnd, WM_SIZE, 0, MakeSizeLParam(width(), height()));
             return handled;
         }
         case QEvent::Show:
+            if (QWindow* window = windowHandle()) window->installEventFilter(this);
             SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
             return QWidget::event(event);
         case QEvent::Close: {
@@ -269,8 +288,20 @@ bool Form::event(QEvent* event) {
             if (event->isAccepted()) emit Unloaded();
             return handled;
         }
-        default: return QWidget::event(event);
+        default:
+            return QWidget::event(event);
     }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // The window manager puts its frame around the window after the client area got its size;
+    // when the window is exposed the frame is known, and a changed outer size is a resize too.
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        frameGeometry().size() != d_->reportedOuter) {
+        d_->reportedOuter = frameGeometry().size();
+        SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::paintEvent(QPaintEvent*) {

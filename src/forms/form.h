@@ -84,6 +84,7 @@ signals:
 protected:
     // Qt plumbing: events become messages sent through the window procedure.
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

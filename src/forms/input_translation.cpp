@@ -38,28 +38,40 @@ short ShiftBitsFromModifiers(Qt::KeyboardModifiers modifiers) {
 
 UINT ButtonDownMessage(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return WM_LBUTTONDOWN;
-        case Qt::RightButton: return WM_RBUTTONDOWN;
-        case Qt::MiddleButton: return WM_MBUTTONDOWN;
-        default: return 0;
+        case Qt::LeftButton:
+            return WM_LBUTTONDOWN;
+        case Qt::RightButton:
+            return WM_RBUTTONDOWN;
+        case Qt::MiddleButton:
+            return WM_MBUTTONDOWN;
+        default:
+            return 0;
     }
 }
 
 UINT ButtonUpMessage(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return WM_LBUTTONUP;
-        case Qt::RightButton: return WM_RBUTTONUP;
-        case Qt::MiddleButton: return WM_MBUTTONUP;
-        default: return 0;
+        case Qt::LeftButton:
+            return WM_LBUTTONUP;
+        case Qt::RightButton:
+            return WM_RBUTTONUP;
+        case Qt::MiddleButton:
+            return WM_MBUTTONUP;
+        default:
+            return 0;
     }
 }
 
 UINT ButtonDoubleClickMessage(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return WM_LBUTTONDBLCLK;
-        case Qt::RightButton: return WM_RBUTTONDBLCLK;
-        case Qt::MiddleButton: return WM_MBUTTONDBLCLK;
-        default: return 0;
+        case Qt::LeftButton:
+            return WM_LBUTTONDBLCLK;
+        case Qt::RightButton:
+            return WM_RBUTTONDBLCLK;
+        case Qt::MiddleButton:
+            return WM_MBUTTONDBLCLK;
+        default:
+            return 0;
     }
 }
 
@@ -67,14 +79,18 @@ short ButtonOfMessage(UINT message) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK: return 1;
+        case WM_LBUTTONDBLCLK:
+            return 1;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
-        case WM_RBUTTONDBLCLK: return 2;
+        case WM_RBUTTONDBLCLK:
+            return 2;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK: return 4;
-        default: return 0;
+        case WM_MBUTTONDBLCLK:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -84,29 +100,50 @@ int VirtualKeyFromQtKey(int qtKey) {
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Backspace:
+            return 8;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 9;
+        case Qt::Key_Backtab:
+            return 9;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_CapsLock: return 20;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: return 0;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
     }
 }
 

@@ -13,7 +13,7 @@ namespace forms {
 namespace {
 
 class QtMessageBoxes : public MessageBoxService {
-public:
+  public:
     void show(const std::string& text, const std::string& caption, MessageIcon icon) override {
         QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QString::fromStdString(caption), QString::fromStdString(text),
@@ -23,7 +23,7 @@ public:
 };
 
 class DetachedProcesses : public ProcessStarter {
-public:
+  public:
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                ShowState) override {
         QStringList list;
@@ -33,7 +33,7 @@ public:
 };
 
 class FileEventLog : public EventLog {
-public:
+  public:
     void error(const std::string& text) override {
         const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) +
                              QStringLiteral(" ERROR ") + QString::fromStdString(text);
@@ -75,9 +75,7 @@ Slot<EventLog, FileEventLog>& log() {
 }  // namespace
 
 MessageBoxService& messageBoxes() { return *boxes().current; }
-MessageBoxService* setMessageBoxes(MessageBoxService* service) {
-    return boxes().replace(service);
-}
+MessageBoxService* setMessageBoxes(MessageBoxService* service) { return boxes().replace(service); }
 ProcessStarter& processStarter() { return *starter().current; }
 ProcessStarter* setProcessStarter(ProcessStarter* service) { return starter().replace(service); }
 EventLog& eventLog() { return *log().current; }

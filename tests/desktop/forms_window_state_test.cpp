@@ -54,6 +54,22 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
         << form.outerWidth() << " x " << form.outerHeight();
 }
 
+// A handler that sizes something to the outer size must see the frame once the window
+// manager has put it on, although the client area keeps its size.
+TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
+    Form form(BrowserLikeDesign());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    QSize seen;
+    QObject::connect(&form, &Form::Resize,
+                     [&] { seen = QSize(form.outerWidth(), form.outerHeight()); });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(seen, QSize(form.outerWidth(), form.outerHeight()));
+    EXPECT_GT(seen.width(), 4680);
+}
+
 TEST(FormsDesktop, MinimizedRefusesSizingToo) {
     Form form(BrowserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -92,9 +108,7 @@ TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
     const QPoint before = form.geometry().topLeft();
     const QPoint start = form.mapToGlobal(QPoint(100, 50));
 
-    auto xdotool = [](const QStringList& args) {
-        return QProcess::execute("xdotool", args) == 0;
-    };
+    auto xdotool = [](const QStringList& args) { return QProcess::execute("xdotool", args) == 0; };
     ASSERT_TRUE(xdotool({"mousemove", QString::number(start.x()), QString::number(start.y())}));
     QTest::qWait(100);
     ASSERT_TRUE(xdotool({"mousedown", button}));
@@ -105,8 +119,8 @@ TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
         QTest::qWait(50);
     }
     xdotool({"mouseup", button});
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return form.geometry().topLeft() == before + QPoint(60, 30); }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form.geometry().topLeft() == before + QPoint(60, 30); }, 3000))
         << "moved to " << form.geometry().x() << "," << form.geometry().y() << " from "
         << before.x() << "," << before.y();
 

@@ -25,7 +25,7 @@ FormDesign PlainDesign() {
 }
 
 class ControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form = new Form(PlainDesign());
         form->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -80,8 +80,8 @@ TEST_F(ControlTest, ReleaseOutsideTheControlIsNoClickAndMovesKeepTheirButton) {
     control->recordMoves = true;
     QTest::mouseMove(control, QPoint(150, -5));
     QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(150, -5));
-    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 10 10", "MouseMove 1 0 150 -5",
-                                         "MouseUp 1 0 150 -5"}));
+    EXPECT_EQ(control->log,
+              (QStringList{"MouseDown 1 0 10 10", "MouseMove 1 0 150 -5", "MouseUp 1 0 150 -5"}));
 }
 
 TEST_F(ControlTest, MovesArriveWithoutAButtonHeld) {
@@ -144,9 +144,8 @@ TEST_F(ControlTest, InterceptingProcedureSeesMessagesFirst) {
     QTest::keyClick(control, Qt::Key_Return);
     SetWindowProc(control->handle(), spy.previous);
 
-    const QStringList expected{"hook down 1 6,9", "MouseDown 1 0 6 9", "MouseUp 1 0 6 9",
-                               "Click",           "hook key 13",       "KeyDown 13 0",
-                               "KeyUp 13 0"};
+    const QStringList expected{"hook down 1 6,9", "MouseDown 1 0 6 9", "MouseUp 1 0 6 9", "Click",
+                               "hook key 13",     "KeyDown 13 0",      "KeyUp 13 0"};
     EXPECT_EQ(control->log, expected);
 }
 

@@ -59,7 +59,8 @@ TEST(Form, ShowRaisesLoadOnceThenShowsTheWindow) {
     Form form(Design(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QStringList order;
-    QObject::connect(&form, &Form::Load, [&] { order << (form.isVisible() ? "load visible" : "load hidden"); });
+    QObject::connect(&form, &Form::Load,
+                     [&] { order << (form.isVisible() ? "load visible" : "load hidden"); });
     QObject::connect(&form, &Form::Resize, [&] { order << "resize"; });
     form.Show();
     EXPECT_TRUE(form.isVisible());

@@ -38,9 +38,12 @@ TEST(InputTranslation, ButtonMessages) {
     EXPECT_EQ(ButtonUpMessage(Qt::MiddleButton), WM_MBUTTONUP);
     EXPECT_EQ(ButtonDoubleClickMessage(Qt::LeftButton), WM_LBUTTONDBLCLK);
     EXPECT_EQ(ButtonDownMessage(Qt::BackButton), 0u);
-    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}) EXPECT_EQ(ButtonOfMessage(m), 1);
-    for (UINT m : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK}) EXPECT_EQ(ButtonOfMessage(m), 2);
-    for (UINT m : {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}) EXPECT_EQ(ButtonOfMessage(m), 4);
+    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
+        EXPECT_EQ(ButtonOfMessage(m), 1);
+    for (UINT m : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK})
+        EXPECT_EQ(ButtonOfMessage(m), 2);
+    for (UINT m : {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK})
+        EXPECT_EQ(ButtonOfMessage(m), 4);
     EXPECT_EQ(ButtonOfMessage(WM_MOUSEMOVE), 0);
 }
 

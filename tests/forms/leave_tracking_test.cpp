@@ -33,7 +33,7 @@ void PointerEntersWindow(QWidget* top, QPoint local) {
 }
 
 class LeaveTrackingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         top.setGeometry(100, 100, 200, 100);
         control = new Control(&top);

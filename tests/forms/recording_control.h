@@ -7,7 +7,9 @@
 #include "forms/controls.h"
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '{' << list.join(" | ").toStdString() << '}';
 }
@@ -15,7 +17,7 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
 namespace forms::test {
 
 class RecordingControl : public Control {
-public:
+  public:
     using Control::Control;
     QStringList log;
 
@@ -30,18 +32,18 @@ public:
     }
     void onClick() override { log << "Click"; }
     void onDblClick() override { log << "DblClick"; }
-    void onKeyDown(short& k, short& s) override {
-        log << QString("KeyDown %1 %2").arg(k).arg(s);
-    }
+    void onKeyDown(short& k, short& s) override { log << QString("KeyDown %1 %2").arg(k).arg(s); }
     void onKeyUp(short& k, short& s) override { log << QString("KeyUp %1 %2").arg(k).arg(s); }
     void onGotFocus() override { log << "GotFocus"; }
     void onLostFocus() override { log << "LostFocus"; }
-    void onResize() override { log << QString("Resize %1x%2").arg(scaleWidth()).arg(scaleHeight()); }
+    void onResize() override {
+        log << QString("Resize %1x%2").arg(scaleWidth()).arg(scaleHeight());
+    }
     void onShow() override { log << "Show"; }
 
     bool recordMoves = false;
 
-private:
+  private:
     static QString mouse(const char* name, short b, short s, float x, float y) {
         return QString("%1 %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y);
     }

@@ -106,8 +106,8 @@ TEST(MouseLParam, PacksSignedSixteenBitCoordinates) {
     struct Case {
         int x, y;
     };
-    const Case cases[] = {{0, 0},      {1, 2},         {545, 426},    {-1, 0},
-                          {0, -1},     {-5, -7},       {32767, -32768}, {-32768, 32767}};
+    const Case cases[] = {{0, 0},  {1, 2},   {545, 426},      {-1, 0},
+                          {0, -1}, {-5, -7}, {32767, -32768}, {-32768, 32767}};
     for (const Case& c : cases) {
         const LPARAM packed = MakeMouseLParam(c.x, c.y);
         EXPECT_EQ(MouseX(packed), c.x) << c.x << "," << c.y;

@@ -61,7 +61,8 @@ TEST(Services, RealProcessStarterRunsProgramsWithoutAShell) {
     ASSERT_TRUE(dir.isValid());
     const QString marker = dir.filePath("made; echo shell");
     // The whole text is one argument: a shell would split it at the semicolon.
-    EXPECT_TRUE(processStarter().start("/usr/bin/touch", {marker.toStdString()}, ShowState::Normal));
+    EXPECT_TRUE(
+        processStarter().start("/usr/bin/touch", {marker.toStdString()}, ShowState::Normal));
     for (int i = 0; i < 100 && !QFile::exists(marker); ++i) QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marker));
     EXPECT_FALSE(processStarter().start("/nonexistent/program", {}, ShowState::Normal));
