@@ -35,12 +35,25 @@ void Form2::Window::onResize() {
     view->resize(TwipsToPixels(outerWidth()), view->height());
 }
 
+// The window's frame becomes known only once the window manager has framed the window; that
+// changes the outer size without resizing the client area (so without a Resize), and Qt has no
+// event for it. The component is brought up to the outer size at the events that follow it.
 bool Form2::Window::event(QEvent* event) {
     const bool handled = forms::Form::event(event);
-    // The frame's size becomes known only once the window manager has framed the window, which
-    // moves the client area without resizing it: the component follows then too.
-    if (event->type() == QEvent::Move) onResize();
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest: followFrame(); break;
+        default: break;
+    }
     return handled;
+}
+
+void Form2::Window::followFrame() {
+    if (!webBrowser_) return;
+    const QSize outer(TwipsToPixels(outerWidth()), TwipsToPixels(outerHeight()));
+    if (webBrowser_->widget()->size() != outer) onResize();
 }
 
 }  // namespace browser

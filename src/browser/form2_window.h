@@ -20,6 +20,8 @@ protected:
 private:
     void onLoad();
     void onResize();
+    // Runs the resize rule if the outer size changed behind the window's back (its frame).
+    void followFrame();
 
     WebBrowser* webBrowser_ = nullptr;  // owned by its widget, a child of this window
 };

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWebEngineScript>
 
-#include "browser/engine/link_policy.h"
 
 namespace browser {
 namespace {
@@ -27,8 +26,9 @@ QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
     QPointer<BrowserPage> self(this);
     runJavaScript(QString::fromLatin1(kFocusedLinkScript), QWebEngineScript::ApplicationWorld,
                   [self](const QVariant& href) {
-                      if (!self) return;
-                      if (const auto url = FollowableLink(href)) emit self->followLinkRequested(*url);
+                      if (self && href.typeId() == QMetaType::QString) {
+                          emit self->focusedLinkFound(href.toString());
+                      }
                   });
     return nullptr;  // the new window never opens
 }

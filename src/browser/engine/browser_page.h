@@ -10,12 +10,12 @@ public:
     BrowserPage(QWebEngineProfile* profile, QObject* parent);
 
 signals:
-    // A new-window request was refused; carries the focused link's address if the page had
-    // one that may be followed.
-    void followLinkRequested(const QUrl& url);
+    // A new-window request was refused while a link had the focus: its href, as the page
+    // gave it (whether to follow it is the view's decision).
+    void focusedLinkFound(const QString& href);
 
 protected:
-    // Every new window is refused; the page's focused link is followed here instead.
+    // Every new window is refused; the page's focused link is looked up instead.
     QWebEnginePage* createWindow(WebWindowType type) override;
 };
 

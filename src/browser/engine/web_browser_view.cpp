@@ -29,8 +29,8 @@ WebBrowserView::WebBrowserView(QWidget* parent)
     page_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     setPage(page_);
 
-    connect(page_, &BrowserPage::followLinkRequested, this,
-            [this](const QUrl& link) { page_->load(link); });
+    // New-window requests: the focused link is followed here (Navigate2), if it may be.
+    connect(page_, &BrowserPage::focusedLinkFound, this, &WebBrowserView::Navigate2);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
     connect(page_, &QWebEnginePage::fullScreenRequested, this,
             [this](QWebEngineFullScreenRequest request) { FollowFullScreen(window(), request); });

@@ -1,0 +1,47 @@
+#pragma once
+// Shared steps of the browser window's tests: open Form2, load a page, ask the page things.
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include "browser/form2.h"
+#include "browser/loopback_server.h"
+#include "browser/web_browser.h"
+
+namespace browser_test {
+
+// Generous: the first page also starts Qt WebEngine and its helper processes.
+inline constexpr int kLoadTimeoutMs = 60000;
+
+class BrowserTest : public ::testing::Test {
+protected:
+    // Every test starts without a browser window and leaves none behind.
+    void SetUp() override;
+    void TearDown() override;
+
+    browser::Form2& form2() { return browser::Form2::instance(); }
+    browser::WebBrowser* webBrowser() { return form2().WebBrowser1(); }
+    QWidget* view();
+
+    // Navigates and waits until the page at `url` has finished loading.
+    bool navigateAndWait(const QUrl& url);
+    // Waits until the page shown is `path` on the test server and has finished loading.
+    bool waitForPage(const QString& path);
+    // Runs `script` in the page and waits for its result (invalid on timeout).
+    QVariant eval(const QString& script);
+    // Waits until the page's element at (x, y) in the view has the id `id`.
+    bool waitForElementAt(const QPoint& at, const QString& id);
+    // A real left click on the view's input widget at `at`.
+    void clickAt(const QPoint& at);
+    // Closes the browser window as its close box would and waits until it is gone.
+    void closeWindow();
+
+    LoopbackServer server_;
+};
+
+// Visible top-level windows of the application.
+int VisibleWindowCount();
+
+}  // namespace browser_test

@@ -1,0 +1,76 @@
+// The browser window under a window manager: real frames, maximizing and the fixed position.
+#include <QTest>
+
+#include "browser/browser_fixture.h"
+#include "forms/twips.h"
+
+namespace browser_test {
+namespace {
+
+using forms::WindowState;
+
+class DesktopWindowTest : public BrowserTest {
+protected:
+    QSize outerPixels() {
+        return QSize(forms::TwipsToPixels(form2().window()->outerWidth()),
+                     forms::TwipsToPixels(form2().window()->outerHeight()));
+    }
+    // Waits until the window manager has framed the window and the component has followed.
+    bool viewCoversOuterSize() {
+        return QTest::qWaitFor([&] {
+            return view() && view()->pos() == QPoint(0, 0) && view()->size() == outerPixels();
+        });
+    }
+    std::string describe() {
+        return QStringLiteral("view %1x%2, outer %3x%4, client %5x%6")
+            .arg(view()->width())
+            .arg(view()->height())
+            .arg(outerPixels().width())
+            .arg(outerPixels().height())
+            .arg(form2().window()->width())
+            .arg(form2().window()->height())
+            .toStdString();
+    }
+};
+
+TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
+    form2().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    ASSERT_TRUE(viewCoversOuterSize()) << describe();
+    // Framed: the component reaches past the client area, which clips it.
+    EXPECT_GT(view()->height(), form2().window()->height());
+
+    form2().setWindowState(WindowState::Maximized);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form2().window()->windowState() == WindowState::Maximized; }));
+    EXPECT_TRUE(viewCoversOuterSize()) << describe();
+
+    form2().setWindowState(WindowState::Normal);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Normal; }));
+    EXPECT_TRUE(viewCoversOuterSize()) << describe();
+
+    form2().setOuterWidth(8100);
+    form2().setOuterHeight(5040);
+    EXPECT_TRUE(viewCoversOuterSize()) << describe();
+    EXPECT_EQ(outerPixels(), QSize(540, 336));
+}
+
+TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
+    form2().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    form2().window()->move(500, 400);
+    form2().setOuterWidth(12495);
+    closeWindow();
+
+    form2().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form2().window()->geometry() == QRect(202, 148, 312, 206); }))
+        << form2().window()->geometry().x() << "," << form2().window()->geometry().y() << " "
+        << form2().window()->width() << "x" << form2().window()->height();
+    EXPECT_TRUE(viewCoversOuterSize()) << describe();
+}
+
+}  // namespace
+}  // namespace browser_test

@@ -1,0 +1,70 @@
+// Qt WebEngine's environment: the user's Chromium flags are kept, the sandbox is turned off
+// only for root.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+#include <optional>
+
+#include "browser/form2.h"
+
+namespace browser_test {
+namespace {
+
+// Sets or clears a variable for one test and restores it afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<QByteArray> value)
+        : name_(name), saved_(qEnvironmentVariableIsSet(name)
+                                  ? std::optional<QByteArray>(qgetenv(name))
+                                  : std::nullopt) {
+        set(value);
+    }
+    ~ScopedVariable() { set(saved_); }
+
+private:
+    void set(const std::optional<QByteArray>& value) {
+        if (value) {
+            qputenv(name_, *value);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<QByteArray> saved_;
+};
+
+struct FlagsCase {
+    const char* name;
+    std::optional<QByteArray> user;
+    QByteArray expected;
+};
+
+class ChromiumFlagsTest : public ::testing::TestWithParam<FlagsCase> {};
+
+TEST_P(ChromiumFlagsTest, UserFlagsAreKept) {
+    ScopedVariable flags("QTWEBENGINE_CHROMIUM_FLAGS", GetParam().user);
+    browser::PrepareEnvironment();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChromiumFlagsTest,
+    ::testing::Values(
+        FlagsCase{"UserFlags", QByteArray("--enable-logging --v=1"), "--enable-logging --v=1"},
+        FlagsCase{"UserChoseNone", QByteArray(""), ""},
+        FlagsCase{"Unset", std::nullopt, "--disable-background-networking"}),
+    [](const ::testing::TestParamInfo<FlagsCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST(SandboxTest, TurnedOffOnlyForRoot) {
+    ScopedVariable sandbox("QTWEBENGINE_DISABLE_SANDBOX", std::nullopt);
+    browser::PrepareEnvironment();
+    if (geteuid() == 0) {
+        EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), "1");
+    } else {
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    }
+}
+
+}  // namespace
+}  // namespace browser_test

@@ -1,0 +1,50 @@
+// Opens the browser window as the launcher does (Show, then Navigate), waits for the page named
+// on the command line and prints the milliseconds from the start of main to its loadFinished.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "browser/form2.h"
+#include "browser/web_browser.h"
+
+namespace {
+
+class LoadWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit LoadWatcher(const QElapsedTimer& timer) : timer_(timer) {}
+
+public slots:
+    void loadFinished(bool ok) {
+        std::printf("%lld\n", static_cast<long long>(timer_.elapsed()));
+        std::fflush(stdout);
+        QCoreApplication::exit(ok ? 0 : 1);
+    }
+
+private:
+    const QElapsedTimer& timer_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer timer;
+    timer.start();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s URL\n", argv[0]);
+        return 2;
+    }
+    browser::PrepareEnvironment();
+    QApplication app(argc, argv);
+    browser::Form2& form = browser::Form2::instance();
+    form.Show();
+    browser::WebBrowser* webBrowser = form.WebBrowser1();
+    if (!webBrowser) return 1;
+    LoadWatcher watcher(timer);
+    QObject::connect(webBrowser->widget(), SIGNAL(loadFinished(bool)), &watcher,
+                     SLOT(loadFinished(bool)));
+    form.Navigate(QString::fromLocal8Bit(argv[1]));
+    return app.exec();
+}
+
+#include "first_page_probe.moc"

@@ -1,0 +1,30 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 serving fixed pages to the browser under test.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace browser_test {
+
+class LoopbackServer : public QObject {
+public:
+    LoopbackServer();
+
+    // Serves `html` at `path`; "{origin}" in it becomes this server's http://127.0.0.1:port.
+    void addPage(const QString& path, const QByteArray& html);
+    QUrl url(const QString& path) const;
+    QString origin() const;
+
+private:
+    void serve(class QTcpSocket* socket);
+
+    QTcpServer server_;
+    QHash<QString, QByteArray> pages_;
+};
+
+// A loopback address on which nothing listens (a port that was free a moment ago).
+QUrl ClosedPortUrl(const QString& path);
+
+}  // namespace browser_test
