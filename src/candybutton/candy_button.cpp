@@ -1,0 +1,23 @@
+#include "candybutton/candy_button.h"
+
+#include "candybutton/color_helpers.h"
+
+namespace candy {
+
+CandyButton::CandyButton(CandyButtonHost& host) : m_Host(host), m_Subclass(this) {}
+
+CandyButton::~CandyButton() { m_Subclass.sc_UnSubclassAll(); }
+
+void CandyButton::Paint(ButtonState state) { Redraw(state); }
+
+ColorValue CandyButton::BlendColors(ColorValue Color1, ColorValue Color2,
+                                    std::int32_t& Percentage) const {
+    return candy::BlendColors(Color1, Color2, Percentage);
+}
+
+void CandyButton::GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b,
+                         ColorValue color) const {
+    candy::GetRGB(r, g, b, color);
+}
+
+}  // namespace candy

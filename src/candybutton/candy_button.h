@@ -1,0 +1,160 @@
+#pragma once
+// CandyButton: the owner-drawn button control. It keeps its properties, paints every look
+// through Redraw on its own Canvas, cuts its window to a rounded region in Reshape, follows
+// mouse, keyboard and focus notifications from its host, and finds out about the pointer's
+// entering and leaving by intercepting its own window's messages.
+//
+// The host (see candy_button_host.h) must outlive the button. It delivers the ordinary
+// control notifications by calling the On... methods below and receives everything the
+// button tells the outside world: property-changed notifications, the painted face, the
+// window region, the mouse pointer and the events.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "candybutton/button_types.h"
+#include "candybutton/candy_button_host.h"
+#include "candybutton/canvas.h"
+#include "candybutton/property_bag.h"
+#include "forms/message_types.h"
+#include "subclass/subclass_service.h"
+
+namespace candy {
+
+class CandyButton : public subclass::SubclassOwner {
+  public:
+    explicit CandyButton(CandyButtonHost& host);
+    // Terminate: stops the interception of every window this button intercepts.
+    ~CandyButton() override;
+    CandyButton(const CandyButton&) = delete;
+    CandyButton& operator=(const CandyButton&) = delete;
+
+    // --- Properties -------------------------------------------------------------------
+    bool DisplayHand() const { return m_DisplayHand; }
+    void SetDisplayHand(bool value);
+
+    std::int32_t ColorScheme() const { return m_ColorScheme; }
+    void SetColorScheme(std::int32_t scheme);
+
+    std::int32_t BorderBrightness() const { return m_BorderBrightness; }
+    void SetBorderBrightness(std::int32_t value);
+
+    ColorValue ColorBright() const { return m_ColorBright; }
+    void SetColorBright(ColorValue color);
+    ColorValue ColorButtonDown() const { return m_ColorButtonDown; }
+    void SetColorButtonDown(ColorValue color);
+    ColorValue ColorButtonUp() const { return m_ColorButtonUp; }
+    void SetColorButtonUp(ColorValue color);
+    ColorValue ColorButtonHover() const { return m_ColorButtonHover; }
+    void SetColorButtonHover(ColorValue color);
+
+    ColorValue ForeColor() const { return m_ForeColor; }
+    void SetForeColor(ColorValue NewForeColor);
+
+    PicturePtr Picture() const { return m_Picture; }
+    void SetPicture(const PicturePtr& picture);
+
+    bool Checked() const { return m_Checked; }
+    void SetChecked(bool value);
+
+    ButtonStyle Style() const { return m_Style; }
+    void SetStyle(ButtonStyle eVal);
+
+    std::int32_t PictureAlignment() const { return m_PictureAlignment; }
+    void SetPictureAlignment(std::int32_t eVal);
+
+    QString Caption() const { return m_Caption; }
+    void SetCaption(const QString& New_Caption);
+
+    // The Canvas's font.
+    FontDesc Font() const;
+    void SetFont(const FontDesc& NewFont);
+
+    // --- Persistence and host notifications ---------------------------------------------
+    // A new instance placed without stored properties.
+    void InitProperties();
+    // An instance loaded from its stored properties. Stores the values directly (no setter
+    // runs); at run time also starts the mouse-leave tracking on the button's window.
+    // Throws PropertyTypeError when a stored value has the wrong type; nothing is stored then.
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+    // The host's ambient-change notification: the argument is not used; the caption becomes
+    // the instance's name through the Caption setter.
+    void OnAmbientChanged(const QString& ignored);
+
+    // --- Interaction (what the host reports) --------------------------------------------
+    void OnShow();
+    void OnResize();
+    void OnMouseDown(short& Button, short& Shift, float& x, float& y);
+    void OnMouseMove(short& Button, short& Shift, float& x, float& y);
+    void OnMouseUp(short& Button, short& Shift, float& x, float& y);
+    void OnClick();
+    void OnDblClick();
+    void OnKeyDown(short& KeyCode, short& Shift);
+    void OnKeyUp(short& KeyCode, short& Shift);
+    void OnGotFocus();
+    void OnLostFocus();
+
+    // --- Painting and shape -------------------------------------------------------------
+    // Paints the whole face for `state`; a checked button paints StateChecked, and the
+    // caller's variable is changed to it too.
+    void Redraw(ButtonState& state);
+    // Draws picture and caption on the Canvas and publishes the face.
+    void DrawIconWCaption(std::int32_t vState);
+    // Corner radius and window region for the style, Canvas size, first paint.
+    void Reshape();
+    // The face shown by the button: the Canvas image published by the last paint.
+    const QImage& FaceImage() const { return m_FaceImage; }
+
+    // --- Colour helpers -----------------------------------------------------------------
+    ColorValue BlendColors(ColorValue Color1, ColorValue Color2, std::int32_t& Percentage) const;
+    void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color) const;
+
+    // --- Interaction and tracking state (read-only) -------------------------------------
+    bool Hovering() const { return m_Hovering; }
+    bool FocusLook() const { return m_FocusLook; }
+    bool TrackLeave() const { return m_TrackLeave; }
+    bool TrackInUser32() const { return m_TrackInUser32; }
+    std::int32_t CornerRadius() const { return m_CornerRadius; }
+
+    // --- Message callback of the interception service -----------------------------------
+    std::string className() const override { return "CandyButton"; }
+    void OnSubclassMessage(bool before, bool& handled, forms::LRESULT& result, forms::HWND window,
+                           forms::UINT message, forms::WPARAM wParam, forms::LPARAM lParam,
+                           std::intptr_t& userValue) override;
+
+  private:
+    void SetFaceColor(ColorValue& member, ColorValue color, const char* notificationName);
+    void Paint(ButtonState state);
+    void ProbeAndStartTracking();
+    void RequestLeaveNotice(forms::HWND window);
+
+    CandyButtonHost& m_Host;
+    Canvas m_Canvas;
+    QImage m_FaceImage;
+
+    std::int32_t m_Style = 0;
+    std::int32_t m_PictureAlignment = 0;
+    bool m_Checked = false;
+    QString m_Caption;
+    PicturePtr m_Picture;
+    ColorValue m_ColorButtonHover = 0;
+    ColorValue m_ColorButtonUp = 0;
+    ColorValue m_ColorButtonDown = 0;
+    ColorValue m_ColorBright = 0;
+    ColorValue m_ForeColor = 0;
+    bool m_DisplayHand = false;
+    std::int32_t m_BorderBrightness = 0;
+    std::int32_t m_ColorScheme = 0;
+
+    bool m_Hovering = false;
+    bool m_FocusLook = false;
+    bool m_TrackLeave = false;
+    bool m_TrackInUser32 = false;
+    std::int32_t m_CornerRadius = 0;
+
+    subclass::SubclassService m_Subclass;
+};
+
+}  // namespace candy

@@ -1,0 +1,32 @@
+#pragma once
+// The events a candy button raises to whoever embeds it. Every handler has an empty default,
+// so a listener overrides only what it wants. The mouse events hand their arguments by
+// reference: what a MouseMove handler leaves in x and y is what the button tests afterwards.
+#include <QString>
+
+namespace candy {
+
+class CandyButtonEvents {
+  public:
+    virtual ~CandyButtonEvents() = default;
+
+    virtual void Click() {}
+    virtual void DblClick() {}
+    // Button bits: 1 left, 2 right, 4 middle. Shift is handed on unread. x, y in the
+    // button's own pixels, origin at its top-left corner.
+    virtual void MouseDown(short& Button, short& Shift, float& x, float& y) {
+        (void)Button, (void)Shift, (void)x, (void)y;
+    }
+    virtual void MouseMove(short& Button, short& Shift, float& x, float& y) {
+        (void)Button, (void)Shift, (void)x, (void)y;
+    }
+    virtual void MouseUp(short& Button, short& Shift, float& x, float& y) {
+        (void)Button, (void)Shift, (void)x, (void)y;
+    }
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    // Part of the button's published surface; the button never raises it.
+    virtual void Status(const QString& sStatus) { (void)sStatus; }
+};
+
+}  // namespace candy

@@ -1,0 +1,56 @@
+#pragma once
+// What the container of a candy button provides: ambient information, the button's window,
+// its inner size, the place the painted face goes, and the button's events.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "candybutton/button_shape.h"
+#include "candybutton/button_types.h"
+#include "candybutton/candy_button_events.h"
+#include "candybutton/property_bag.h"
+#include "forms/message_types.h"
+
+namespace candy {
+
+// Mouse pointer settings the button asks for.
+inline constexpr int kPointerArrow = 1;
+inline constexpr int kPointerCustom = 99;
+
+class CandyButtonHost : public WindowRegionSink, public CandyButtonEvents {
+  public:
+    // A property changed: marks the design as modified, refreshes a property browser.
+    virtual void PropertyChanged(const QString& name) = 0;
+
+    // Ambient properties of the container.
+    virtual FontDesc AmbientFont() const = 0;
+    // True while the application runs, false while a form is being designed.
+    virtual bool UserMode() const = 0;
+
+    // The instance's name from the extender, such as "CandyButton1".
+    virtual QString ExtenderName() const = 0;
+
+    // The container's BackColor; nullopt when the container has none.
+    virtual std::optional<ColorValue> ParentBackColor() const = 0;
+
+    // The button's own window; 0 when it has none.
+    virtual forms::HWND WindowHandle() const = 0;
+
+    // kPointerArrow or kPointerCustom.
+    virtual void SetMousePointer(int pointer) = 0;
+
+    // The displayed face changed: the host shows `face` at the button's top-left corner,
+    // clipped by the window region.
+    virtual void FacePublished(const QImage& face) = 0;
+
+    // Called at the start of every paint with the state handed to the face renderer (after a
+    // checked button has forced StateChecked). For hosts that track the look; may be ignored.
+    virtual void FaceRendering(std::int32_t state) { (void)state; }
+
+    // The button's inner size in pixels.
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+};
+
+}  // namespace candy
