@@ -1,0 +1,59 @@
+// Pointer entry and leave for CandyButton: the button intercepts its own window's
+// WM_MOUSEMOVE and WM_MOUSELEAVE and asks for one leave notice per entry.
+#include "candybutton/candy_button.h"
+#include "candybutton/color_helpers.h"
+#include "subclass/leave_tracking.h"
+
+namespace candy {
+
+void CandyButton::ProbeAndStartTracking() {
+    m_TrackLeave = true;
+    m_TrackInUser32 = subclass::IsExportAvailable("TrackMouseEvent", "User32");
+    if (!m_TrackInUser32 && !subclass::IsExportAvailable("_TrackMouseEvent", "Comctl32")) {
+        m_TrackLeave = false;
+    }
+    if (!m_TrackLeave) return;
+
+    const forms::HWND window = m_Host.WindowHandle();
+    m_Subclass.sc_Subclass(window, 0, 1, nullptr, true);
+    m_Subclass.sc_HookMsg(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    m_Subclass.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+}
+
+void CandyButton::RequestLeaveNotice(forms::HWND window) {
+    if (!m_TrackLeave) return;
+    subclass::RequestLeaveNotice(window, m_TrackInUser32);
+}
+
+void CandyButton::OnSubclassMessage(bool before, bool& handled, forms::LRESULT& result,
+                                    forms::HWND window, forms::UINT message, forms::WPARAM wParam,
+                                    forms::LPARAM lParam, std::intptr_t& userValue) {
+    (void)before, (void)handled, (void)result, (void)userValue;
+    switch (message) {
+        case forms::WM_MOUSEMOVE: {
+            // Only the left button held: a drag from elsewhere is not an entry.
+            if (wParam == forms::MK_LBUTTON) return;
+            if (m_Hovering) return;
+            const auto packed = static_cast<std::int32_t>(lParam);
+            const double x = LoWordSigned(packed);
+            const double y = HiWordSigned(packed);
+            // Column 0 and row 0 are not inside; the next move is tried again.
+            if (m_Host.ScaleWidth() > x && m_Host.ScaleHeight() > y && x > 0 && y > 0) {
+                m_Hovering = true;
+                RequestLeaveNotice(window);
+                m_Host.MouseEnter();
+                Paint(StateHover);
+            }
+            return;
+        }
+        case forms::WM_MOUSELEAVE:
+            m_Hovering = false;
+            m_Host.MouseLeave();
+            if (!m_Checked) Paint(m_FocusLook ? StateFocused : StateNormal);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace candy

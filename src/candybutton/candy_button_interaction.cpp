@@ -1,0 +1,82 @@
+// How CandyButton answers the host's mouse, keyboard, focus, size and show notifications:
+// the flags it changes, the look it paints and the events it raises around the paint.
+#include "candybutton/candy_button.h"
+
+namespace candy {
+namespace {
+
+constexpr short kEnterKey = 13;
+constexpr short kLeftButton = 1;
+
+}  // namespace
+
+void CandyButton::OnShow() { Paint(StateNormal); }
+
+void CandyButton::OnResize() { Reshape(); }
+
+void CandyButton::OnMouseDown(short& Button, short& Shift, float& x, float& y) {
+    m_FocusLook = true;
+    Paint(StatePressed);
+    m_Host.MouseDown(Button, Shift, x, y);
+}
+
+void CandyButton::OnMouseUp(short& Button, short& Shift, float& x, float& y) {
+    if (!m_Checked) {
+        if (m_Hovering) {
+            Paint(StateHover);
+        } else if (m_FocusLook) {
+            Paint(StateFocused);
+        }
+    }
+    m_Host.MouseUp(Button, Shift, x, y);
+}
+
+void CandyButton::OnMouseMove(short& Button, short& Shift, float& x, float& y) {
+    m_Host.MouseMove(Button, Shift, x, y);
+    // Whatever the handler left in the arguments decides. The bounds are inclusive.
+    const bool outside = x < 0 || x > m_Host.ScaleWidth() || y < 0 || y > m_Host.ScaleHeight();
+    if (outside && Button == kLeftButton) {
+        m_Hovering = false;
+        Paint(StateNormal);
+    }
+}
+
+void CandyButton::OnClick() { m_Host.Click(); }
+
+void CandyButton::OnDblClick() {
+    Paint(StatePressed);
+    m_Host.DblClick();
+}
+
+// The Enter key acts as a left press and release at (0, 0); it never raises Click.
+void CandyButton::OnKeyDown(short& KeyCode, short& Shift) {
+    (void)Shift;
+    if (KeyCode != kEnterKey) return;
+    short button = kLeftButton;
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+    OnMouseDown(button, shift, x, y);
+}
+
+void CandyButton::OnKeyUp(short& KeyCode, short& Shift) {
+    (void)Shift;
+    if (KeyCode != kEnterKey) return;
+    short button = kLeftButton;
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+    OnMouseUp(button, shift, x, y);
+}
+
+void CandyButton::OnGotFocus() {
+    m_FocusLook = true;
+    if (!m_Checked && !m_Hovering) Paint(StateFocused);
+}
+
+void CandyButton::OnLostFocus() {
+    m_FocusLook = false;
+    if (!m_Checked) Paint(StateNormal);
+}
+
+}  // namespace candy
