@@ -1,0 +1,277 @@
+// Property setters of the candy button: stored values, notifications, paints and their order.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "candybutton/candy_button.h"
+#include "candybutton/color_helpers.h"  // OverflowError
+#include "candybutton/recording_button_host.h"
+
+namespace candy {
+namespace {
+
+using testing::RecordingButtonHost;
+using Log = std::vector<std::string>;
+
+class CandyButtonPropertiesTest : public ::testing::Test {
+  protected:
+    CandyButtonPropertiesTest() { button.Reshape(); }
+
+    RecordingButtonHost host;
+    CandyButton button{host};
+};
+
+struct ColorSetterCase {
+    const char* name;
+    void (CandyButton::*set)(ColorValue);
+    ColorValue (CandyButton::*get)() const;
+};
+
+const ColorSetterCase kColorSetters[] = {
+    {"m_ColorBright", &CandyButton::SetColorBright, &CandyButton::ColorBright},
+    {"m_ColorButtonDown", &CandyButton::SetColorButtonDown, &CandyButton::ColorButtonDown},
+    {"m_ColorButtonUp", &CandyButton::SetColorButtonUp, &CandyButton::ColorButtonUp},
+    {"m_ColorButtonHover", &CandyButton::SetColorButtonHover, &CandyButton::ColorButtonHover},
+};
+
+TEST_F(CandyButtonPropertiesTest, ColorSetterResetsSchemeThenNotifiesAndRepaints) {
+    for (const auto& c : kColorSetters) {
+        SCOPED_TRACE(c.name);
+        button.SetColorScheme(SchemeGreen);
+        host.clear();
+        (button.*c.set)(0x00123456u);
+        EXPECT_EQ((button.*c.get)(), 0x00123456u);
+        EXPECT_EQ(button.ColorScheme(), SchemeNone);
+        EXPECT_EQ(host.log,
+                  (Log{"notify:m_ColorScheme", std::string("notify:") + c.name, "paint:0"}));
+
+        // Already at SchemeNone: no scheme notification.
+        host.clear();
+        (button.*c.set)(0x80000012u);
+        EXPECT_EQ((button.*c.get)(), 0x80000012u);
+        EXPECT_EQ(host.log, (Log{std::string("notify:") + c.name, "paint:0"}));
+    }
+}
+
+struct SchemeRow {
+    std::int32_t scheme;
+    ColorValue up, hover, down, bright;
+};
+
+TEST_F(CandyButtonPropertiesTest, SchemePresetSetsFourColorsThroughTheirSetters) {
+    const SchemeRow rows[] = {
+        {SchemeBlue, 0x00D06720u, 0x00E99950u, 0x00A06710u, 0x00FFEDB0u},
+        {SchemeSteel, 0x00D09060u, 0x00E06000u, 0x00A98050u, 0x00FFFAFAu},
+        {SchemeNavy, 0x00800000u, 0x00A00000u, 0x00F00000u, 0x00FF0000u},
+        {SchemeRed, 0x00000080u, 0x000000A0u, 0x000000F0u, 0x000000FFu},
+        {SchemeGreen, 0x00008000u, 0x0000A000u, 0x0000C000u, 0x0000FF00u},
+        {SchemeOlive, 0x00008080u, 0x0000A0A0u, 0x0000C0C0u, 0x0000FFFFu},
+    };
+    const Log fromNone = {
+        "notify:m_ColorButtonUp",   "paint:0", "notify:m_ColorButtonHover", "paint:0",
+        "notify:m_ColorButtonDown", "paint:0", "notify:m_ColorBright",      "paint:0",
+        "notify:m_ColorScheme",     "paint:0"};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.scheme);
+        button.SetForeColor(0x00010203u);
+        button.SetBorderBrightness(-7);
+        button.SetColorScheme(SchemeNone);
+        host.clear();
+
+        button.SetColorScheme(row.scheme);
+        EXPECT_EQ(button.ColorScheme(), row.scheme);
+        EXPECT_EQ(button.ColorButtonUp(), row.up);
+        EXPECT_EQ(button.ColorButtonHover(), row.hover);
+        EXPECT_EQ(button.ColorButtonDown(), row.down);
+        EXPECT_EQ(button.ColorBright(), row.bright);
+        EXPECT_EQ(button.ForeColor(), 0x00010203u);
+        EXPECT_EQ(button.BorderBrightness(), -7);
+        EXPECT_EQ(host.log, fromNone);
+
+        // Setting the same scheme again re-applies it; its first colour clears the scheme.
+        host.clear();
+        button.SetColorScheme(row.scheme);
+        Log again = fromNone;
+        again.insert(again.begin(), "notify:m_ColorScheme");
+        EXPECT_EQ(host.log, again);
+        EXPECT_EQ(button.ColorScheme(), row.scheme);
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, SchemeOutsidePresetsSetsNoColor) {
+    for (const std::int32_t scheme : {0, 9, 7, -1, INT_MIN}) {
+        SCOPED_TRACE(scheme);
+        button.SetColorScheme(SchemeRed);
+        button.SetColorButtonUp(0x00111111u);
+        host.clear();
+        button.SetColorScheme(scheme);
+        EXPECT_EQ(button.ColorScheme(), scheme);
+        EXPECT_EQ(button.ColorButtonUp(), 0x00111111u);
+        EXPECT_EQ(button.ColorButtonHover(), 0x000000A0u);
+        EXPECT_EQ(button.ColorButtonDown(), 0x000000F0u);
+        EXPECT_EQ(button.ColorBright(), 0x000000FFu);
+        EXPECT_EQ(host.log, (Log{"notify:m_ColorScheme", "paint:0"}));
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, BorderBrightnessIsClampedBeforeStoring) {
+    const struct {
+        std::int32_t given, stored;
+    } cases[] = {{150, 100},   {-250, -100}, {40, 40},        {100, 100},
+                 {-100, -100}, {101, 100},   {INT_MIN, -100}, {INT_MAX, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        host.clear();
+        button.SetBorderBrightness(c.given);
+        EXPECT_EQ(button.BorderBrightness(), c.stored);
+        EXPECT_EQ(host.log, (Log{"notify:m_BorderBrightness", "paint:0"}));
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
+    auto picture =
+        std::make_shared<Picture>(Picture{QImage(4, 4, QImage::Format_RGB32), {106, 106}});
+    const FontDesc font{QStringLiteral("Arial"), 12.0, 700, 0, true, false, false};
+    const struct {
+        const char* notification;
+        std::function<void()> set;
+        std::function<bool()> stored;
+    } cases[] = {
+        {"ForeColor", [&] { button.SetForeColor(0x000000FFu); },
+         [&] { return button.ForeColor() == 0x000000FFu; }},
+        {"Picture", [&] { button.SetPicture(picture); },
+         [&] { return button.Picture() == picture; }},
+        {"Caption", [&] { button.SetCaption(QStringLiteral("163邮箱")); },
+         [&] { return button.Caption() == QStringLiteral("163邮箱"); }},
+        // No equality test: the same caption notifies and repaints again.
+        {"Caption", [&] { button.SetCaption(QStringLiteral("163邮箱")); },
+         [&] { return button.Caption() == QStringLiteral("163邮箱"); }},
+        {"Font", [&] { button.SetFont(font); }, [&] { return button.Font() == font; }},
+        {"PictureAlignment", [&] { button.SetPictureAlignment(AlignRight); },
+         [&] { return button.PictureAlignment() == AlignRight; }},
+        {"PictureAlignment", [&] { button.SetPictureAlignment(17); },
+         [&] { return button.PictureAlignment() == 17; }},
+        {"Picture", [&] { button.SetPicture(nullptr); },
+         [&] { return button.Picture() == nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notification);
+        host.clear();
+        c.set();
+        EXPECT_TRUE(c.stored());
+        EXPECT_EQ(host.log, (Log{std::string("notify:") + c.notification, "paint:0"}));
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, EqualStyleOrAlignmentDoesNothing) {
+    button.SetStyle(2);
+    button.SetPictureAlignment(AlignLeft);
+    host.clear();
+    button.SetStyle(2);
+    button.SetPictureAlignment(AlignLeft);
+    EXPECT_EQ(host.log, Log{});
+}
+
+TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
+    const struct {
+        ButtonStyle style;
+        const char* region;
+        std::int32_t radiusAfter;
+    } cases[] = {
+        {2, "region:set", 16},   // half of 33, truncated
+        {0, "region:none", 16},  // a rectangular style keeps the last radius
+        {3, "region:set", 12},  {1, "region:none", 12},
+        {6, "region:set", 11},  {42, "region:none", 11},  // unknown style: no region, no renderer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        host.clear();
+        button.SetStyle(c.style);
+        EXPECT_EQ(button.Style(), c.style);
+        EXPECT_EQ(button.CornerRadius(), c.radiusAfter);
+        EXPECT_EQ(host.log, (Log{"notify:Style", c.region, "paint:0"}));
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
+    const struct {
+        bool hovering;
+        bool value;
+        const char* paint;
+    } cases[] = {
+        {false, true, "paint:4"},
+        {true, true, "paint:4"},
+        {true, false, "paint:3"},
+        {false, false, "paint:0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paint) + (c.hovering ? " hovering" : ""));
+        CandyButton b(host);
+        if (c.hovering) {
+            bool handled = false;
+            forms::LRESULT result = 0;
+            std::intptr_t user = 0;
+            b.OnSubclassMessage(false, handled, result, 0, forms::WM_MOUSEMOVE, 0,
+                                forms::MakeMouseLParam(10, 10), user);
+            ASSERT_TRUE(b.Hovering());
+        }
+        host.clear();
+        b.SetChecked(c.value);
+        EXPECT_EQ(b.Checked(), c.value);
+        EXPECT_EQ(host.log, (Log{c.paint, "notify:Checked"}));
+    }
+}
+
+TEST_F(CandyButtonPropertiesTest, DisplayHandChangesNothingButItsValue) {
+    const QImage faceBefore = button.FaceImage();
+    host.clear();
+    button.SetDisplayHand(true);
+    EXPECT_TRUE(button.DisplayHand());
+    EXPECT_EQ(host.log, Log{});
+    EXPECT_EQ(button.FaceImage(), faceBefore);
+}
+
+TEST_F(CandyButtonPropertiesTest, RedrawOfCheckedButtonForcesCheckedStateIntoCallersVariable) {
+    button.SetChecked(true);
+    for (ButtonState given : {StateNormal, StatePressed, StateFocused, StateHover}) {
+        ButtonState state = given;
+        host.clear();
+        button.Redraw(state);
+        EXPECT_EQ(state, StateChecked);
+        EXPECT_EQ(host.log, Log{"paint:4"});
+    }
+    button.SetChecked(false);
+    ButtonState state = StateHover;
+    button.Redraw(state);
+    EXPECT_EQ(state, StateHover);
+}
+
+TEST_F(CandyButtonPropertiesTest, EveryPaintPublishesTheCanvasSizedFace) {
+    host.scaleWidth = 49;
+    host.scaleHeight = 73;
+    button.OnResize();
+    EXPECT_EQ(button.FaceImage().size(), QSize(49, 73));
+    EXPECT_EQ(host.lastFace, button.FaceImage());
+
+    // A caption changes the published face.
+    const QImage plain = button.FaceImage();
+    button.SetCaption(QStringLiteral("WWWW"));
+    EXPECT_NE(button.FaceImage(), plain);
+    EXPECT_EQ(host.lastFace, button.FaceImage());
+}
+
+TEST_F(CandyButtonPropertiesTest, FailureInPaintPropagatesAndKeepsThePreviousFace) {
+    const QImage before = button.FaceImage();
+    host.scaleWidth = 1e12;  // beyond 32 bits: the paint's size conversion overflows
+    host.clear();
+    EXPECT_THROW(button.SetCaption(QStringLiteral("x")), OverflowError);
+    EXPECT_EQ(button.Caption(), QStringLiteral("x"));
+    EXPECT_EQ(host.log, Log{"notify:Caption"});
+    EXPECT_EQ(button.FaceImage(), before);
+}
+
+}  // namespace
+}  // namespace candy

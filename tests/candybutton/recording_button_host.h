@@ -1,0 +1,130 @@
+#pragma once
+// A CandyButtonHost for tests: records, in one sequence, what the button tells its host —
+// property notifications ("notify:Caption"), the state of each paint ("paint:3"), window
+// region changes ("region:set" / "region:none"), pointer settings ("pointer:99") and events
+// ("event:MouseDown(1,0,0,0)"), and error reports of the platform services
+// ("messagebox:Error in CandyButton.sc_Subclass"). The host owns a registered window that the
+// button may intercept.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "candybutton/candy_button_host.h"
+#include "forms/services.h"
+#include "forms/window_registry.h"
+
+namespace candy::testing {
+
+// A window of our own, registered with the forms layer; messages that reach its end do
+// nothing.
+class FakeWindow : public forms::WindowTarget {
+  public:
+    FakeWindow() : handle(forms::RegisterWindow(this)) {}
+    ~FakeWindow() override { forms::UnregisterWindow(handle); }
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+    forms::LRESULT defaultProc(forms::UINT, forms::WPARAM, forms::LPARAM) override { return 0; }
+    const forms::HWND handle;
+};
+
+class RecordingButtonHost : public CandyButtonHost,
+                            private forms::MessageBoxService,
+                            private forms::EventLog {
+  public:
+    RecordingButtonHost()
+        : previousBoxes_(forms::setMessageBoxes(this)), previousLog_(forms::setEventLog(this)) {}
+    ~RecordingButtonHost() override {
+        forms::setMessageBoxes(previousBoxes_);
+        forms::setEventLog(previousLog_);
+    }
+    RecordingButtonHost(const RecordingButtonHost&) = delete;
+    RecordingButtonHost& operator=(const RecordingButtonHost&) = delete;
+
+    // Ambient and container settings the test may change.
+    bool userMode = true;
+    QString extenderName = QStringLiteral("CandyButton1");
+    FontDesc ambientFont{QStringLiteral("SimSun"), 9.0, 400, 134, false, false, false};
+    std::optional<ColorValue> parentBackColor = SystemButtonFace;
+    FakeWindow ownWindow;
+    forms::HWND window = ownWindow.handle;
+    double scaleWidth = 89;
+    double scaleHeight = 33;
+    // Runs inside the MouseMove event; may change the arguments.
+    std::function<void(short&, short&, float&, float&)> onMouseMove;
+
+    std::vector<std::string> log;
+    std::optional<QRegion> lastRegion;
+    QImage lastFace;
+
+    void clear() { log.clear(); }
+
+    // Only the entries that start with `prefix` (for example "paint:").
+    std::vector<std::string> entries(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : log) {
+            if (e.rfind(prefix, 0) == 0) out.push_back(e);
+        }
+        return out;
+    }
+
+    void PropertyChanged(const QString& name) override {
+        log.push_back("notify:" + name.toStdString());
+    }
+    FontDesc AmbientFont() const override { return ambientFont; }
+    bool UserMode() const override { return userMode; }
+    QString ExtenderName() const override { return extenderName; }
+    std::optional<ColorValue> ParentBackColor() const override { return parentBackColor; }
+    forms::HWND WindowHandle() const override { return window; }
+    void SetMousePointer(int pointer) override {
+        log.push_back("pointer:" + std::to_string(pointer));
+    }
+    void FacePublished(const QImage& face) override { lastFace = face; }
+    void FaceRendering(std::int32_t state) override {
+        log.push_back("paint:" + std::to_string(state));
+    }
+    double ScaleWidth() const override { return scaleWidth; }
+    double ScaleHeight() const override { return scaleHeight; }
+    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override {
+        lastRegion = region;
+        log.push_back(std::string(region ? "region:set" : "region:none") +
+                      (redraw ? "" : ":noredraw"));
+    }
+
+    void Click() override { log.push_back("event:Click"); }
+    void DblClick() override { log.push_back("event:DblClick"); }
+    void MouseDown(short& b, short& s, float& x, float& y) override {
+        log.push_back(MouseEvent("MouseDown", b, s, x, y));
+    }
+    void MouseMove(short& b, short& s, float& x, float& y) override {
+        log.push_back(MouseEvent("MouseMove", b, s, x, y));
+        if (onMouseMove) onMouseMove(b, s, x, y);
+    }
+    void MouseUp(short& b, short& s, float& x, float& y) override {
+        log.push_back(MouseEvent("MouseUp", b, s, x, y));
+    }
+    void MouseEnter() override { log.push_back("event:MouseEnter"); }
+    void MouseLeave() override { log.push_back("event:MouseLeave"); }
+    void Status(const QString& s) override {
+        log.push_back("event:Status(" + s.toStdString() + ")");
+    }
+
+    void show(const std::string&, const std::string& caption, forms::MessageIcon) override {
+        log.push_back("messagebox:" + caption);
+    }
+    void error(const std::string&) override {}
+
+    static std::string MouseEvent(const char* name, short b, short s, float x, float y) {
+        std::ostringstream out;
+        out << "event:" << name << '(' << b << ',' << s << ',' << x << ',' << y << ')';
+        return out.str();
+    }
+
+  private:
+    forms::MessageBoxService* previousBoxes_;
+    forms::EventLog* previousLog_;
+};
+
+}  // namespace candy::testing
