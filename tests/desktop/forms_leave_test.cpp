@@ -1,0 +1,74 @@
+// Mouse-leave notices driven by the real pointer (xdotool) on a private X display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/leave_tracking.h"
+#include "forms/window_registry.h"
+
+namespace forms {
+namespace {
+
+struct LeaveCounter {
+    WndProc previous;
+    int leaves = 0;
+    static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
+        auto* self = static_cast<LeaveCounter*>(c);
+        if (m == WM_MOUSELEAVE) ++self->leaves;
+        return CallWindowProc(self->previous, w, m, wp, lp);
+    }
+};
+
+void PointerTo(QPoint global) {
+    QProcess::execute("xdotool",
+                      {"mousemove", QString::number(global.x()), QString::number(global.y())});
+    QTest::qWait(150);
+}
+
+TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
+    FormDesign design;
+    design.caption = "leave";
+    design.border = BorderStyle::FixedToolWindow;
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    design.clientPosition = QPoint(3000, 3000);
+    Form form(design);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* control = new Control(&form);
+    control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px
+    // The top-left 10 x 10 pixels are cut away.
+    control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), false);
+    LeaveCounter counter;
+    counter.previous = SetWindowProc(control->handle(), WndProc{&LeaveCounter::proc, &counter});
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);
+
+    PointerTo(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    QTest::qWait(100);
+    EXPECT_EQ(counter.leaves, 0);
+
+    PointerTo(control->mapToGlobal(QPoint(3, 3)));  // the cut corner belongs to the form
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 1; }, 2000));
+
+    // No request, no notice.
+    PointerTo(control->mapToGlobal(QPoint(50, 25)));
+    PointerTo(control->mapToGlobal(QPoint(150, 25)));
+    QTest::qWait(100);
+    EXPECT_EQ(counter.leaves, 1);
+
+    // A new request is answered by the next leave, here out of the window altogether.
+    PointerTo(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    PointerTo(form.mapToGlobal(QPoint(400, 300)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 2; }, 2000));
+    SetWindowProc(control->handle(), counter.previous);
+}
+
+}  // namespace
+}  // namespace forms
