@@ -196,6 +196,37 @@ TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
     }
 }
 
+TEST_F(CandyButtonPropertiesTest, ReshapeSizesCanvasAndRegionFromTheInnerSize) {
+    const struct {
+        ButtonStyle style;
+        double width, height;
+        QSize face;          // the Canvas: the inner size rounded half to even
+        QRect regionBounds;  // columns 1 .. right - 1, rows 1 .. bottom - 1
+        std::int32_t radius;
+    } cases[] = {
+        {2, 89, 33, {89, 33}, {1, 1, 87, 31}, 16},
+        // right = 88.5 -> 88 and bottom = 32.5 -> 32, while the Canvas becomes 90 x 34.
+        {2, 89.5, 33.5, {90, 34}, {1, 1, 87, 31}, 17},
+        {3, 49, 73, {49, 73}, {1, 1, 47, 71}, 12},
+        {6, 89, 33, {89, 33}, {1, 1, 87, 31}, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        RecordingButtonHost sized;
+        sized.scaleWidth = c.width;
+        sized.scaleHeight = c.height;
+        CandyButton b(sized);
+        b.SetStyle(c.style);
+        sized.clear();
+        b.OnResize();
+        EXPECT_EQ(sized.log, (Log{"region:set", "paint:0"}));
+        ASSERT_TRUE(sized.lastRegion.has_value());
+        EXPECT_EQ(sized.lastRegion->boundingRect(), c.regionBounds);
+        EXPECT_EQ(b.CornerRadius(), c.radius);
+        EXPECT_EQ(b.FaceImage().size(), c.face);
+    }
+}
+
 TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
     const struct {
         bool hovering;
