@@ -19,16 +19,10 @@ namespace {
 Qt::WindowFlags FlagsFor(const FormDesign& design) {
     const Qt::WindowFlags toolFrame =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    switch (design.border) {
-        case BorderStyle::FixedToolWindow:
-            // A plain window type keeps the taskbar button; a tool window has none.
-            return (design.showInTaskbar ? Qt::Window : Qt::Tool) | toolFrame;
-        case BorderStyle::SizableToolWindow:
-            return (design.showInTaskbar ? Qt::Window : Qt::Tool) | toolFrame;
-        case BorderStyle::Sizable:
-        default:
-            return design.showInTaskbar ? Qt::Window : Qt::Tool;
-    }
+    // A plain window type keeps the taskbar button; a tool window has none. The two tool
+    // window styles differ only in whether the frame can be dragged (the form fixes its size).
+    const Qt::WindowFlags type = design.showInTaskbar ? Qt::Window : Qt::Tool;
+    return design.border == BorderStyle::Sizable ? type : type | toolFrame;
 }
 
 // Whether the window system lets a client position its top-level windows (Wayland does not).

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "forms/controls.h"
 #include "forms/window_registry.h"
@@ -53,6 +54,29 @@ TEST(Form, BorderStylesChooseTheWindowKind) {
 
     const Form sizable(Design(BorderStyle::Sizable));
     EXPECT_EQ(sizable.windowType(), Qt::Window);
+}
+
+// Closing the main window while only a tool window (no taskbar button) stays open must not
+// end the application.
+TEST(Form, AnOpenToolWindowKeepsTheApplicationRunning) {
+    FormDesign about = Design(BorderStyle::SizableToolWindow);
+    about.showInTaskbar = false;
+    auto* tool = new Form(about);
+    auto* main = new Form(Design(BorderStyle::FixedToolWindow));
+    main->Show();
+    tool->Show();
+    EXPECT_TRUE(tool->testAttribute(Qt::WA_QuitOnClose));
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    bool runningAfterMainClosed = false;
+    QTimer::singleShot(0, main, [main] { main->Unload(); });
+    QTimer::singleShot(200, tool, [&runningAfterMainClosed, tool] {
+        runningAfterMainClosed = true;
+        tool->Unload();  // the last window: the event loop ends
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // safety net
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(runningAfterMainClosed);
 }
 
 TEST(Form, ShowRaisesLoadOnceThenShowsTheWindow) {
