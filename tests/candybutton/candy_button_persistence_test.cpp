@@ -273,6 +273,7 @@ TEST_F(CandyButtonPersistenceTest, RunTimeReadProbesTrackingAndInterceptsOwnWind
         // destroyed button, and the previous procedure is back in place after it.
         forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(20, 20));
         EXPECT_EQ(forms::GetWindowProc(window), original);
+        EXPECT_EQ(runHost.entries("messagebox:"), Log{});
     }
 }
 
