@@ -17,12 +17,6 @@ ColorValue BlendColors(ColorValue color1, ColorValue color2, std::int32_t& perce
     return BlendExplicit(TranslateColor(color1), TranslateColor(color2), percentage);
 }
 
-std::int32_t ClampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
-}
-
 std::int16_t HiWordSigned(std::int32_t value) { return static_cast<std::int16_t>(value >> 16); }
 
 std::int16_t LoWordSigned(std::int32_t value) {

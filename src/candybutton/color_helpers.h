@@ -41,6 +41,13 @@ inline std::int32_t Abs(std::int32_t value) {
 // Rounds half to even (7.5 -> 8, 6.5 -> 6, -7.5 -> -8); throws OverflowError out of range,
 // NaN included. Relies on the default floating-point rounding mode (to nearest, ties even).
 inline std::int32_t RoundHalfEven(double value) {
+    // Adding and removing 1.5 * 2^52 rounds to an integer in the current rounding mode
+    // (to nearest, ties to even) without a library call; exact for |value| < 2^51.
+    constexpr double kMagic = 6755399441055744.0;
+    if (value > -2147483648.5 && value < 2147483647.5) {
+        const double shifted = value + kMagic;
+        return static_cast<std::int32_t>(shifted - kMagic);
+    }
     const double rounded = std::rint(value);
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) ThrowOverflow();
     return static_cast<std::int32_t>(rounded);
@@ -65,7 +72,11 @@ inline ColorValue BlendExplicit(ColorValue color1, ColorValue color2, std::int32
 void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
 // Mixes Color1 toward Color2 by Percentage (clamped to 0..100 and written back).
 ColorValue BlendColors(ColorValue color1, ColorValue color2, std::int32_t& percentage);
-std::int32_t ClampValue(std::int32_t value, std::int32_t low, std::int32_t high);
+inline std::int32_t ClampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}
 std::int16_t HiWordSigned(std::int32_t value);
 std::int16_t LoWordSigned(std::int32_t value);
 bool IsInRoundRect(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,

@@ -1,8 +1,10 @@
 #pragma once
 // IsInRoundRect for one rounded rectangle over a fixed range of columns, for the painters that
 // test every pixel of a face. The corner half-chords depend on the column only, so they are
-// worked out once per column; every answer equals IsInRoundRect's. When the geometry is too
-// large for that to be safe from overflow, each test falls back to IsInRoundRect itself.
+// worked out once per column, and the columns fall into a few stretches (corners, straight
+// middle, edges) within which a whole row is decided at once. Every answer equals
+// IsInRoundRect's. When the geometry is too large for that to be safe from overflow, each
+// test falls back to IsInRoundRect itself.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -11,43 +13,69 @@
 
 namespace candy {
 
+// Columns first..last, both included.
+struct ColumnRun {
+    std::int32_t first;
+    std::int32_t last;
+};
+
 class RoundRectMask {
   public:
     // The rectangle of IsInRoundRect; columns 0..lastX and rows 0..lastY are the ones tested.
     RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
 
+    // IsInRoundRect(x, y, ...) for 0 <= x <= lastX and 0 <= y <= lastY.
     bool Contains(std::int32_t x, std::int32_t y) const {
         if (!cached_) return IsInRoundRect(x, y, left_, top_, width_, height_, radius_);
         const Column& column = columns_[static_cast<std::size_t>(x)];
         const std::int32_t dy = y - top_;
-        if (column.core && radius_ < dy && dy < heightLessR_) return true;
-        if (column.leftCorner && dy <= radius_) return std::abs(dy - radius_) < column.chord;
-        if (dy <= radius_ && column.rightCorner) return std::abs(dy - radius_) < column.chord;
-        if (dy >= heightLessR_ && column.leftCorner) {
-            return std::abs(dy - heightLessR_) < column.chord;
-        }
-        if (column.rightCorner && dy >= heightLessR_) {
-            return std::abs(dy - heightLessR_) < column.chord;
+        switch (column.kind) {
+            case Kind::Core:
+                if (radius_ < dy && dy < heightLessR_) return true;
+                break;
+            case Kind::LeftCorner:
+            case Kind::RightCorner:
+                if (dy <= radius_) return std::abs(dy - radius_) < column.chord;
+                if (dy >= heightLessR_) return std::abs(dy - heightLessR_) < column.chord;
+                break;
+            case Kind::Edge:
+                break;
         }
         return column.band && 0 < dy && dy < height_;
     }
 
+    // Replaces runs with the inside columns of row y (0 <= y <= lastY), left to right, each
+    // run as long as possible.
+    void RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
+
   private:
+    // How a column is decided. The corner kinds compare against the column's half-chord in
+    // the rows of the corners; every kind falls back to the straight band test.
+    enum class Kind : std::uint8_t {
+        Core,         // r < dx < W - r: inside in the rows r < dy < H - r
+        LeftCorner,   // dx < r
+        RightCorner,  // dx > W - r, and not a left corner column
+        Edge,         // dx = r or dx = W - r: only the band test
+    };
     struct Column {
-        bool core;         // r < dx < W - r
-        bool leftCorner;   // dx < r
-        bool rightCorner;  // dx > W - r; only consulted when leftCorner is false
-        bool band;         // 0 < dx < W
-        // Rounded half-chord of the circle of the left corners (leftCorner), else of the
-        // right ones; 0 where the column misses the circle, so no row passes.
-        std::int32_t chord;
+        Kind kind;
+        bool band;           // 0 < dx < W
+        std::int32_t chord;  // rounded half-chord of the column's corner circle; 0 if none
+    };
+    // Consecutive columns of the same kind and band.
+    struct Stretch {
+        std::int32_t first;
+        std::int32_t last;
+        Kind kind;
+        bool band;
     };
 
-    std::int32_t left_, top_, width_, height_, radius_;
+    std::int32_t left_, top_, width_, height_, radius_, lastX_;
     std::int32_t heightLessR_ = 0;
     bool cached_ = false;
     std::vector<Column> columns_;
+    std::vector<Stretch> stretches_;
 };
 
 }  // namespace candy

@@ -1,10 +1,13 @@
 // Styles 2 to 5: the candy face.
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
 #include "candybutton/color_helpers.h"
 #include "candybutton/face_base_color.h"
 #include "candybutton/gloss_face.h"
+#include "candybutton/mirrored_row.h"
 #include "candybutton/round_rect_mask.h"
 
 namespace candy {
@@ -86,6 +89,7 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         std::int32_t darkness = Sub(0, brightness);
         border = BlendColors(baseRgb, kBlack, darkness);
     }
+    const std::uint32_t borderArgb = PixelCanvas::ToArgb(border);
 
     const std::int32_t half = right / 2;
     const RoundRectMask interior(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
@@ -93,51 +97,99 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                                   gloss.glossHeight, gloss.glossRadius, half, bottom);
     const RoundRectMask ring(0, 0, right, bottom, r, half, bottom);
     const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
+    // The x < r shadow touches only the first r columns.
+    const std::int32_t lastShadowX = r > 0 ? std::min(Sub(r, 1), half) : -1;
 
-    // The horizontal half of the glow's squared distance depends on the column only.
+    // The horizontal half of the glow's squared distance depends on the column only; with no
+    // horizontal spread it is 0 everywhere and the body colour depends on the row only.
     std::vector<double> glowX(static_cast<std::size_t>(half) + 1);
     for (std::int32_t x = 0; x <= half; ++x) {
         const double d = static_cast<double>(kX) * Sub(Sub(x, originX), half);
         glowX[static_cast<std::size_t>(x)] = d * d;
     }
+    const bool glowByRow = kX == 0.0f;
 
-    ColorValue glossColor = 0;
-    for (std::int32_t y = 0; y <= bottom; ++y) {
-        const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
-        ColorValue rowGloss = 0;
-        if (glossRow) {
-            std::int32_t pct = Add(gloss.glossBasePct, Mul(gloss.glossSlopePct, y) / r);
-            rowGloss = BlendColors(kWhite, baseRgb, pct);
-        }
-        const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
-        const double glowY = dy * dy;
-        const std::int32_t shadowRow = Mul(3, y) / 2;
-        const std::int32_t py = Add(originY, y);
-
-        for (std::int32_t x = 0; x <= half; ++x) {
-            const std::int32_t px = Add(originX, x);
-            const std::int32_t mirror = Sub(Add(originX, right), x);
-            if (interior.Contains(x, y)) {
-                if (glossRow) glossColor = rowGloss;
-                ColorValue color;
-                if (glossZone.Contains(x, y)) {
-                    color = glossColor;
-                } else {
-                    const std::int32_t glow =
-                        RoundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
-                    color = BlendExplicit(brightRgb, baseRgb, ClampValue(glow, 0, 100));
-                    if (x < r) {
-                        const std::int32_t shadow = Mul(Add(x, shadowRow), 70) / r;
-                        color = BlendExplicit(kBlack, color, ClampValue(shadow, 0, 100));
-                    }
-                }
-                canvas.SetPixel(px, py, color);
-                canvas.SetPixel(mirror, py, color);
-            } else if (ring.Contains(x, y)) {
-                canvas.SetPixel(px, py, border);
-                canvas.SetPixel(mirror, py, border);
+    // The shadow's percentage ((x + (3 * y) / 2) * 70) / r, clamped, depends on
+    // n = x + (3 * y) / 2 only. It is tabled up to the largest n of the face, counting the
+    // quotient up instead of dividing; faces too large for that to stay in range divide per
+    // pixel with checked arithmetic.
+    std::vector<std::int32_t> shadowByN;
+    if (lastShadowX >= 0) {
+        const long long lastN = static_cast<long long>(lastShadowX) + (3LL * bottom) / 2;
+        if (lastN * 70 <= INT32_MAX) {
+            shadowByN.assign(static_cast<std::size_t>(lastN) + 1, 100);
+            std::int32_t quotient = 0;
+            for (std::int32_t n = 0; n <= lastN; ++n) {
+                const std::int32_t numerator = n * 70;
+                while ((quotient + 1LL) * r <= numerator && quotient < 100) ++quotient;
+                if (quotient >= 100) break;
+                shadowByN[static_cast<std::size_t>(n)] = quotient;
             }
         }
+    }
+    const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {
+        if (!shadowByN.empty()) return shadowByN[static_cast<std::size_t>(x + shadowRow)];
+        return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
+    };
+
+    MirroredRow row(originX, right, half);
+    std::vector<ColumnRun> interiorRuns, ringRuns, glossRuns;
+    // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
+    // rows without interior pixels leave it as it was.
+    ColorValue glossColor = 0;
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        interior.RowRuns(y, interiorRuns);
+        ring.RowRuns(y, ringRuns);
+        if (interiorRuns.empty() && ringRuns.empty()) continue;
+
+        // Interior pixels win over ring pixels.
+        for (const ColumnRun& run : ringRuns) row.Fill(run.first, run.last, borderArgb);
+        if (!interiorRuns.empty()) {
+            const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
+            if (glossRow) {
+                std::int32_t pct = Add(gloss.glossBasePct, Mul(gloss.glossSlopePct, y) / r);
+                glossColor = BlendColors(kWhite, baseRgb, pct);
+            }
+            const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+            const double glowY = dy * dy;
+            const auto bodyAt = [&](std::int32_t x) {
+                const std::int32_t glow = RoundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
+                return BlendExplicit(brightRgb, baseRgb, ClampValue(glow, 0, 100));
+            };
+            const ColorValue rowBody = bodyAt(0);
+            const std::uint32_t rowBodyArgb = PixelCanvas::ToArgb(rowBody);
+            const std::int32_t shadowRow = Mul(3, y) / 2;
+
+            for (const ColumnRun& run : interiorRuns) {
+                std::int32_t x = run.first;
+                // Shadowed columns at the left end.
+                for (; x <= run.last && x <= lastShadowX; ++x) {
+                    const ColorValue body = glowByRow ? rowBody : bodyAt(x);
+                    row.Set(x, PixelCanvas::ToArgb(
+                                   BlendExplicit(kBlack, body, shadowAt(x, shadowRow))));
+                }
+                if (x > run.last) continue;
+                if (glowByRow) {
+                    row.Fill(x, run.last, rowBodyArgb);
+                } else {
+                    for (; x <= run.last; ++x) row.Set(x, PixelCanvas::ToArgb(bodyAt(x)));
+                }
+            }
+
+            // The gloss zone, where it lies inside the interior.
+            glossZone.RowRuns(y, glossRuns);
+            const std::uint32_t glossArgb = PixelCanvas::ToArgb(glossColor);
+            for (const ColumnRun& g : glossRuns) {
+                for (const ColumnRun& i : interiorRuns) {
+                    const std::int32_t first = std::max(g.first, i.first);
+                    const std::int32_t last = std::min(g.last, i.last);
+                    if (first <= last) row.Fill(first, last, glossArgb);
+                }
+            }
+        }
+        const std::int32_t py = Add(originY, y);
+        row.Write(canvas, py, ringRuns);
+        row.Write(canvas, py, interiorRuns);
     }
 }
 

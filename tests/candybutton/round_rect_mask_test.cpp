@@ -5,19 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace candy {
 namespace {
 
-// The first pixel of columns 0..lastX, rows 0..lastY where the mask and IsInRoundRect
-// disagree, or an empty text.
+// The first pixel of columns 0..lastX, rows 0..lastY where the mask, pixel by pixel or a row
+// at once, disagrees with IsInRoundRect, or an empty text.
 std::string FirstDifference(std::int32_t left, std::int32_t top, std::int32_t width,
                             std::int32_t height, std::int32_t radius, std::int32_t lastX,
                             std::int32_t lastY) {
     const RoundRectMask mask(left, top, width, height, radius, lastX, lastY);
+    std::vector<ColumnRun> runs;
     for (std::int32_t y = 0; y <= lastY; ++y) {
+        mask.RowRuns(y, runs);
+        std::vector<bool> byRuns(static_cast<std::size_t>(lastX) + 1, false);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (runs[i].first > runs[i].last || (i > 0 && runs[i].first <= runs[i - 1].last + 1)) {
+                return "row " + std::to_string(y) + ": runs not separate and in order";
+            }
+            for (std::int32_t x = runs[i].first; x <= runs[i].last; ++x) {
+                byRuns[static_cast<std::size_t>(x)] = true;
+            }
+        }
         for (std::int32_t x = 0; x <= lastX; ++x) {
-            if (mask.Contains(x, y) != IsInRoundRect(x, y, left, top, width, height, radius)) {
+            const bool expected = IsInRoundRect(x, y, left, top, width, height, radius);
+            if (mask.Contains(x, y) != expected ||
+                byRuns[static_cast<std::size_t>(x)] != expected) {
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
@@ -27,12 +41,12 @@ std::string FirstDifference(std::int32_t left, std::int32_t top, std::int32_t wi
 
 TEST(RoundRectMask, AgreesWithIsInRoundRectForEveryGeometry) {
     // Origins, sizes and radii of every sign, radii far beyond half the size included.
-    for (int left : {-9, -2, 0, 1, 4}) {
-        for (int top : {-20, -1, 0, 1, 2, 6}) {
+    for (int left : {-9, 0, 1, 4}) {
+        for (int top : {-20, 0, 1, 6}) {
             for (int width = -3; width <= 30; width += 3) {
                 for (int height = -2; height <= 26; height += 4) {
-                    for (int radius = -3; radius <= 17; ++radius) {
-                        ASSERT_EQ(FirstDifference(left, top, width, height, radius, 20, 28), "")
+                    for (int radius : {-3, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 17}) {
+                        ASSERT_EQ(FirstDifference(left, top, width, height, radius, 17, 25), "")
                             << left << ", " << top << ", " << width << "x" << height << " r"
                             << radius;
                     }

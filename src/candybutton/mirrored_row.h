@@ -1,0 +1,56 @@
+#pragma once
+// The left half of one face row, coloured run by run and then written to the surface together
+// with its mirror image, as the painters of the rounded styles do pixel by pixel.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "candybutton/pixel_canvas.h"
+#include "candybutton/round_rect_mask.h"
+
+namespace candy {
+
+class MirroredRow {
+  public:
+    // Columns 0..half of rows painted at originX + x and at originX + right - x.
+    MirroredRow(std::int32_t originX, std::int32_t right, std::int32_t half)
+        : originX_(originX), right_(right), argb_(static_cast<std::size_t>(half) + 1) {}
+
+    void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
+        std::fill(argb_.begin() + first, argb_.begin() + last + 1, argb);
+    }
+    void Set(std::int32_t x, std::uint32_t argb) { argb_[static_cast<std::size_t>(x)] = argb; }
+    std::uint32_t At(std::int32_t x) const { return argb_[static_cast<std::size_t>(x)]; }
+
+    // Writes the columns of the runs to surface row py and their mirrors; what falls off the
+    // surface is dropped, as SetPixel would drop it.
+    void Write(PixelCanvas& canvas, std::int32_t py, const std::vector<ColumnRun>& runs) const {
+        if (py < 0 || py >= canvas.height()) return;
+        const long long width = canvas.width();
+        std::uint32_t* row = canvas.bits() + static_cast<std::ptrdiff_t>(py) * width;
+        for (const ColumnRun& run : runs) {
+            // Direct pixels: 0 <= originX + x < width.
+            const long long directFirst = std::max<long long>(run.first, -1LL * originX_);
+            const long long directLast = std::min<long long>(run.last, width - 1 - originX_);
+            if (directFirst <= directLast) {
+                std::copy(argb_.begin() + directFirst, argb_.begin() + directLast + 1,
+                          row + originX_ + directFirst);
+            }
+            // Mirrors: 0 <= originX + right - x < width, written from right to left.
+            const long long mirrorBase = static_cast<long long>(originX_) + right_;
+            const long long mirrorFirst = std::max<long long>(run.first, mirrorBase - width + 1);
+            const long long mirrorLast = std::min<long long>(run.last, mirrorBase);
+            if (mirrorFirst <= mirrorLast) {
+                std::reverse_copy(argb_.begin() + mirrorFirst, argb_.begin() + mirrorLast + 1,
+                                  row + (mirrorBase - mirrorLast));
+            }
+        }
+    }
+
+  private:
+    std::int32_t originX_;
+    std::int32_t right_;
+    std::vector<std::uint32_t> argb_;
+};
+
+}  // namespace candy
