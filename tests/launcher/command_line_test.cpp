@@ -1,0 +1,50 @@
+// The program's options.
+#include "launcher/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "launcher/version_info.h"
+
+namespace launcher {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+TEST(CommandLineTest, OptionsSelectTheMode) {
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        std::string file;
+    } cases[] = {
+        {{}, Mode::Run, ""},
+        {{"--version"}, Mode::Version, ""},
+        {{"--help"}, Mode::Help, ""},
+        {{"-h"}, Mode::Help, ""},
+        {{"--screenshot", "out.png"}, Mode::Screenshot, "out.png"},
+        {{"--screenshot", "-"}, Mode::Screenshot, "-"},
+        {{"--screenshot"}, Mode::Invalid, ""},
+        {{"--screenshot", ""}, Mode::Invalid, ""},
+        {{"--screenshot", "a.png", "b.png"}, Mode::Invalid, ""},
+        {{"--version", "--help"}, Mode::Invalid, ""},
+        {{"--bogus"}, Mode::Invalid, ""},
+        {{"http://example.com"}, Mode::Invalid, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.mode, c.mode) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.screenshotFile, c.file);
+        EXPECT_EQ(parsed.error.empty(), c.mode != Mode::Invalid);
+    }
+}
+
+TEST(CommandLineTest, VersionRecordNamesProductCompanyAndVersions) {
+    const std::string text = VersionText();
+    for (const char* expected :
+         {"ProductName: Tovrin综合应用", "CompanyName: Tovrin平台", "FileVersion: 1.00 (1.0.0.0)",
+          "ProductVersion: 1.00 (1.0.0.0)", "InternalName: tovrin", "OriginalFilename: tovrin"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+}
+
+}  // namespace
+}  // namespace launcher

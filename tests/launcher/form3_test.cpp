@@ -1,0 +1,100 @@
+// The About window built from the shipped design, on the offscreen platform.
+#include "launcher/form3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QScreen>
+
+#include "forms/controls.h"
+#include "launcher/design_file.h"
+#include "launcher/opening_animation.h"
+
+namespace launcher {
+namespace {
+
+Form3Design ShippedDesign() { return LoadForm3Design(ResourceDirectory() + "/form3.json"); }
+
+int OpenAboutWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form3") && w->isVisible()) ++count;
+    }
+    return count;
+}
+
+TEST(Form3Test, ShowingTwiceLeavesOneWindow) {
+    Form3 about(ShippedDesign());
+    about.Show();
+    QPointer<forms::Form> first = about.window();
+    about.Show();
+    EXPECT_EQ(about.window(), first.data());
+    EXPECT_EQ(OpenAboutWindows(), 1);
+}
+
+TEST(Form3Test, IsBuiltAgainCentredAfterClosing) {
+    Form3 about(ShippedDesign());
+    about.Show();
+    testing::FinishOpeningAnimation(about.window());
+    about.window()->move(10, 10);
+    about.window()->Unload();
+    EXPECT_EQ(OpenAboutWindows(), 0);
+    EXPECT_EQ(about.window(), nullptr);
+
+    about.Show();
+    ASSERT_NE(about.window(), nullptr);
+    EXPECT_EQ(OpenAboutWindows(), 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((about.window()->geometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+TEST(Form3Test, ContentsKeepTheirPlacesWhenTheWindowGrows) {
+    Form3 about(ShippedDesign());
+    about.Show();
+    forms::Form* window = about.window();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("关于"));
+    EXPECT_EQ(window->size(), QSize(335, 183));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));  // no taskbar button
+
+    const struct {
+        const char* name;
+        QRect pixels;  // in the parent's coordinates
+    } places[] = {
+        {"Frame1", QRect(8, 0, 321, 177)},
+        {"Image1", QRect(16, 88, 292, 75)},
+        {"Label3", QRect(24, 24, 185, 17)},
+        {"Label4", QRect(120, 56, 185, 17)},
+    };
+    const auto check = [&] {
+        for (const auto& place : places) {
+            SCOPED_TRACE(place.name);
+            const QWidget* w = window->findChild<QWidget*>(QLatin1String(place.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->geometry(), place.pixels);
+        }
+    };
+    check();
+    window->resize(600, 400);
+    QCoreApplication::processEvents();
+    check();
+}
+
+TEST(Form3Test, LabelTextsFitOnOneLine) {
+    Form3 about(ShippedDesign());
+    about.Show();
+    for (const char* name : {"Label3", "Label4"}) {
+        const auto* label = about.window()->findChild<forms::Label*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->caption()), label->width()) << name;
+        EXPECT_LE(metrics.height(), label->height() + 2) << name;
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->font().pointSize(), 12);
+    }
+}
+
+}  // namespace
+}  // namespace launcher

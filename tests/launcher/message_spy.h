@@ -1,0 +1,49 @@
+#pragma once
+// Records the messages that reach a window's procedure. Drag requests (WM_NCLBUTTONDOWN) are
+// recorded and kept from the window, so that no test starts a real window move.
+#include <vector>
+
+#include "forms/window_registry.h"
+
+namespace launcher::testing {
+
+struct SentMessage {
+    forms::UINT message;
+    forms::WPARAM wParam;
+    forms::LPARAM lParam;
+};
+
+class MessageSpy {
+  public:
+    explicit MessageSpy(forms::HWND window) : window_(window) {
+        previous_ = forms::SetWindowProc(window_, forms::WndProc{&MessageSpy::Procedure, this});
+    }
+    ~MessageSpy() {
+        if (forms::IsWindow(window_)) forms::SetWindowProc(window_, previous_);
+    }
+    MessageSpy(const MessageSpy&) = delete;
+    MessageSpy& operator=(const MessageSpy&) = delete;
+
+    std::vector<SentMessage> received(forms::UINT message) const {
+        std::vector<SentMessage> found;
+        for (const SentMessage& m : log_) {
+            if (m.message == message) found.push_back(m);
+        }
+        return found;
+    }
+
+  private:
+    static forms::LRESULT Procedure(void* context, forms::HWND window, forms::UINT message,
+                                    forms::WPARAM wParam, forms::LPARAM lParam) {
+        auto* self = static_cast<MessageSpy*>(context);
+        self->log_.push_back({message, wParam, lParam});
+        if (message == forms::WM_NCLBUTTONDOWN) return 0;
+        return forms::CallWindowProc(self->previous_, window, message, wParam, lParam);
+    }
+
+    forms::HWND window_;
+    forms::WndProc previous_;
+    std::vector<SentMessage> log_;
+};
+
+}  // namespace launcher::testing
