@@ -5,11 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "candybutton/color_helpers.h"
 
@@ -37,10 +40,10 @@ QColor ToQColor(ColorValue color) {
     return QColor(r, g, b);
 }
 
-QStringList SplitLines(const QString& text) {
-    QString plain = text;
-    plain.remove(QLatin1Char('\r'));
-    return plain.split(QLatin1Char('\n'));
+// A view of the pixel buffer: a painter on it writes into the buffer in place.
+QImage BufferView(PixelCanvas& canvas) {
+    return QImage(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
+                  canvas.width() * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -49,8 +52,17 @@ struct Canvas::FontCache {
     std::optional<QFont> font;
     std::optional<QFontMetricsF> metrics;
 
+    // The last text measured or printed, shaped once: a button draws the same caption on
+    // every paint, and shaping costs far more than drawing the glyphs.
+    struct Line {
+        QList<QGlyphRun> runs;  // positions relative to the line's top-left corner
+    };
+    QString text;
+    double width = 0;
+    std::vector<Line> lines;
+
     // Built on first use after a font change: a font needs the application's font database.
-    void ensure(const FontDesc& desc) {
+    void ensureFont(const FontDesc& desc) {
         if (font) {
             return;
         }
@@ -64,10 +76,40 @@ struct Canvas::FontCache {
         f.setHintingPreference(QFont::PreferFullHinting);
         font = f;
         metrics.emplace(f);
+        text.clear();
+        lines.clear();
     }
+
+    // Lines are split at line feeds (a carriage return before one is dropped).
+    void ensureText(const FontDesc& desc, const QString& wanted) {
+        ensureFont(desc);
+        if (!lines.empty() && text == wanted) {
+            return;
+        }
+        QString plain = wanted;
+        plain.remove(QLatin1Char('\r'));
+        lines.clear();
+        width = 0;
+        for (const QString& lineText : plain.split(QLatin1Char('\n'))) {
+            width = std::max(width, metrics->horizontalAdvance(lineText));
+            QTextLayout layout(lineText, *font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid()) {
+                line.setLineWidth(1e6);
+                line.setPosition(QPointF(0, 0));
+            }
+            layout.endLayout();
+            lines.push_back(Line{layout.glyphRuns()});
+        }
+        text = wanted;
+    }
+
     void reset() {
         metrics.reset();
         font.reset();
+        text.clear();
+        lines.clear();
     }
 };
 
@@ -87,38 +129,33 @@ double Canvas::TextWidth(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
-    fontCache_->ensure(font_);
-    double widest = 0;
-    for (const QString& line : SplitLines(text)) {
-        widest = std::max(widest, fontCache_->metrics->horizontalAdvance(line));
-    }
-    return widest;
+    fontCache_->ensureText(font_, text);
+    return fontCache_->width;
 }
 
 double Canvas::TextHeight(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
-    fontCache_->ensure(font_);
-    return fontCache_->metrics->height() * SplitLines(text).size();
+    fontCache_->ensureText(font_, text);
+    return fontCache_->metrics->height() * static_cast<double>(fontCache_->lines.size());
 }
 
 void Canvas::PrintText(const QString& text) {
     if (text.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
-    fontCache_->ensure(font_);
-    // A view of the pixel buffer: the painter writes into it in place.
-    QImage view(reinterpret_cast<uchar*>(bits()), width(), height(), width() * 4,
-                QImage::Format_RGB32);
+    fontCache_->ensureText(font_, text);
+    QImage view = BufferView(*this);
     QPainter painter(&view);
-    painter.setFont(*fontCache_->font);
     painter.setPen(ToQColor(foreColor_));
     const double lineHeight = fontCache_->metrics->height();
-    double baseline = currentY_ + fontCache_->metrics->ascent();
-    for (const QString& line : SplitLines(text)) {
-        painter.drawText(QPointF(currentX_, baseline), line);
-        baseline += lineHeight;
+    QPointF topLeft(currentX_, currentY_);
+    for (const FontCache::Line& line : fontCache_->lines) {
+        for (const QGlyphRun& run : line.runs) {
+            painter.drawGlyphRun(topLeft, run);
+        }
+        topLeft.ry() += lineHeight;
     }
 }
 
@@ -127,8 +164,7 @@ void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int he
         this->height() <= 0) {
         return;
     }
-    QImage view(reinterpret_cast<uchar*>(bits()), this->width(), this->height(), this->width() * 4,
-                QImage::Format_RGB32);
+    QImage view = BufferView(*this);
     QPainter painter(&view);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(x, y, width, height), picture.image);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <vector>
 
 namespace candy {
 namespace {
@@ -119,6 +120,92 @@ TEST(CanvasText, PositionMovesTheTextWholePixelsAndStaysPut) {
     EXPECT_EQ(a.currentX(), 3);
     EXPECT_EQ(a.currentY(), 2);
     EXPECT_EQ(InkBox(b, kWhite), InkBox(a, kWhite).translated(5, 7));
+}
+
+// Rows holding a horizontal run of ink at least `length` pixels long.
+std::vector<int> RowsWithLongRuns(const Canvas& canvas, ColorValue background, int length) {
+    std::vector<int> rows;
+    for (int y = 0; y < canvas.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < canvas.width(); ++x) {
+            run = canvas.pixel(x, y) != background ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= length) rows.push_back(y);
+    }
+    return rows;
+}
+
+TEST(CanvasText, UnderlineAndStrikeoutDrawTheirLines) {
+    const QString text = QStringLiteral("Mail");
+    const struct {
+        bool underline;
+        bool strikeout;
+        const char* name;
+    } cases[] = {{false, false, "plain"}, {true, false, "underline"}, {false, true, "strikeout"}};
+    std::vector<int> lineRows[3];
+    for (int i = 0; i < 3; ++i) {
+        FontDesc font = Font(QStringLiteral("Tahoma"), 12);
+        font.underline = cases[i].underline;
+        font.strikeout = cases[i].strikeout;
+        Canvas canvas;
+        canvas.setFont(font);
+        canvas.ResizeCanvas(80, 30);
+        Fill(canvas, kWhite);
+        canvas.setCurrentX(5);
+        canvas.setCurrentY(5);
+        canvas.PrintText(text);
+        const int length = static_cast<int>(canvas.TextWidth(text) * 0.8);
+        lineRows[i] = RowsWithLongRuns(canvas, kWhite, length);
+        const double middle = 5 + canvas.TextHeight(text) / 2;
+        for (int row : lineRows[i]) {
+            if (cases[i].underline) {
+                EXPECT_GT(row, middle) << cases[i].name;
+            }
+            if (cases[i].strikeout) {
+                EXPECT_LT(row, middle + 2) << cases[i].name;
+            }
+        }
+    }
+    EXPECT_TRUE(lineRows[0].empty());
+    EXPECT_FALSE(lineRows[1].empty());
+    EXPECT_FALSE(lineRows[2].empty());
+}
+
+TEST(CanvasText, FontAndTextChangesShowOnTheNextPrint) {
+    Canvas canvas;
+    canvas.ResizeCanvas(120, 50);
+    const auto inkOf = [&](const QString& text) {
+        Fill(canvas, kWhite);
+        canvas.PrintText(text);
+        return InkBox(canvas, kWhite);
+    };
+    canvas.setFont(Font(QStringLiteral("Tahoma"), 9));
+    const QRect small = inkOf(QStringLiteral("Hi"));
+    EXPECT_GT(inkOf(QStringLiteral("Hi Hi")).width(), small.width() * 2);
+    EXPECT_EQ(inkOf(QStringLiteral("Hi")), small);
+    canvas.setFont(Font(QStringLiteral("Tahoma"), 18));
+    const QRect large = inkOf(QStringLiteral("Hi"));
+    EXPECT_NEAR(static_cast<double>(large.height()) / small.height(), 2.0, 0.3);
+}
+
+TEST(CanvasText, LinesArePrintedOneBelowTheOther) {
+    Canvas one;
+    Canvas two;
+    for (Canvas* c : {&one, &two}) {
+        c->ResizeCanvas(60, 50);
+        Fill(*c, kWhite);
+        c->setCurrentX(4);
+        c->setCurrentY(3);
+    }
+    one.PrintText(QStringLiteral("Ab"));
+    two.PrintText(QStringLiteral("Ab\nAb"));
+    const QRect first = InkBox(one, kWhite);
+    const QRect both = InkBox(two, kWhite);
+    const int lineHeight = static_cast<int>(two.TextHeight(QStringLiteral("A")));
+    EXPECT_EQ(both.top(), first.top());
+    EXPECT_NEAR(both.bottom(), first.bottom() + lineHeight, 1);
 }
 
 TEST(CanvasText, PrintingNothingOrOnAnEmptyCanvasIsHarmless) {

@@ -1,0 +1,184 @@
+// What one repaint of a candy button costs, beside a Qt push button painted by the Fusion
+// style at the same size, and beside the floor: filling the Canvas and publishing it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "candybutton/candy_button.h"
+#include "candybutton/canvas.h"
+#include "candybutton/caption_layout.h"
+
+namespace {
+
+struct Face {
+    const char* name;
+    const char* caption;
+    int width;
+    int height;
+    candy::ButtonStyle style;
+};
+
+// The launcher's two button shapes.
+const Face kMail{"mail_89x33_style2", "163邮箱", 89, 33, 2};
+const Face kAbout{"about_49x73_style3", "关于", 49, 73, 3};
+
+class BenchHost : public candy::CandyButtonHost {
+  public:
+    BenchHost(int width, int height) : width_(width), height_(height) {}
+    void SetWindowRgn(const std::optional<QRegion>&, bool) override {}
+    void PropertyChanged(const QString&) override {}
+    candy::FontDesc AmbientFont() const override { return candy::FontDesc(); }
+    bool UserMode() const override { return true; }
+    QString ExtenderName() const override { return QStringLiteral("CandyButton1"); }
+    std::optional<candy::ColorValue> ParentBackColor() const override {
+        return candy::SystemButtonFace;
+    }
+    forms::HWND WindowHandle() const override { return 0; }
+    void SetMousePointer(int) override {}
+    void FacePublished(const QImage& face) override { benchmark::DoNotOptimize(face.constBits()); }
+    double ScaleWidth() const override { return width_; }
+    double ScaleHeight() const override { return height_; }
+
+  private:
+    int width_;
+    int height_;
+};
+
+void CandyRedraw(benchmark::State& state, const Face& face) {
+    BenchHost host(face.width, face.height);
+    candy::CandyButton button(host);
+    button.SetColorScheme(candy::SchemeGreen);
+    candy::FontDesc font;
+    font.name = QStringLiteral("Tahoma");
+    font.points = 9;
+    button.SetFont(font);
+    button.SetCaption(QString::fromUtf8(face.caption));
+    button.SetStyle(face.style);
+    button.Reshape();
+    for (auto _ : state) {
+        candy::ButtonState paintState = candy::StateNormal;
+        button.Redraw(paintState);
+        benchmark::DoNotOptimize(button.FaceImage().constBits());
+    }
+}
+
+void QtPushButton(benchmark::State& state, const Face& face) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPushButton button(QString::fromUtf8(face.caption));
+    button.setStyle(fusion.get());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    button.setFont(font);
+    button.resize(face.width, face.height);
+    QImage image(face.width, face.height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        button.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The pipeline without the face renderer: caption layout and printing, publishing, clearing.
+void CaptionAndPublish(benchmark::State& state, const Face& face) {
+    candy::Canvas canvas;
+    candy::FontDesc font;
+    font.name = QStringLiteral("Tahoma");
+    font.points = 9;
+    canvas.setFont(font);
+    canvas.ResizeCanvas(face.width, face.height);
+    candy::CaptionInputs inputs;
+    inputs.caption = QString::fromUtf8(face.caption);
+    inputs.cornerRadius = face.height / 2;
+    inputs.scaleWidth = face.width;
+    inputs.scaleHeight = face.height;
+    for (auto _ : state) {
+        candy::DrawCaptionAndPicture(canvas, inputs, candy::StateNormal);
+        QImage published = canvas.CanvasImage();
+        benchmark::DoNotOptimize(published.constBits());
+        canvas.ClearCanvas();
+    }
+}
+
+void CanvasFloor(benchmark::State& state, const Face& face) {
+    candy::Canvas canvas;
+    canvas.ResizeCanvas(face.width, face.height);
+    for (auto _ : state) {
+        canvas.FillBox(0, 0, face.width - 1, face.height - 1, candy::Rgb(0, 128, 0));
+        QImage published = canvas.CanvasImage();
+        benchmark::DoNotOptimize(published.constBits());
+    }
+}
+
+// Keeps the CPU time per iteration of every benchmark while printing as usual.
+class CollectingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (run.run_type == Run::RT_Iteration || mean) {
+                std::string name = run.run_name.function_name;
+                if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+                timeNs_[name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    const std::map<std::string, double>& times() const { return timeNs_; }
+
+  private:
+    std::map<std::string, double> timeNs_;
+};
+
+void PrintRatios(const std::map<std::string, double>& times) {
+    std::printf("\n");
+    for (const Face* face : {&kMail, &kAbout}) {
+        const auto find = [&](const char* kind) -> double {
+            const auto it = times.find(std::string(kind) + "/" + face->name);
+            return it == times.end() ? 0.0 : it->second;
+        };
+        const double redraw = find("CandyRedraw");
+        const double qt = find("QtPushButton");
+        const double floor = find("CanvasFloor");
+        const double caption = find("CaptionAndPublish");
+        if (redraw <= 0 || qt <= 0 || floor <= 0 || caption <= 0) continue;
+        std::printf(
+            "%-20s redraw/qpushbutton = %.2f, redraw/floor = %.1f, "
+            "caption+publish/qpushbutton = %.2f\n",
+            face->name, redraw / qt, redraw / floor, caption / qt);
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(QtPushButton, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CaptionAndPublish, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CanvasFloor, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyRedraw, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(QtPushButton, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CaptionAndPublish, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CanvasFloor, about_49x73_style3, kAbout);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintRatios(reporter.times());
+    return 0;
+}
