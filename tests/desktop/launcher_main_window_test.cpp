@@ -1,0 +1,124 @@
+// The main window on a private X display with a window manager: its fixed place on the
+// screen, and moves driven by the real pointer (xdotool).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+
+#include "launcher/design_file.h"
+#include "launcher/form1.h"
+#include "launcher/form3.h"
+#include "launcher/launch_executor.h"
+#include "launcher/opening_animation.h"
+
+namespace launcher {
+namespace {
+
+bool Xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+bool MovePointer(QPoint to) {
+    return Xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+}
+
+class LauncherDesktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = new Form1(LoadForm1Design(ResourceDirectory() + "/form1.json"),
+                         [this](const LaunchAction& action) { onAction(action); });
+        form->Show();
+        testing::FinishOpeningAnimation(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() != form->geometry(); }))
+            << "the window manager puts a frame on the window";
+    }
+    void TearDown() override { delete form.data(); }
+
+    virtual void onAction(const LaunchAction&) {}
+
+    QPointer<Form1> form;
+};
+
+TEST_F(LauncherDesktop, ClientAreaOpensAtItsFixedPlace) {
+    EXPECT_EQ(form->mapToGlobal(QPoint(0, 0)), QPoint(528, 139));
+    EXPECT_EQ(form->size(), QSize(545, 426));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the user cannot resize it";
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::Tool)) << "it has a taskbar button";
+}
+
+TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
+    const QPoint before = form->geometry().topLeft();
+    const QPoint start = form->mapToGlobal(QPoint(20, 50));  // background
+    ASSERT_TRUE(MovePointer(start));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
+    ASSERT_TRUE(Xdotool({"mousedown", "3"}));
+    QTest::qWait(100);
+    for (int step = 1; step <= 6; ++step) {
+        MovePointer(start + QPoint(10 * step, 5 * step));
+        QTest::qWait(50);
+    }
+    Xdotool({"mouseup", "3"});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form->geometry().topLeft() == before + QPoint(60, 30);
+    })) << "moved to "
+        << form->geometry().x() << "," << form->geometry().y();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
+    const QPoint before = form->geometry().topLeft();
+    const QPoint start = form->mapToGlobal(QPoint(440, 10));  // Image1
+    ASSERT_TRUE(MovePointer(start));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
+    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    QTest::qWait(100);
+    for (int step = 1; step <= 4; ++step) {
+        MovePointer(start + QPoint(-10 * step, 10 * step));
+        QTest::qWait(50);
+    }
+    Xdotool({"mouseup", "1"});
+    QTest::qWait(300);
+    EXPECT_EQ(form->geometry().topLeft(), before);
+    EXPECT_TRUE(form->isVisible());
+}
+
+// "关于" clicked twice with the real pointer: one About window, without a taskbar button.
+class LauncherDesktopAbout : public LauncherDesktop {
+  protected:
+    void onAction(const LaunchAction& action) override { executor.Run(action); }
+
+    class NoBrowser : public BrowserTarget {
+        void Show() override {}
+        void Maximize() override {}
+        void SetOuterWidth(int) override {}
+        void SetOuterHeight(int) override {}
+        void Navigate(const QString&) override {}
+    } browser;
+    Form3 about{LoadForm3Design(ResourceDirectory() + "/form3.json")};
+    LaunchExecutor executor{browser, about};
+};
+
+TEST_F(LauncherDesktopAbout, AboutClickedTwiceLeavesOneWindow) {
+    QWidget* button = form->button(QStringLiteral("CandyButton20"));
+    ASSERT_NE(button, nullptr);
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    for (int click = 0; click < 2; ++click) {
+        ASSERT_TRUE(MovePointer(centre));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == centre; }));
+        ASSERT_TRUE(Xdotool({"click", "1"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return about.window() && about.window()->isVisible(); }));
+        if (click == 0) testing::FinishOpeningAnimation(about.window());
+        QTest::qWait(200);
+    }
+    int aboutWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form3") && w->isVisible()) ++aboutWindows;
+    }
+    EXPECT_EQ(aboutWindows, 1);
+    EXPECT_TRUE(about.window()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace launcher
