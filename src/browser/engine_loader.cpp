@@ -29,7 +29,8 @@ CreateWebBrowserFunction WebBrowserFactory() {
         QLibrary module(path);
         module.setLoadHints(QLibrary::PreventUnloadHint);
         if (!module.load()) continue;
-        factory = reinterpret_cast<CreateWebBrowserFunction>(module.resolve(CreateWebBrowserSymbol));
+        factory =
+            reinterpret_cast<CreateWebBrowserFunction>(module.resolve(CreateWebBrowserSymbol));
         if (factory) return factory;
     }
     qWarning("The browser component could not be loaded (%s).",

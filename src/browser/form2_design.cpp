@@ -9,7 +9,8 @@ namespace {
 
 // The 64 × 64 icon shared with the main window, if the application carries it.
 QIcon SharedIcon() {
-    for (const char* path : {":/tovrin/icon.ico", ":/tovrin/icon.png", ":/icon.ico", ":/icon.png"}) {
+    for (const char* path :
+         {":/tovrin/icon.ico", ":/tovrin/icon.png", ":/icon.ico", ":/icon.png"}) {
         if (QFile::exists(QString::fromLatin1(path))) return QIcon(QString::fromLatin1(path));
     }
     return QIcon();

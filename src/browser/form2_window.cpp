@@ -44,8 +44,11 @@ bool Form2::Window::event(QEvent* event) {
         case QEvent::Move:
         case QEvent::Show:
         case QEvent::WindowActivate:
-        case QEvent::UpdateRequest: followFrame(); break;
-        default: break;
+        case QEvent::UpdateRequest:
+            followFrame();
+            break;
+        default:
+            break;
     }
     return handled;
 }

@@ -37,8 +37,9 @@ QVariant BrowserTest::eval(const QString& script) {
 }
 
 bool BrowserTest::waitForElementAt(const QPoint& at, const QString& id) {
-    const QString script = QStringLiteral("(function () { var e = document.elementFromPoint(%1, %2);"
-                                          " return e ? e.id : ''; })()")
+    const QString script = QStringLiteral(
+                               "(function () { var e = document.elementFromPoint(%1, %2);"
+                               " return e ? e.id : ''; })()")
                                .arg(at.x())
                                .arg(at.y());
     return QTest::qWaitFor([&] { return eval(script).toString() == id; }, kLoadTimeoutMs);

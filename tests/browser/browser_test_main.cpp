@@ -1,5 +1,6 @@
 // GoogleTest entry point for the browser window's tests: prepares Qt WebEngine's environment
-// before the application object exists and keeps the browser profile in a throw-away folder.
+// before the application object exists and keeps the browser profile and downloads in a
+// throw-away home folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());

@@ -15,9 +15,9 @@ namespace {
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, std::optional<QByteArray> value)
-        : name_(name), saved_(qEnvironmentVariableIsSet(name)
-                                  ? std::optional<QByteArray>(qgetenv(name))
-                                  : std::nullopt) {
+        : name_(name),
+          saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                 : std::nullopt) {
         set(value);
     }
     ~ScopedVariable() { set(saved_); }
@@ -50,11 +50,13 @@ TEST_P(ChromiumFlagsTest, UserFlagsAreKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChromiumFlagsTest,
-    ::testing::Values(
-        FlagsCase{"UserFlags", QByteArray("--enable-logging --v=1"), "--enable-logging --v=1"},
-        FlagsCase{"UserChoseNone", QByteArray(""), ""},
-        FlagsCase{"Unset", std::nullopt, "--disable-background-networking"}),
-    [](const ::testing::TestParamInfo<FlagsCase>& param_info) { return std::string(param_info.param.name); });
+    ::testing::Values(FlagsCase{"UserFlags", QByteArray("--enable-logging --v=1"),
+                                "--enable-logging --v=1"},
+                      FlagsCase{"UserChoseNone", QByteArray(""), ""},
+                      FlagsCase{"Unset", std::nullopt, "--disable-background-networking"}),
+    [](const ::testing::TestParamInfo<FlagsCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST(SandboxTest, TurnedOffOnlyForRoot) {
     ScopedVariable sandbox("QTWEBENGINE_DISABLE_SANDBOX", std::nullopt);

@@ -1,9 +1,10 @@
 // A page that cannot be loaded is replaced by one saying where and why, with nothing of the
 // address or the reason taken as markup.
+#include "browser/engine/error_page.h"
+
 #include <QTest>
 
 #include "browser/browser_fixture.h"
-#include "browser/engine/error_page.h"
 
 namespace browser_test {
 namespace {
@@ -48,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"MarkupInFragment", QUrl("http://127.0.0.1:1/#\"><img src=x>"), "refused"},
         EscapeCase{"MarkupInReason", QUrl("http://127.0.0.1:1/"), "<img src=x onerror=\"x=\">"},
         EscapeCase{"PlaceholdersInAddress", QUrl("http://127.0.0.1:1/%252%251"), "%1 %2"}),
-    [](const ::testing::TestParamInfo<EscapeCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<EscapeCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace
 }  // namespace browser_test

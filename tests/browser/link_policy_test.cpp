@@ -1,7 +1,7 @@
 // Which addresses handed over by a page the browser follows.
-#include <gtest/gtest.h>
-
 #include "browser/engine/link_policy.h"
+
+#include <gtest/gtest.h>
 
 namespace browser_test {
 namespace {
@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"Empty", QString(""), false},
                       LinkCase{"NotText", QVariant(42), false},
                       LinkCase{"Missing", QVariant(), false}),
-    [](const ::testing::TestParamInfo<LinkCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<LinkCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace
 }  // namespace browser_test

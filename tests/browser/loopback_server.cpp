@@ -16,6 +16,15 @@ LoopbackServer::LoopbackServer() {
 
 void LoopbackServer::addPage(const QString& path, const QByteArray& html) { pages_[path] = html; }
 
+void LoopbackServer::addDownload(const QString& path, const QString& fileName,
+                                 const QByteArray& bytes) {
+    pages_[path] = bytes;
+    headers_[path] =
+        "Content-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+        "filename=\"" +
+        fileName.toLatin1() + "\"\r\n";
+}
+
 QString LoopbackServer::origin() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
 }
@@ -36,7 +45,8 @@ void LoopbackServer::serve(QTcpSocket* socket) {
         status = "404 Not Found";
         body = "<html><body>not found</body></html>";
     }
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n" +
+    const QByteArray type = headers_.value(path, "Content-Type: text/html; charset=utf-8\r\n");
+    socket->write("HTTP/1.1 " + status + "\r\n" + type +
                   "Content-Length: " + QByteArray::number(body.size()) +
                   "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();

@@ -14,6 +14,8 @@ public:
 
     // Serves `html` at `path`; "{origin}" in it becomes this server's http://127.0.0.1:port.
     void addPage(const QString& path, const QByteArray& html);
+    // Serves `bytes` at `path` as a file to save under `fileName` (an attachment).
+    void addDownload(const QString& path, const QString& fileName, const QByteArray& bytes);
     QUrl url(const QString& path) const;
     QString origin() const;
 
@@ -22,6 +24,7 @@ private:
 
     QTcpServer server_;
     QHash<QString, QByteArray> pages_;
+    QHash<QString, QByteArray> headers_;  // per path, replacing the HTML content type
 };
 
 // A loopback address on which nothing listens (a port that was free a moment ago).

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupCase{"FocusedFileLink", "file:///etc/hostname", "/popup"},
                       PopupCase{"FocusedScriptLink", "javascript:location='/target'", "/popup"},
                       PopupCase{"FocusedDataLink", "data:text/html,<p>x</p>", "/popup"}),
-    [](const ::testing::TestParamInfo<PopupCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<PopupCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace
 }  // namespace browser_test

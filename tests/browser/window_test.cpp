@@ -21,9 +21,8 @@ protected:
         if (!view()) return ::testing::AssertionFailure() << "no browser component";
         if (view()->size() != outer || view()->pos() != QPoint(0, 0)) {
             return ::testing::AssertionFailure()
-                   << "view " << view()->width() << "x" << view()->height() << " at "
-                   << view()->x() << "," << view()->y() << ", outer " << outer.width() << "x"
-                   << outer.height();
+                   << "view " << view()->width() << "x" << view()->height() << " at " << view()->x()
+                   << "," << view()->y() << ", outer " << outer.width() << "x" << outer.height();
         }
         return ::testing::AssertionSuccess();
     }
@@ -77,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(States, RefusedSizeTest,
                          ::testing::Values(WindowState::Maximized, WindowState::Minimized),
                          [](const ::testing::TestParamInfo<WindowState>& param_info) {
                              return param_info.param == WindowState::Maximized ? "Maximized"
-                                                                         : "Minimized";
+                                                                               : "Minimized";
                          });
 
 TEST_F(WindowTest, ShowingAnOpenWindowKeepsItsState) {
     form2().Show();
     form2().setWindowState(WindowState::Maximized);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form2().window()->windowState() == WindowState::Maximized; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Maximized; }));
     forms::Form* window = form2().window();
     form2().Show();
     EXPECT_EQ(form2().window(), window);

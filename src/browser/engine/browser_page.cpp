@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWebEngineScript>
 
-
 namespace browser {
 namespace {
 

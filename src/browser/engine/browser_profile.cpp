@@ -11,8 +11,8 @@ namespace browser {
 QWebEngineProfile* SharedProfile() {
     static QWebEngineProfile* profile = nullptr;
     if (profile) return profile;
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/browser");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                           QStringLiteral("/browser");
     profile = new QWebEngineProfile(QStringLiteral("browser"), QCoreApplication::instance());
     profile->setPersistentStoragePath(folder);
     profile->setCachePath(folder + QStringLiteral("/cache"));

@@ -11,6 +11,8 @@ namespace browser {
 
 void AskWhereToSave(QWebEngineDownloadRequest* download) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // A file dialog pointed at a missing folder would start somewhere else entirely.
+    QDir().mkpath(folder);
     const QString suggested = QDir(folder).filePath(download->downloadFileName());
     const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(),
                                                         QStringLiteral("保存文件"), suggested);

@@ -9,13 +9,20 @@ namespace {
 
 QString FeatureName(QWebEnginePage::Feature feature) {
     switch (feature) {
-        case QWebEnginePage::Notifications: return QStringLiteral("显示通知");
-        case QWebEnginePage::Geolocation: return QStringLiteral("获取您的位置");
-        case QWebEnginePage::MediaAudioCapture: return QStringLiteral("使用麦克风");
-        case QWebEnginePage::MediaVideoCapture: return QStringLiteral("使用摄像头");
-        case QWebEnginePage::MediaAudioVideoCapture: return QStringLiteral("使用摄像头和麦克风");
-        case QWebEnginePage::MouseLock: return QStringLiteral("锁定鼠标指针");
-        case QWebEnginePage::DesktopVideoCapture: return QStringLiteral("录制您的屏幕");
+        case QWebEnginePage::Notifications:
+            return QStringLiteral("显示通知");
+        case QWebEnginePage::Geolocation:
+            return QStringLiteral("获取您的位置");
+        case QWebEnginePage::MediaAudioCapture:
+            return QStringLiteral("使用麦克风");
+        case QWebEnginePage::MediaVideoCapture:
+            return QStringLiteral("使用摄像头");
+        case QWebEnginePage::MediaAudioVideoCapture:
+            return QStringLiteral("使用摄像头和麦克风");
+        case QWebEnginePage::MouseLock:
+            return QStringLiteral("锁定鼠标指针");
+        case QWebEnginePage::DesktopVideoCapture:
+            return QStringLiteral("录制您的屏幕");
         case QWebEnginePage::DesktopAudioVideoCapture:
             return QStringLiteral("录制您的屏幕和声音");
     }
@@ -36,9 +43,8 @@ void AskForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (!guard) return;  // the window was closed while the question was open
     page->setFeaturePermission(origin, feature,
-                               answer == QMessageBox::Yes
-                                   ? QWebEnginePage::PermissionGrantedByUser
-                                   : QWebEnginePage::PermissionDeniedByUser);
+                               answer == QMessageBox::Yes ? QWebEnginePage::PermissionGrantedByUser
+                                                          : QWebEnginePage::PermissionDeniedByUser);
 }
 
 }  // namespace browser

@@ -41,8 +41,8 @@ TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
     EXPECT_GT(view()->height(), form2().window()->height());
 
     form2().setWindowState(WindowState::Maximized);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form2().window()->windowState() == WindowState::Maximized; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Maximized; }));
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 
     form2().setWindowState(WindowState::Normal);
@@ -65,10 +65,11 @@ TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
 
     form2().Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return form2().window()->geometry() == QRect(202, 148, 312, 206); }))
-        << form2().window()->geometry().x() << "," << form2().window()->geometry().y() << " "
-        << form2().window()->width() << "x" << form2().window()->height();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form2().window()->geometry() == QRect(202, 148, 312, 206);
+    })) << form2().window()->geometry().x()
+        << "," << form2().window()->geometry().y() << " " << form2().window()->width() << "x"
+        << form2().window()->height();
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 }
 

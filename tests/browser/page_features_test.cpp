@@ -1,0 +1,158 @@
+// What users expect of the embedded browser: permissions only with the user's consent, video in
+// full screen, downloads saved where the user says.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "browser/browser_fixture.h"
+
+namespace browser_test {
+namespace {
+
+// A box covering the top-left corner whose click runs `action`; the page's title reports back.
+QByteArray ClickPage(const QByteArray& action) {
+    return "<!DOCTYPE html><html><body style='margin:0'>"
+           "<div id='box' style='width:200px;height:100px;background:#dec' onclick=\"" +
+           action + "\">go</div></body></html>";
+}
+
+class PageFeaturesTest : public BrowserTest {
+protected:
+    void SetUp() override {
+        BrowserTest::SetUp();
+        form2().Show();
+        ASSERT_NE(view(), nullptr);
+    }
+};
+
+struct PermissionCase {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    const char* pageSees;
+};
+
+class PermissionTest : public PageFeaturesTest,
+                       public ::testing::WithParamInterface<PermissionCase> {};
+
+TEST_P(PermissionTest, SiteGetsOnlyWhatTheUserAllows) {
+    server_.addPage("/ask", ClickPage("Notification.requestPermission().then("
+                                      "function (r) { document.title = r; })"));
+    ASSERT_TRUE(navigateAndWait(server_.url("/ask")));
+    const QPoint at(50, 30);
+    ASSERT_TRUE(waitForElementAt(at, "box"));
+
+    QString question;
+    QTimer answerer;
+    answerer.setInterval(50);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        question = box->text();
+        box->button(GetParam().answer)->click();
+    });
+    answerer.start();
+    clickAt(at);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return eval("document.title").toString() == GetParam().pageSees; }, kLoadTimeoutMs))
+        << eval("document.title").toString().toStdString();
+    EXPECT_TRUE(question.contains("127.0.0.1")) << question.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PermissionTest,
+                         ::testing::Values(PermissionCase{"UserRefuses", QMessageBox::No, "denied"},
+                                           PermissionCase{"UserAgrees", QMessageBox::Yes,
+                                                          "granted"}),
+                         [](const ::testing::TestParamInfo<PermissionCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
+    server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    const QPoint at(50, 30);
+    ASSERT_TRUE(waitForElementAt(at, "box"));
+
+    clickAt(at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
+
+    eval("document.exitFullscreen()");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(form2().window()->windowState(), forms::WindowState::Normal);
+}
+
+struct DownloadCase {
+    const char* name;
+    bool userSaves;
+};
+
+class DownloadTest : public PageFeaturesTest, public ::testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("chosen.bin");
+    const QByteArray content = "tovrin download\n";
+    server_.addDownload("/file.bin", "file.bin", content);
+    server_.addPage("/get",
+                    "<!DOCTYPE html><html><body>"
+                    "<a id='get' href='/file.bin'>get</a></body></html>");
+    ASSERT_TRUE(navigateAndWait(server_.url("/get")));
+
+    QString suggested;
+    QTimer answerer;
+    answerer.setInterval(50);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        suggested = dialog->selectedFiles().value(0);
+        if (GetParam().userSaves) {
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+        } else {
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    eval("document.getElementById('get').click()");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !suggested.isEmpty(); }, kLoadTimeoutMs));
+    // The dialog starts in the Downloads folder with the site's name for the file.
+    const QString expected =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+            .filePath("file.bin");
+    EXPECT_EQ(suggested.toStdString(), expected.toStdString());
+    if (GetParam().userSaves) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile file(target);
+                return file.open(QIODevice::ReadOnly) && file.readAll() == content;
+            },
+            kLoadTimeoutMs));
+    } else {
+        QTest::qWait(1000);  // a download that went ahead anyway would have shown by now
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+        EXPECT_FALSE(QFile::exists(suggested)) << suggested.toStdString();
+    }
+    // The page stays.
+    EXPECT_EQ(webBrowser()->url(), server_.url("/get"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DownloadTest,
+                         ::testing::Values(DownloadCase{"UserSaves", true},
+                                           DownloadCase{"UserCancels", false}),
+                         [](const ::testing::TestParamInfo<DownloadCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+}  // namespace
+}  // namespace browser_test
