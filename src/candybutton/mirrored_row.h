@@ -10,6 +10,37 @@
 
 namespace candy {
 
+// out = the columns of a or b; both sorted, separate runs. Touching runs are joined.
+inline void UniteRuns(const std::vector<ColumnRun>& a, const std::vector<ColumnRun>& b,
+                      std::vector<ColumnRun>& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const bool takeA = j == b.size() || (i < a.size() && a[i].first <= b[j].first);
+        const ColumnRun next = takeA ? a[i++] : b[j++];
+        if (!out.empty() && next.first <= out.back().last + 1) {
+            out.back().last = std::max(out.back().last, next.last);
+        } else {
+            out.push_back(next);
+        }
+    }
+}
+
+// out = the columns of a that are not in b; both sorted, separate runs.
+inline void SubtractRuns(const std::vector<ColumnRun>& a, const std::vector<ColumnRun>& b,
+                         std::vector<ColumnRun>& out) {
+    out.clear();
+    std::size_t j = 0;
+    for (ColumnRun run : a) {
+        while (j < b.size() && b[j].last < run.first) ++j;
+        for (std::size_t k = j; k < b.size() && b[k].first <= run.last; ++k) {
+            if (b[k].first > run.first) out.push_back({run.first, b[k].first - 1});
+            run.first = std::max(run.first, b[k].last + 1);
+        }
+        if (run.first <= run.last) out.push_back(run);
+    }
+}
+
 class MirroredRow {
   public:
     // Columns 0..half of rows painted at originX + x and at originX + right - x.

@@ -133,7 +133,7 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
     };
 
     MirroredRow row(originX, right, half);
-    std::vector<ColumnRun> interiorRuns, ringRuns, glossRuns;
+    std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, glossRuns;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
     ColorValue glossColor = 0;
@@ -143,7 +143,8 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         if (interiorRuns.empty() && ringRuns.empty()) continue;
 
         // Interior pixels win over ring pixels.
-        for (const ColumnRun& run : ringRuns) row.Fill(run.first, run.last, borderArgb);
+        SubtractRuns(ringRuns, interiorRuns, ringOnlyRuns);
+        for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, borderArgb);
         if (!interiorRuns.empty()) {
             const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
             if (glossRow) {
@@ -188,8 +189,8 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             }
         }
         const std::int32_t py = Add(originY, y);
-        row.Write(canvas, py, ringRuns);
-        row.Write(canvas, py, interiorRuns);
+        UniteRuns(ringRuns, interiorRuns, paintedRuns);
+        row.Write(canvas, py, paintedRuns);
     }
 }
 

@@ -1,8 +1,11 @@
 // Style 6: the rimmed face.
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "candybutton/color_helpers.h"
 #include "candybutton/face_base_color.h"
+#include "candybutton/mirrored_row.h"
 #include "candybutton/rim_face.h"
 #include "candybutton/round_rect_mask.h"
 
@@ -33,6 +36,9 @@ void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t origin
     const RoundRectMask lower(4, r / 2, crescentWidth, crescentHeight, crescentRadius, half,
                               bottom);
 
+    MirroredRow row(originX, right, half);
+    std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, upperRuns;
+    const std::uint32_t outlineArgb = PixelCanvas::ToArgb(outline);
     ColorValue rim = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
         if (y < r) {
@@ -41,22 +47,32 @@ void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t origin
         }
         std::int32_t shade = Abs(Mul(Sub(Mul(2, y), bottom), 100) / bottom);
         const ColorValue body = BlendColors(baseRgb, brightRgb, shade);
-        const std::int32_t py = Add(originY, y);
 
-        for (std::int32_t x = 0; x <= half; ++x) {
-            const std::int32_t px = Add(originX, x);
-            const std::int32_t mirror = Sub(Add(originX, right), x);
-            if (interior.Contains(x, y)) {
-                const bool inUpper = upper.Contains(x, y);
-                const bool inLower = lower.Contains(x, y);
-                const ColorValue color = inUpper && !inLower ? rim : body;
-                canvas.SetPixel(px, py, color);
-                canvas.SetPixel(mirror, py, color);
-            } else if (ring.Contains(x, y)) {
-                canvas.SetPixel(px, py, outline);
-                canvas.SetPixel(mirror, py, outline);
+        interior.RowRuns(y, interiorRuns);
+        ring.RowRuns(y, ringRuns);
+        if (interiorRuns.empty() && ringRuns.empty()) continue;
+
+        // Interior pixels win over ring pixels; the crescent lies in the upper rectangle and
+        // not in the lower one.
+        SubtractRuns(ringRuns, interiorRuns, ringOnlyRuns);
+        for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, outlineArgb);
+        const std::uint32_t bodyArgb = PixelCanvas::ToArgb(body);
+        for (const ColumnRun& run : interiorRuns) row.Fill(run.first, run.last, bodyArgb);
+        if (!interiorRuns.empty()) {
+            upper.RowRuns(y, upperRuns);
+            const std::uint32_t rimArgb = PixelCanvas::ToArgb(rim);
+            for (const ColumnRun& u : upperRuns) {
+                for (const ColumnRun& i : interiorRuns) {
+                    const std::int32_t last = std::min(u.last, i.last);
+                    for (std::int32_t x = std::max(u.first, i.first); x <= last; ++x) {
+                        if (!lower.Contains(x, y)) row.Set(x, rimArgb);
+                    }
+                }
             }
         }
+        const std::int32_t py = Add(originY, y);
+        UniteRuns(ringRuns, interiorRuns, paintedRuns);
+        row.Write(canvas, py, paintedRuns);
     }
 }
 

@@ -1,0 +1,159 @@
+// The coloured faces are painted a row at a time from precomputed runs and tables. This
+// compares them, pixel for pixel, with the plain pixel-by-pixel painting they stand for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "candybutton/face_test_support.h"
+#include "candybutton/gloss_face.h"
+
+namespace candy {
+namespace {
+
+using test::kUntouched;
+using test::LauncherParams;
+using test::RenderFace;
+
+constexpr ColorValue kWhite = Rgb(255, 255, 255);
+constexpr ColorValue kBlack = Rgb(0, 0, 0);
+
+ColorValue Blend(ColorValue a, ColorValue b, std::int32_t pct) { return BlendColors(a, b, pct); }
+
+ColorValue BaseFor(const FaceParams& p, std::int32_t state) {
+    if (state == StateHover) return p.colorButtonHover;
+    if (state == StatePressed || state == StateChecked) return p.colorButtonDown;
+    return p.colorButtonUp;
+}
+
+// Styles 2 to 5, one pixel at a time, tests and blends exactly as described for the face.
+PixelCanvas PlainGlossFace(const FaceParams& p, std::int32_t state) {
+    PixelCanvas canvas;
+    canvas.setBackColor(kUntouched);
+    canvas.ResizeCanvas(p.scaleWidth, p.scaleHeight);
+    const std::int32_t right = p.scaleWidth - 1, bottom = p.scaleHeight - 1;
+    const std::int32_t r = p.cornerRadius;
+    const GlossParams g = MakeGlossParams(p.style, r, p.scaleWidth, p.scaleHeight);
+    const ColorValue base = BaseFor(p, state);
+    const float kY = static_cast<float>((100 - g.glowSpreadY) / static_cast<double>(2 * bottom));
+    const float kX = static_cast<float>((100 - g.glowSpreadX) / static_cast<double>(right));
+    const ColorValue border = p.borderBrightness >= 0 ? Blend(base, kWhite, p.borderBrightness)
+                                                      : Blend(base, kBlack, -p.borderBrightness);
+    ColorValue glossColor = 0;
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        for (std::int32_t x = 0; x <= right / 2; ++x) {
+            ColorValue color;
+            if (IsInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
+                if (g.glossTop < y && y < g.glossTop + g.glossHeight && r != 0) {
+                    glossColor = Blend(kWhite, base, g.glossBasePct + (g.glossSlopePct * y) / r);
+                }
+                if (IsInRoundRect(x, y, g.glossLeft, g.glossTop, g.glossWidth, g.glossHeight,
+                                  g.glossRadius)) {
+                    color = glossColor;
+                } else {
+                    const double a = static_cast<double>(kX) * (x - right / 2);
+                    const double b = static_cast<double>(kY) * (y - bottom);
+                    color = Blend(p.colorBright, base, RoundHalfEven(a * a + b * b));
+                    if (x < r) color = Blend(kBlack, color, ((x + (3 * y) / 2) * 70) / r);
+                }
+            } else if (IsInRoundRect(x, y, 0, 0, right, bottom, r)) {
+                color = border;
+            } else {
+                continue;
+            }
+            canvas.SetPixel(x, y, color);
+            canvas.SetPixel(right - x, y, color);
+        }
+    }
+    return canvas;
+}
+
+// Style 6, one pixel at a time.
+PixelCanvas PlainRimFace(const FaceParams& p, std::int32_t state) {
+    PixelCanvas canvas;
+    canvas.setBackColor(kUntouched);
+    canvas.ResizeCanvas(p.scaleWidth, p.scaleHeight);
+    const std::int32_t right = p.scaleWidth - 1, bottom = p.scaleHeight - 1;
+    const std::int32_t r = p.cornerRadius;
+    const ColorValue base = BaseFor(p, state);
+    const ColorValue outline = Blend(kBlack, base, 50);
+    ColorValue rim = 0;
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        if (y < r) rim = Blend(kWhite, base, (y * 30) / r);
+        const std::int32_t shade = std::abs(((2 * y - bottom) * 100) / bottom);
+        for (std::int32_t x = 0; x <= right / 2; ++x) {
+            ColorValue color;
+            if (IsInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
+                const bool a = IsInRoundRect(x, y, 4, 2, right - r, 2 * r - 1, (2 * r) / 3);
+                const bool b = IsInRoundRect(x, y, 4, r / 2, right - r, 2 * r - 1, (2 * r) / 3);
+                color = a && !b ? rim : Blend(base, p.colorBright, shade);
+            } else if (IsInRoundRect(x, y, 0, 0, right, bottom, r)) {
+                color = outline;
+            } else {
+                continue;
+            }
+            canvas.SetPixel(x, y, color);
+            canvas.SetPixel(right - x, y, color);
+        }
+    }
+    return canvas;
+}
+
+std::string FirstDifference(const PixelCanvas& a, const PixelCanvas& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+    }
+    return {};
+}
+
+TEST(FaceReference, CandyFacesMatchPlainPaintingPixelForPixel) {
+    for (ButtonStyle style = 2; style <= 5; ++style) {
+        for (int width = 3; width <= 48; width += 2) {
+            for (int height = 3; height <= 40; height += 1) {
+                for (std::int32_t state : {0, 1, 3}) {
+                    FaceParams params = LauncherParams(style, width, height);
+                    params.borderBrightness = (width * 7 + height) % 201 - 100;
+                    ASSERT_EQ(
+                        FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                        "")
+                        << "style " << style << " state " << state << " " << width << "x" << height;
+                }
+            }
+        }
+    }
+}
+
+TEST(FaceReference, RimFacesMatchPlainPaintingPixelForPixel) {
+    for (int width = 3; width <= 60; width += 2) {
+        for (int height = 3; height <= 50; ++height) {
+            for (std::int32_t state : {0, 1, 3}) {
+                const FaceParams params = LauncherParams(6, width, height);
+                ASSERT_EQ(FirstDifference(RenderFace(params, state), PlainRimFace(params, state)),
+                          "")
+                    << "state " << state << " " << width << "x" << height;
+            }
+        }
+    }
+}
+
+TEST(FaceReference, UnusualRadiiMatchPlainPaintingToo) {
+    // Radii the region builder never chooses: none, negative, beyond half the size.
+    for (ButtonStyle style : {2, 3, 4, 5, 6}) {
+        for (std::int32_t radius : {-3, 0, 1, 2, 25}) {
+            for (const auto& [width, height] : {std::pair{30, 20}, {9, 31}, {45, 12}}) {
+                FaceParams params = LauncherParams(style, width, height);
+                params.cornerRadius = radius;
+                const PixelCanvas plain =
+                    style == 6 ? PlainRimFace(params, 0) : PlainGlossFace(params, 0);
+                ASSERT_EQ(FirstDifference(RenderFace(params, 0), plain), "")
+                    << "style " << style << " radius " << radius << " " << width << "x" << height;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace candy
