@@ -27,12 +27,10 @@ LRESULT Leave(WindowRecord& record, LRESULT result, bool releaseNow) {
     return result;
 }
 
-void Deliver(WindowRecord& record, const MessageTable& table, bool before, bool& handled,
-             LRESULT& result, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (record.callback && table.matches(message)) {
-        record.callback->OnSubclassMessage(before, handled, result, record.window, message,
-                                           wParam, lParam, record.userValue);
-    }
+// Whether the message goes to the owner's callback from this table. For a message in no table
+// this test and the previous procedure are all the hook does.
+inline bool Wanted(const WindowRecord& record, const MessageTable& table, UINT message) {
+    return record.callback && table.matches(message);
 }
 
 }  // namespace
@@ -55,13 +53,19 @@ LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM
         }
     }
 
-    Deliver(record, record.before, true, handled, result, message, wParam, lParam);
-    if (handled) return Leave(record, result, false);
+    if (Wanted(record, record.before, message)) {
+        record.callback->OnSubclassMessage(true, handled, result, record.window, message, wParam,
+                                           lParam, record.userValue);
+        if (handled) return Leave(record, result, false);
+    }
 
     result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
     if (record.releaseRequested && record.nesting == 1) return Leave(record, result, true);
 
-    Deliver(record, record.after, false, handled, result, message, wParam, lParam);
+    if (Wanted(record, record.after, message)) {
+        record.callback->OnSubclassMessage(false, handled, result, record.window, message, wParam,
+                                           lParam, record.userValue);
+    }
     return Leave(record, result, false);
 }
 

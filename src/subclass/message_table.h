@@ -14,10 +14,14 @@ struct MessageTable {
     // a hole left by a deletion); ALL_MESSAGES: matches every message.
     std::int32_t count = 0;
     std::array<std::int32_t, MSG_ENTRIES> entries{};
+    // Quick rejection: bit (n mod 64) is set for every number n among the entries in use.
+    // Kept up to date by AddMessage and DeleteMessage.
+    std::uint64_t present = 0;
 
     // Plain comparison of the entries in use, so a hole matches WM_NULL.
     bool matches(forms::UINT message) const {
         if (count == ALL_MESSAGES) return true;
+        if (((present >> (message & 63u)) & 1u) == 0) return false;
         const auto number = static_cast<std::int32_t>(message);
         for (std::int32_t i = 0; i < count; ++i) {
             if (entries[static_cast<std::size_t>(i)] == number) return true;

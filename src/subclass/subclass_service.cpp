@@ -66,8 +66,7 @@ struct SubclassService::Impl {
 
     void zDelMsg(WindowRecord& record, std::int32_t message, Table table) const {
         if (!DeleteMessage(TableOf(record, table), message)) {
-            zShowError("zDelMsg",
-                       "Message &H" + MessageNumberHex(message) + " not found in table");
+            zShowError("zDelMsg", "Message &H" + MessageNumberHex(message) + " not found in table");
         }
     }
 };

@@ -16,7 +16,7 @@ namespace subclass {
 std::string WindowKey(HWND window);
 
 class WindowTable {
-public:
+  public:
     struct Lookup {
         bool found = false;
         std::shared_ptr<WindowRecord> record;  // null when not found or released
@@ -30,7 +30,7 @@ public:
     // The records still alive, from the last added to the first.
     std::vector<std::shared_ptr<WindowRecord>> liveRecordsNewestFirst() const;
 
-private:
+  private:
     using Entry = std::pair<std::string, std::weak_ptr<WindowRecord>>;
     std::list<Entry> entries_;  // in the order of addition
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;

@@ -18,12 +18,12 @@ constexpr UINT kLeave = forms::WM_MOUSELEAVE;
 constexpr UINT kClick = forms::WM_LBUTTONDOWN;
 
 class DeliveryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(service.sc_Subclass(window.handle(), 70)); }
     void TearDown() override {
         service.sc_UnSubclassAll();
-        EXPECT_TRUE(reports.boxes.empty()) << reports.boxes.front().caption << ": "
-                                           << reports.boxes.front().text;
+        EXPECT_TRUE(reports.boxes.empty())
+            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return forms::SendMessage(window.handle(), message, wParam, lParam);
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     When, DeliveryPointTest,
     ::testing::Values(WhenCase{"Before", DELIVER_BEFORE, {"owner.before:200", "win:200"}},
                       WhenCase{"After", DELIVER_AFTER, {"win:200", "owner.after:200"}},
-                      WhenCase{"Both", DELIVER_BEFORE | DELIVER_AFTER,
+                      WhenCase{"Both",
+                               DELIVER_BEFORE | DELIVER_AFTER,
                                {"owner.before:200", "win:200", "owner.after:200"}},
                       WhenCase{"Neither", 0, {"win:200"}},
                       WhenCase{"OtherBitsOnly", 4 | 8 | 16, {"win:200"}}),
@@ -78,8 +79,9 @@ TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
     Send(kMove, forms::MK_SHIFT, where);
 
     const HWND w = window.handle();
-    EXPECT_EQ(owner.deliveries, (std::vector<Delivery>{{true, w, kMove, forms::MK_SHIFT, where, 0, 70},
-                                                      {false, w, kMove, forms::MK_SHIFT, where, 17, 70}}));
+    EXPECT_EQ(owner.deliveries,
+              (std::vector<Delivery>{{true, w, kMove, forms::MK_SHIFT, where, 0, 70},
+                                     {false, w, kMove, forms::MK_SHIFT, where, 17, 70}}));
 }
 
 TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
@@ -132,8 +134,8 @@ TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
     for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) Send(m);
 
     EXPECT_EQ(journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
-                                "owner.after:2A3", "win:BEEF", "owner.after:BEEF",
-                                "win:FFFFFFFF", "owner.after:FFFFFFFF"}));
+                                "owner.after:2A3", "win:BEEF", "owner.after:BEEF", "win:FFFFFFFF",
+                                "owner.after:FFFFFFFF"}));
 }
 
 TEST_F(DeliveryTest, AllMessagesBeforeTableSeesEveryMessageFirst) {
@@ -239,9 +241,8 @@ TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
     for (int m = 1; m <= 32; ++m) Hook(m * 2, DELIVER_AFTER);
     for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) Send(m);
     Send(64);
-    EXPECT_EQ(journal,
-              (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE", "win:40",
-                       "owner.after:40"}));
+    EXPECT_EQ(journal, (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE",
+                                "win:40", "owner.after:40"}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::int32_t g_mode = 1;
 std::int32_t CurrentMode() { return g_mode; }
 
 class DevGuardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_mode = 1;
         previousQuery = subclass::SetDevEnvironmentModeQuery(&CurrentMode);

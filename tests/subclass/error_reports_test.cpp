@@ -40,14 +40,13 @@ const std::string kOverflow =
     "ALL_MESSAGES instead of specific message values";
 
 const MisuseCase kMisuseCases[] = {
-    {"SubclassNonWindow", nullptr,
-     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0x7777777)); }, "sc_Subclass",
-     "Invalid window handle"},
+    {"SubclassNonWindow", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0x7777777)); },
+     "sc_Subclass", "Invalid window handle"},
     {"SubclassNullHandle", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0)); },
      "sc_Subclass", "Invalid window handle"},
     {"SubclassWithUnknownOrdinal", nullptr,
-     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 0, 2)); },
-     "sc_Subclass", "Callback method not found"},
+     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 0, 2)); }, "sc_Subclass",
+     "Callback method not found"},
     {"SubclassTwice", SubclassWindow,
      [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle())); }, "sc_Subclass",
      "Window handle is already subclassed"},
@@ -59,21 +58,20 @@ const MisuseCase kMisuseCases[] = {
          EXPECT_FALSE(ok);
      },
      "sc_Subclass", "VirtualAlloc failed, error: 8"},
-    {"UnSubclassBeforeStart", nullptr,
-     [](Scene& s) { s.service.sc_UnSubclass(s.window.handle()); }, "sc_UnSubclass",
-     "Window handle isn't subclassed"},
+    {"UnSubclassBeforeStart", nullptr, [](Scene& s) { s.service.sc_UnSubclass(s.window.handle()); },
+     "sc_UnSubclass", "Window handle isn't subclassed"},
     {"UnSubclassOtherWindow", SubclassWindow,
      [](Scene& s) { s.service.sc_UnSubclass(s.other.handle()); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"HookBeforeStart", nullptr,
-     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER); },
-     "zMap_hWnd", "Subclassing hasn't been started"},
+     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     "Subclassing hasn't been started"},
     {"HookOtherWindow", SubclassWindow,
-     [](Scene& s) { s.service.sc_HookMsg(s.other.handle(), 0x200, DELIVER_AFTER); },
-     "zMap_hWnd", "Window handle isn't subclassed"},
+     [](Scene& s) { s.service.sc_HookMsg(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     "Window handle isn't subclassed"},
     {"UnhookOtherWindow", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.other.handle(), 0x200, DELIVER_AFTER); },
-     "zMap_hWnd", "Window handle isn't subclassed"},
+     [](Scene& s) { s.service.sc_UnhookMsg(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     "Window handle isn't subclassed"},
     {"CallPrevOfOtherWindow", SubclassWindow,
      [](Scene& s) { EXPECT_EQ(s.service.sc_CallPrevWndProc(s.other.handle(), 1, 2, 3), 0); },
      "zMap_hWnd", "Window handle isn't subclassed"},
@@ -84,11 +82,11 @@ const MisuseCase kMisuseCases[] = {
      [](Scene& s) { s.service.sc_UserValue(s.window.handle(), 5); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
     {"UnhookMissingMessage", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x0200, DELIVER_BEFORE); },
-     "zDelMsg", "Message &H200 not found in table"},
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x0200, DELIVER_BEFORE); }, "zDelMsg",
+     "Message &H200 not found in table"},
     {"UnhookMissingMessageShowsHexDigits", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0xC0DE, DELIVER_AFTER); },
-     "zDelMsg", "Message &HC0DE not found in table"},
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0xC0DE, DELIVER_AFTER); }, "zDelMsg",
+     "Message &HC0DE not found in table"},
     {"UnhookMissingWmNull", SubclassWindow,
      [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
      "Message &H0 not found in table"},
@@ -100,8 +98,8 @@ const MisuseCase kMisuseCases[] = {
          SubclassWindow(s);
          s.service.sc_HookMsg(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
      },
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x2A3, DELIVER_AFTER); },
-     "zDelMsg", "Message &H2A3 not found in table"},
+     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x2A3, DELIVER_AFTER); }, "zDelMsg",
+     "Message &H2A3 not found in table"},
     {"HookThirtyThirdMessage",
      [](Scene& s) {
          SubclassWindow(s);
@@ -132,9 +130,9 @@ TEST_P(MisuseReport, IsLoggedAndShownOnceWithRoutineAndText) {
 
     const std::string type = "CandyButton";
     EXPECT_EQ(reports.logLines, (std::vector<std::string>{type + "." + c.routine + ": " + c.text}));
-    EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{c.text + ".", "Error in " + type + "." +
-                                                                      c.routine,
-                                                     forms::MessageIcon::Warning}}));
+    EXPECT_EQ(reports.boxes,
+              (std::vector<ShownBox>{{c.text + ".", "Error in " + type + "." + c.routine,
+                                      forms::MessageIcon::Warning}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Service, MisuseReport, ::testing::ValuesIn(kMisuseCases),
@@ -148,8 +146,9 @@ TEST(MisuseReportTest, NamesTheClassOfTheServiceOwner) {
 
     service.sc_UnSubclass(0x1234);
 
-    EXPECT_EQ(reports.logLines,
-              (std::vector<std::string>{"ProbeControl.sc_UnSubclass: Window handle isn't subclassed"}));
+    EXPECT_EQ(
+        reports.logLines,
+        (std::vector<std::string>{"ProbeControl.sc_UnSubclass: Window handle isn't subclassed"}));
     ASSERT_EQ(reports.boxes.size(), 1u);
     EXPECT_EQ(reports.boxes[0].caption, "Error in ProbeControl.sc_UnSubclass");
 }
@@ -193,10 +192,9 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
 
     EXPECT_FALSE(service.sc_Subclass(foreign.handle()));
 
-    EXPECT_EQ(reports.boxes,
-              (std::vector<ShownBox>{{"Window handle belongs to another process.",
-                                      "Error in CandyButton.sc_Subclass",
-                                      forms::MessageIcon::Warning}}));
+    EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"Window handle belongs to another process.",
+                                                     "Error in CandyButton.sc_Subclass",
+                                                     forms::MessageIcon::Warning}}));
     EXPECT_EQ(forms::GetWindowProc(foreign.handle()), original);
     // The refusal came before the window table was made.
     reports.clear();
@@ -244,8 +242,9 @@ TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
     EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"SetWindowLong failed, error #1400.",
                                                      "Error in CandyButton.sc_Subclass",
                                                      forms::MessageIcon::Warning}}));
-    EXPECT_EQ(reports.logLines, (std::vector<std::string>{
-                                    "CandyButton.sc_Subclass: SetWindowLong failed, error #1400"}));
+    EXPECT_EQ(
+        reports.logLines,
+        (std::vector<std::string>{"CandyButton.sc_Subclass: SetWindowLong failed, error #1400"}));
 
     // The key is there, so these find it, see a released record and pass silently.
     reports.clear();

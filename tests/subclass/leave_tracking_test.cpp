@@ -16,7 +16,7 @@ namespace {
 using subclass::IsExportAvailable;
 
 class ExportProbeTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { forms::testing::Reset(); }
 };
 
@@ -68,7 +68,7 @@ TEST_F(ExportProbeTest, UnknownModuleOffersNothing) {
 }
 
 class LeaveNoticeTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     Journal journal;
     TestWindow window{journal, "win"};
 };

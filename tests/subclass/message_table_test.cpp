@@ -1,9 +1,10 @@
 // The message tables: filling holes, refusing duplicates and overflow, matching.
+#include "subclass/message_table.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
-
-#include "subclass/message_table.h"
 
 namespace subclass {
 namespace {
@@ -146,6 +147,37 @@ TEST(MessageTableTest, MessageNumbersCompareAsTheir32BitPattern) {
     const MessageTable table = Holding({-2});
     EXPECT_TRUE(table.matches(0xFFFFFFFEu));
     EXPECT_FALSE(table.matches(0x7FFFFFFEu));
+}
+
+TEST(MessageTableTest, NumbersSharingLowBitsWithAnEntryDoNotMatch) {
+    MessageTable table = Holding({0x200, 0x2A3, -1 - 64});
+    for (forms::UINT m : {0x240u, 0x1200u, 0u, 0x263u, 0x2E3u, 0xFFFFFFFFu, 0xFFFFFF7Fu}) {
+        EXPECT_FALSE(table.matches(m)) << std::hex << m;
+    }
+    for (forms::UINT m : {0x200u, 0x2A3u, 0xFFFFFFBFu}) EXPECT_TRUE(table.matches(m)) << m;
+}
+
+TEST(MessageTableTest, MatchingFollowsEveryChangeOfTheEntries) {
+    // After each step, every number near the entries matches exactly when it is in use.
+    MessageTable table;
+    const std::int32_t steps[][2] = {{+1, 0x200}, {+1, 0x240},        {+1, 7},
+                                     {-1, 0x200}, {+1, 0x280},        {-1, 7},
+                                     {-1, 0x240}, {+1, 64},           {-1, ALL_MESSAGES},
+                                     {+1, 0x2A3}, {+1, ALL_MESSAGES}, {+1, 0x200}};
+    for (const auto& [op, message] : steps) {
+        if (op > 0) {
+            AddMessage(table, message);
+        } else {
+            DeleteMessage(table, message);
+        }
+        const std::vector<std::int32_t> inUse = InUse(table);
+        for (forms::UINT m = 0; m < 0x400; ++m) {
+            const bool expected =
+                table.count == ALL_MESSAGES ||
+                std::find(inUse.begin(), inUse.end(), static_cast<std::int32_t>(m)) != inUse.end();
+            ASSERT_EQ(table.matches(m), expected) << "after " << op << " " << message << ": " << m;
+        }
+    }
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ constexpr UINT kOuter = 0x400;
 constexpr UINT kInner = 0x401;
 
 class ReleaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { original = forms::GetWindowProc(window.handle()); }
     void TearDown() override {
-        EXPECT_TRUE(reports.boxes.empty()) << reports.boxes.front().caption << ": "
-                                           << reports.boxes.front().text;
+        EXPECT_TRUE(reports.boxes.empty())
+            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
     }
     LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
     bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
@@ -116,8 +116,8 @@ TEST_F(ReleaseTest, ReleaseWaitsForTheOutermostCallOfThePreviousProcedure) {
 
     EXPECT_TRUE(hookedAfterInner);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal, (Journal{"A.before:400", "win:400", "A.before:401", "win:401",
-                                "A.after:401"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.before:400", "win:400", "A.before:401", "win:401", "A.after:401"}));
 }
 
 TEST_F(ReleaseTest, MessageSentFromTheCallbackAfterUnsubclassDoesNotReleaseUnderIt) {
@@ -143,8 +143,8 @@ TEST_F(ReleaseTest, ResubclassBeforeTheOldHookLeftKeepsTheNewInterception) {
 
     Send(0x200);
     Send(0x201);
-    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201",
-                                "win:201", "A.after:201"}));
+    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201", "win:201",
+                                "A.after:201"}));
 
     service.sc_UnSubclass(window.handle());
     Send(0x202);
@@ -163,15 +163,15 @@ TEST_F(ReleaseTest, TwoOwnersChainOnOneWindow) {
         if (!d.before) result += 10;
     };
     EXPECT_EQ(Send(0x200), 12);
-    EXPECT_EQ(journal, (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200",
-                                "B.after:200"}));
+    EXPECT_EQ(journal,
+              (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200", "B.after:200"}));
 
     serviceB.sc_UnSubclass(window.handle());
     journal.clear();
     Send(0x201);
     Send(0x202);
-    EXPECT_EQ(journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202",
-                                "win:202", "A.after:202"}));
+    EXPECT_EQ(journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202", "win:202",
+                                "A.after:202"}));
 
     service.sc_UnSubclass(window.handle());
     Send(0x203);
@@ -187,8 +187,8 @@ TEST_F(ReleaseTest, FirstOwnerLeavingDoesNotCutTheSecondOutOfTheChain) {
     service.sc_UnSubclass(window.handle());
     Send(0x200);
     Send(0x201);
-    EXPECT_EQ(journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201",
-                                "win:201", "B.after:201"}));
+    EXPECT_EQ(journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201", "win:201",
+                                "B.after:201"}));
 
     serviceB.sc_UnSubclass(window.handle());
     journal.clear();

@@ -32,7 +32,7 @@ inline std::string Hex(UINT message) {
 // A registered window. Messages reaching the end of its procedure chain are noted as
 // "<name>:<message in hex>" and answered by `answer` (by default with `reply`).
 class TestWindow : public forms::WindowTarget {
-public:
+  public:
     TestWindow(Journal& journal, std::string name,
                forms::ProcessId owner = forms::CurrentProcessId())
         : journal_(journal), name_(std::move(name)), handle_(forms::RegisterWindow(this, owner)) {}
@@ -51,7 +51,7 @@ public:
     LRESULT reply = 0;
     std::function<LRESULT(UINT, WPARAM, LPARAM)> answer;
 
-private:
+  private:
     Journal& journal_;
     std::string name_;
     HWND handle_;
@@ -71,7 +71,7 @@ struct Delivery {
 // An owner whose callback notes each delivery as "<name>.before:<hex>" / "<name>.after:<hex>"
 // in the journal and in `deliveries`, then runs `react` (which may set handled and result).
 class TestOwner : public subclass::SubclassOwner {
-public:
+  public:
     using Reaction = std::function<void(const Delivery&, bool& handled, LRESULT& result,
                                         std::intptr_t& userValue)>;
 
@@ -83,9 +83,8 @@ public:
         if (onCallbackSearch) onCallbackSearch();
         return ordinal == 1;
     }
-    void OnSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window,
-                           UINT message, WPARAM wParam, LPARAM lParam,
-                           std::intptr_t& userValue) override {
+    void OnSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window, UINT message,
+                           WPARAM wParam, LPARAM lParam, std::intptr_t& userValue) override {
         const Delivery delivery{before, window, message, wParam, lParam, result, userValue};
         deliveries.push_back(delivery);
         journal_.push_back(name_ + (before ? ".before:" : ".after:") + Hex(message));
@@ -96,7 +95,7 @@ public:
     Reaction react;
     std::function<void()> onCallbackSearch;
 
-private:
+  private:
     Journal& journal_;
     std::string name_;
     std::string type_;
@@ -111,7 +110,7 @@ struct ShownBox {
 
 // Installs recording message-box and event-log services for its lifetime.
 class ReportRecorder : public forms::MessageBoxService, public forms::EventLog {
-public:
+  public:
     ReportRecorder()
         : previousBoxes_(forms::setMessageBoxes(this)), previousLog_(forms::setEventLog(this)) {}
     ~ReportRecorder() override {
@@ -135,7 +134,7 @@ public:
     std::vector<ShownBox> boxes;
     std::vector<std::string> logLines;
 
-private:
+  private:
     forms::MessageBoxService* previousBoxes_;
     forms::EventLog* previousLog_;
 };

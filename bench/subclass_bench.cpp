@@ -1,0 +1,140 @@
+// Cost of the interception hook per message, next to the same message sent to a window that is
+// not intercepted:
+//   (a) straight to the window's own procedure,
+//   (b) through the hook while the message is in no table (the tables hold other messages),
+//   (c) through the hook and the owner's callback after the previous procedure.
+// The hook's own cost for a message in no table is (b)/(a); the aim is at most 1.1.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "forms/message_types.h"
+#include "forms/window_registry.h"
+#include "subclass/subclass_service.h"
+
+namespace {
+
+using forms::HWND;
+using forms::LPARAM;
+using forms::LRESULT;
+using forms::UINT;
+using forms::WPARAM;
+
+class TrivialWindow : public forms::WindowTarget {
+  public:
+    LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM) override {
+        return static_cast<LRESULT>(message ^ wParam);
+    }
+};
+
+class LightOwner : public subclass::SubclassOwner {
+  public:
+    std::string className() const override { return "CandyButton"; }
+    void OnSubclassMessage(bool, bool&, LRESULT& result, HWND, UINT, WPARAM, LPARAM,
+                           std::intptr_t& userValue) override {
+        result += userValue;
+    }
+};
+
+// A registered window, intercepted by `owner` when asked.
+struct Scene {
+    TrivialWindow target;
+    LightOwner owner;
+    subclass::SubclassService service{&owner};
+    HWND window = forms::RegisterWindow(&target);
+
+    ~Scene() {
+        service.sc_UnSubclassAll();
+        forms::UnregisterWindow(window);
+    }
+    void Intercept() {
+        service.sc_Subclass(window, 1);
+        service.sc_HookMsg(window, forms::WM_LBUTTONDOWN, subclass::DELIVER_BEFORE);
+        service.sc_HookMsg(window, forms::WM_LBUTTONUP, subclass::DELIVER_BEFORE);
+        service.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+        service.sc_HookMsg(window, forms::WM_SETFOCUS, subclass::DELIVER_AFTER);
+    }
+};
+
+void Send(benchmark::State& state, HWND window) {
+    WPARAM wParam = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(forms::SendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
+        wParam = (wParam + 1) & 7;
+    }
+}
+
+void BM_Direct(benchmark::State& state) {
+    Scene scene;
+    Send(state, scene.window);
+}
+
+void BM_HookNoTable(benchmark::State& state) {
+    Scene scene;
+    scene.Intercept();
+    Send(state, scene.window);
+}
+
+void BM_HookAfterCallback(benchmark::State& state) {
+    Scene scene;
+    scene.Intercept();
+    scene.service.sc_HookMsg(scene.window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    Send(state, scene.window);
+}
+
+BENCHMARK(BM_Direct)->Repetitions(7);
+BENCHMARK(BM_HookNoTable)->Repetitions(7);
+BENCHMARK(BM_HookAfterCallback)->Repetitions(7);
+
+struct Times {
+    double real = 0;
+    double cpu = 0;
+};
+
+// Reports as usual and keeps the median times per message of each benchmark.
+class MedianKeeper : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                       run.GetAdjustedCPUTime()};
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, Times> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    // Wall-clock time suffers most when the cores are shared; CPU time is shown beside it.
+    const auto& m = reporter.medians;
+    const auto direct = m.find("BM_Direct");
+    if (direct == m.end() || direct->second.real <= 0 || direct->second.cpu <= 0) return 0;
+    std::printf("\n%-32s %10s %8s %10s %8s\n", "median per message", "real ns", "ratio", "cpu ns",
+                "ratio");
+    const std::pair<const char*, const char*> rows[] = {
+        {"BM_Direct", "(a) straight to the window"},
+        {"BM_HookNoTable", "(b) hook, message in no table"},
+        {"BM_HookAfterCallback", "(c) hook and after-callback"},
+    };
+    for (const auto& [name, label] : rows) {
+        const auto it = m.find(name);
+        if (it == m.end()) continue;
+        const Times& t = it->second;
+        std::printf("%-32s %10.2f %8.3f %10.2f %8.3f\n", label, t.real,
+                    t.real / direct->second.real, t.cpu, t.cpu / direct->second.cpu);
+    }
+    std::printf("aim: (b)/(a) at most 1.100\n");
+    return 0;
+}
