@@ -1,0 +1,64 @@
+#include "candybutton/candy_button_window.h"
+
+#include "candybutton/candy_button_window_host.h"
+
+namespace candy {
+
+CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
+    : forms::Control(parent),
+      host_(std::make_unique<CandyButtonWindowHost>(*this, userMode)),
+      button_(std::make_unique<CandyButton>(*host_)) {
+    // Focus by click and by tab, as a classic push button.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QObject::objectNameChanged, this, [this] { updateAccessibility(); });
+}
+
+// The button goes before the window is unregistered: its interception stops on a live window.
+CandyButtonWindow::~CandyButtonWindow() = default;
+
+void CandyButtonWindow::ReadProperties(const PropertyBag& bag) {
+    button_->ReadProperties(bag);
+    updateAccessibility();
+}
+
+void CandyButtonWindow::InitProperties() {
+    button_->InitProperties();
+    updateAccessibility();
+}
+
+void CandyButtonWindow::updateAccessibility() {
+    setAccessibilityName(objectName());
+    setAccessibilityDescription(button_ ? button_->Caption() : QString());
+}
+
+void CandyButtonWindow::onMouseDown(short& button, short& shift, float& x, float& y) {
+    button_->OnMouseDown(button, shift, x, y);
+}
+
+void CandyButtonWindow::onMouseMove(short& button, short& shift, float& x, float& y) {
+    button_->OnMouseMove(button, shift, x, y);
+}
+
+void CandyButtonWindow::onMouseUp(short& button, short& shift, float& x, float& y) {
+    button_->OnMouseUp(button, shift, x, y);
+}
+
+void CandyButtonWindow::onClick() { button_->OnClick(); }
+
+void CandyButtonWindow::onDblClick() { button_->OnDblClick(); }
+
+void CandyButtonWindow::onKeyDown(short& keyCode, short& shift) {
+    button_->OnKeyDown(keyCode, shift);
+}
+
+void CandyButtonWindow::onKeyUp(short& keyCode, short& shift) { button_->OnKeyUp(keyCode, shift); }
+
+void CandyButtonWindow::onGotFocus() { button_->OnGotFocus(); }
+
+void CandyButtonWindow::onLostFocus() { button_->OnLostFocus(); }
+
+void CandyButtonWindow::onResize() { button_->OnResize(); }
+
+void CandyButtonWindow::onShow() { button_->OnShow(); }
+
+}  // namespace candy

@@ -1,0 +1,87 @@
+#pragma once
+// CandyButtonWindow: a candy button on a child window of its own. The window hosts the
+// button: it hands the button every control notification, shows the face the button paints
+// (cut by the button's window region), takes the mouse pointer the button asks for, and
+// raises the button's events as signals.
+//
+// Order of use, as a form loads a stored button: construct (the window is registered with the
+// forms layer here) → ReadProperties (starts the hover tracking at run time) → bounds → show.
+#include <QString>
+#include <memory>
+
+#include "candybutton/button_types.h"
+#include "candybutton/candy_button.h"
+#include "candybutton/property_bag.h"
+#include "forms/controls.h"
+
+namespace candy {
+
+class CandyButtonWindowHost;
+
+class CandyButtonWindow : public forms::Control {
+    Q_OBJECT
+  public:
+    // userMode false puts the button on a form being designed: no hover look, no MouseEnter
+    // or MouseLeave.
+    explicit CandyButtonWindow(QWidget* parent = nullptr, bool userMode = true);
+    ~CandyButtonWindow() override;
+
+    CandyButton& button() { return *button_; }
+    const CandyButton& button() const { return *button_; }
+
+    // The button's persistence; afterwards the window's accessibility texts are the
+    // instance's name and the caption.
+    void ReadProperties(const PropertyBag& bag);
+    void InitProperties();
+
+    // The button's properties, read from the form as on any control.
+    QString Caption() const { return button_->Caption(); }
+    QString ToolTipText() const { return toolTipText(); }
+    ButtonStyle Style() const { return button_->Style(); }
+    std::int32_t ColorScheme() const { return button_->ColorScheme(); }
+    ColorValue ColorButtonUp() const { return button_->ColorButtonUp(); }
+    ColorValue ColorButtonHover() const { return button_->ColorButtonHover(); }
+    ColorValue ColorButtonDown() const { return button_->ColorButtonDown(); }
+    ColorValue ColorBright() const { return button_->ColorBright(); }
+    std::int32_t BorderBrightness() const { return button_->BorderBrightness(); }
+    bool DisplayHand() const { return button_->DisplayHand(); }
+    bool Checked() const { return button_->Checked(); }
+    FontDesc Font() const { return button_->Font(); }
+
+  signals:
+    // The button's events. The mouse events hand their arguments by reference to handlers
+    // connected directly: what a MouseMove handler leaves in them is what the button uses.
+    void Click();
+    void DblClick();
+    void MouseDown(short& Button, short& Shift, float& x, float& y);
+    void MouseMove(short& Button, short& Shift, float& x, float& y);
+    void MouseUp(short& Button, short& Shift, float& x, float& y);
+    void MouseEnter();
+    void MouseLeave();
+    // A property changed (the name the button notified, such as "Caption" or
+    // "m_ColorScheme").
+    void PropertyChanged(const QString& name);
+
+  protected:
+    void onMouseDown(short& button, short& shift, float& x, float& y) override;
+    void onMouseMove(short& button, short& shift, float& x, float& y) override;
+    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onClick() override;
+    void onDblClick() override;
+    void onKeyDown(short& keyCode, short& shift) override;
+    void onKeyUp(short& keyCode, short& shift) override;
+    void onGotFocus() override;
+    void onLostFocus() override;
+    void onResize() override;
+    void onShow() override;
+
+  private:
+    friend class CandyButtonWindowHost;
+    void updateAccessibility();
+
+    // The host outlives the button: declared first, destroyed last.
+    std::unique_ptr<CandyButtonWindowHost> host_;
+    std::unique_ptr<CandyButton> button_;
+};
+
+}  // namespace candy

@@ -1,0 +1,365 @@
+// The candy button on its own child window, on the offscreen platform: what the form shows
+// of it, where the mouse goes around its cut corners, keys, focus and the hover tracking of
+// its window, all through Qt's own hit-testing.
+#include "candybutton/candy_button_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "candybutton/candy_button_window_host.h"
+#include "forms/form.h"
+
+namespace candy {
+namespace {
+
+const QColor kFormBack(200, 0, 200);  // a colour no green face contains
+
+MemoryPropertyBag GreenButtonProperties(ButtonStyle style, const QString& caption) {
+    MemoryPropertyBag bag;
+    const PropertyValue none;
+    bag.write(QStringLiteral("Caption"), caption, none);
+    bag.write(QStringLiteral("Style"), std::int32_t{style}, none);
+    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
+    bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000C000}, none);
+    bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x00005000}, none);
+    bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0080FF80}, none);
+    return bag;
+}
+
+// The face a button with these properties paints at this size for `state`, drawn by a hidden
+// button on the same container.
+QImage ReferenceFace(const PropertyBag& bag, QSize size, ButtonState state,
+                     QWidget* container = nullptr) {
+    CandyButtonWindow reference(container, false);
+    reference.hide();
+    reference.ReadProperties(bag);
+    reference.resize(size);
+    reference.button().Reshape();
+    reference.button().Redraw(state);
+    return reference.faceImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class CandyButtonWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        forms::FormDesign design;
+        design.caption = QStringLiteral("candy");
+        design.border = forms::BorderStyle::FixedToolWindow;
+        design.clientWidth = 4500;  // 300 x 150 px
+        design.clientHeight = 2250;
+        design.backColor = kFormBack;
+        form = std::make_unique<forms::Form>(design);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(form.get(), &forms::Form::MouseDown,
+                         [this](int, int, float, float) { log.push_back("form:MouseDown"); });
+    }
+
+    // A button at (left, top) pixels on the form, 89 x 33 unless told otherwise.
+    CandyButtonWindow* AddButton(const QString& name, const PropertyBag& bag, int left, int top,
+                                 int tabIndex = 0, QSize size = QSize(89, 33)) {
+        auto* button = new CandyButtonWindow(form.get());
+        button->setObjectName(name);
+        button->ReadProperties(bag);
+        button->setBoundsTwips(left * 15, top * 15, size.width() * 15, size.height() * 15);
+        button->setTabIndex(tabIndex);
+        const std::string tag = name.toStdString() + ":";
+        QObject::connect(button, &CandyButtonWindow::Click,
+                         [=, this] { log.push_back(tag + "Click"); });
+        QObject::connect(button, &CandyButtonWindow::MouseDown,
+                         [=, this](short& b, short& s, float& x, float& y) {
+                             log.push_back(tag + "MouseDown(" + std::to_string(b) + "," +
+                                           std::to_string(s) + "," + std::to_string(int(x)) + "," +
+                                           std::to_string(int(y)) + ")");
+                         });
+        QObject::connect(
+            button, &CandyButtonWindow::MouseUp,
+            [=, this](short&, short&, float&, float&) { log.push_back(tag + "MouseUp"); });
+        QObject::connect(button, &CandyButtonWindow::MouseEnter,
+                         [=, this] { log.push_back(tag + "MouseEnter"); });
+        QObject::connect(button, &CandyButtonWindow::MouseLeave,
+                         [=, this] { log.push_back(tag + "MouseLeave"); });
+        return button;
+    }
+
+    // Shows the form with the pointer resting on its background.
+    void ShowForm() {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        // Two different places: a move to where the pointer already is changes nothing, and
+        // the form must have seen the pointer before it can tell its controls about entering.
+        MoveTo(QPoint(5, 5));
+        MoveTo(QPoint(6, 5));
+        log.clear();
+    }
+
+    // Pointer moves and presses go to the form's window, which finds the widget underneath.
+    QPoint OnForm(const CandyButtonWindow* button, QPoint inButton) const {
+        return button->mapTo(form.get(), inButton);
+    }
+    void MoveTo(QPoint onForm) {
+        QTest::mouseMove(form->windowHandle(), onForm);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<forms::Form> form;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+struct StyleCase {
+    ButtonStyle style;
+    QSize size;
+    bool cutCorners;
+};
+
+class CandyButtonWindowFaceTest : public CandyButtonWindowTest,
+                                  public ::testing::WithParamInterface<StyleCase> {};
+
+// Every pixel of the button's rectangle shows the face where the region holds it and the
+// form behind it elsewhere.
+TEST_P(CandyButtonWindowFaceTest, FormShowsTheFaceAtTheTopLeftCutByTheRegion) {
+    const StyleCase c = GetParam();
+    const MemoryPropertyBag bag = GreenButtonProperties(c.style, QString::fromUtf8("邮箱"));
+    CandyButtonWindow* button = AddButton(QStringLiteral("CandyButton1"), bag, 40, 30, 0, c.size);
+    button->setFocusPolicy(Qt::NoFocus);  // keep the normal look
+    ShowForm();
+
+    const QImage face = ReferenceFace(bag, c.size, StateNormal, form.get());
+    ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32), face);
+    ASSERT_EQ(button->windowRegion().has_value(), c.cutCorners);
+    const QRegion region = button->windowRegion().value_or(QRegion(button->rect()));
+    EXPECT_EQ(region.contains(QPoint(1, 1)), !c.cutCorners);
+
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int faceMismatches = 0;
+    int backMismatches = 0;
+    for (int y = 0; y < c.size.height(); ++y) {
+        for (int x = 0; x < c.size.width(); ++x) {
+            const QRgb onForm = shown.pixel(button->mapTo(form.get(), QPoint(x, y)));
+            if (region.contains(QPoint(x, y))) {
+                faceMismatches += onForm != face.pixel(x, y);
+            } else {
+                backMismatches += onForm != kFormBack.rgb();
+            }
+        }
+    }
+    EXPECT_EQ(faceMismatches, 0);
+    EXPECT_EQ(backMismatches, 0);
+    // The face is not the form's colour, so the comparisons above tell the two apart.
+    EXPECT_NE(face.pixel(c.size.width() / 2, c.size.height() / 2), kFormBack.rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, CandyButtonWindowFaceTest,
+                         ::testing::Values(StyleCase{2, QSize(89, 33), true},
+                                           StyleCase{3, QSize(49, 73), true},
+                                           StyleCase{6, QSize(121, 33), true},
+                                           StyleCase{0, QSize(89, 33), false}));
+
+TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButton) {
+    CandyButtonWindow* button =
+        AddButton(QStringLiteral("CandyButton1"), GreenButtonProperties(2, "A"), 40, 30);
+    ShowForm();
+    const struct {
+        QPoint inButton;
+        const char* expected;
+    } cases[] = {
+        {{1, 1}, "form:MouseDown"},
+        {{87, 1}, "form:MouseDown"},
+        {{1, 31}, "form:MouseDown"},
+        {{87, 31}, "form:MouseDown"},
+        {{44, 16}, "CandyButton1:MouseDown(1,0,44,16)"},
+        {{20, 5}, "CandyButton1:MouseDown(1,0,20,5)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.inButton.x() << "," << c.inButton.y());
+        log.clear();
+        const QPoint at = OnForm(button, c.inButton);
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(500);  // the next press is no double-click
+        Log presses;        // who received the press
+        std::copy_if(log.begin(), log.end(), std::back_inserter(presses),
+                     [](const std::string& e) { return e.find("MouseDown") != std::string::npos; });
+        EXPECT_EQ(presses, Log{c.expected});
+    }
+}
+
+TEST_F(CandyButtonWindowTest, ClickOnTheButtonRaisesClickAfterMouseUp) {
+    CandyButtonWindow* button =
+        AddButton(QStringLiteral("CandyButton1"), GreenButtonProperties(2, "A"), 40, 30);
+    ShowForm();
+    const QPoint at = OnForm(button, QPoint(44, 16));
+    MoveTo(at);
+    log.clear();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(100);
+    EXPECT_EQ(log, (Log{"CandyButton1:MouseDown(1,0,44,16)", "CandyButton1:MouseUp",
+                        "CandyButton1:Click"}));
+    EXPECT_TRUE(button->hasFocus());  // a click takes the focus
+}
+
+TEST_F(CandyButtonWindowTest, EnterKeyPressesAndReleasesWithoutClick) {
+    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
+    CandyButtonWindow* button = AddButton(QStringLiteral("CandyButton1"), bag, 40, 30);
+    ShowForm();
+    button->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(button->hasFocus());
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        log.clear();
+        QTest::keyPress(button, key);
+        EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
+                  ReferenceFace(bag, button->size(), StatePressed));
+        QTest::keyRelease(button, key);
+        EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
+                  ReferenceFace(bag, button->size(), StateFocused));
+        EXPECT_EQ(log, (Log{"CandyButton1:MouseDown(1,0,0,0)", "CandyButton1:MouseUp"}));
+    }
+    // The space bar does nothing.
+    log.clear();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CandyButtonWindowTest, TabVisitsTheButtonsByTabIndexAndFocusPaintsTheFocusLook) {
+    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
+    CandyButtonWindow* second = AddButton(QStringLiteral("Second"), bag, 10, 10, 1);
+    AddButton(QStringLiteral("Third"), bag, 110, 10, 2);
+    CandyButtonWindow* first = AddButton(QStringLiteral("First"), bag, 10, 60, 0);
+    ShowForm();
+    first->setFocus();
+    QCoreApplication::processEvents();
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"Second", "Third", "First"}));
+    EXPECT_EQ(first->faceImage().convertToFormat(QImage::Format_RGB32),
+              ReferenceFace(bag, first->size(), StateFocused));
+    EXPECT_EQ(second->faceImage().convertToFormat(QImage::Format_RGB32),
+              ReferenceFace(bag, second->size(), StateNormal));
+}
+
+TEST_F(CandyButtonWindowTest, AccessibilityNameIsTheInstanceAndDescriptionTheCaption) {
+    CandyButtonWindow* button =
+        AddButton(QStringLiteral("CandyButton7"),
+                  GreenButtonProperties(2, QString::fromUtf8("音乐")), 40, 30);
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("CandyButton7"));
+    EXPECT_EQ(button->accessibleDescription(), QString::fromUtf8("音乐"));
+    button->button().SetCaption(QStringLiteral("Music"));
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Music"));
+    button->setObjectName(QStringLiteral("CandyButton8"));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("CandyButton8"));
+}
+
+TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColour) {
+    MemoryPropertyBag bag;
+    bag.write(QStringLiteral("DisplayHand"), true, PropertyValue());
+    CandyButtonWindow* hand = AddButton(QStringLiteral("Hand"), bag, 10, 10);
+    EXPECT_EQ(hand->mousePointer(), forms::PointerCustom);
+    // Without a stored font the button takes the form's, Tahoma 9 while the form sets none.
+    EXPECT_EQ(hand->Font(), FontDesc());
+    form->setFont(QFont(QStringLiteral("SimSun"), 12));
+    CandyButtonWindow* arrow = AddButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
+    EXPECT_EQ(arrow->mousePointer(), forms::PointerArrow);
+    EXPECT_EQ(arrow->Font().name, QStringLiteral("SimSun"));
+    EXPECT_EQ(arrow->Font().points, 12.0);
+
+    EXPECT_EQ(CandyButtonWindowHost(*arrow, true).ParentBackColor(), Rgb(200, 0, 200));
+    forms::Form plainForm(forms::FormDesign{});
+    plainForm.setAttribute(Qt::WA_DeleteOnClose, false);
+    CandyButtonWindow onPlainForm(&plainForm);
+    EXPECT_EQ(CandyButtonWindowHost(onPlainForm, true).ParentBackColor(), SystemButtonFace);
+    QWidget notAForm;
+    CandyButtonWindow onWidget(&notAForm);
+    EXPECT_EQ(CandyButtonWindowHost(onWidget, true).ParentBackColor(), std::nullopt);
+}
+
+TEST_F(CandyButtonWindowTest, PointerOverTheButtonPaintsHoverAndLeavingPaintsItBack) {
+    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
+    CandyButtonWindow* left = AddButton(QStringLiteral("Left"), bag, 40, 30);
+    CandyButtonWindow* right = AddButton(QStringLiteral("Right"), bag, 129, 30);  // touching
+    left->setFocusPolicy(Qt::NoFocus);
+    right->setFocusPolicy(Qt::NoFocus);
+    ShowForm();
+    const QImage normal = ReferenceFace(bag, left->size(), StateNormal);
+    const QImage hover = ReferenceFace(bag, left->size(), StateHover);
+    ASSERT_NE(normal, hover);
+    auto face = [](const CandyButtonWindow* b) {
+        return b->faceImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    MoveTo(OnForm(left, QPoint(44, 16)));
+    EXPECT_TRUE(left->button().Hovering());
+    EXPECT_EQ(face(left), hover);
+    MoveTo(OnForm(left, QPoint(50, 20)));  // further moves inside: no second entry
+    MoveTo(OnForm(left, QPoint(1, 1)));    // a cut corner is the form's
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().Hovering(); }, 2000));
+    EXPECT_EQ(face(left), normal);
+
+    MoveTo(OnForm(left, QPoint(80, 16)));
+    MoveTo(OnForm(right, QPoint(8, 16)));  // straight into the neighbour
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().Hovering(); }, 2000));
+    EXPECT_TRUE(right->button().Hovering());
+    EXPECT_EQ(face(right), hover);
+    EXPECT_EQ(face(left), normal);
+    MoveTo(QPoint(5, 140));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !right->button().Hovering(); }, 2000));
+
+    EXPECT_EQ(log, (Log{"Left:MouseEnter", "Left:MouseLeave", "Left:MouseEnter", "Left:MouseLeave",
+                        "Right:MouseEnter", "Right:MouseLeave"}));
+}
+
+// The mouse events hand their arguments on by reference: a MouseMove handler that moves the
+// position out of the button makes a drag with the left button count as outside.
+TEST_F(CandyButtonWindowTest, MouseMoveHandlerDecidesWhereThePointerIs) {
+    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
+    CandyButtonWindow* button = AddButton(QStringLiteral("B"), bag, 40, 30);
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &CandyButtonWindow::MouseMove,
+                     [](short&, short&, float& x, float&) { x = -5; });
+    ShowForm();
+    MoveTo(OnForm(button, QPoint(40, 16)));
+    ASSERT_TRUE(button->button().Hovering());
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(40, 16)));
+    ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
+              ReferenceFace(bag, button->size(), StatePressed));
+    MoveTo(OnForm(button, QPoint(42, 16)));  // still inside, but the handler says otherwise
+    EXPECT_FALSE(button->button().Hovering());
+    EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
+              ReferenceFace(bag, button->size(), StateNormal));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(42, 16)));
+}
+
+TEST(CandyButtonWindowDesignTime, NoHoverTrackingWhileAFormIsDesigned) {
+    QWidget parent;
+    parent.resize(200, 100);
+    auto* button = new CandyButtonWindow(&parent, false);
+    button->ReadProperties(GreenButtonProperties(2, "A"));
+    button->setGeometry(10, 10, 89, 33);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    EXPECT_FALSE(button->button().TrackLeave());
+    QTest::mouseMove(parent.windowHandle(), QPoint(50, 25));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->underMouse());
+    EXPECT_FALSE(button->button().Hovering());
+}
+
+}  // namespace
+}  // namespace candy
