@@ -5,7 +5,7 @@
 //    "image1": { see picture_design.h },                       (in frame1's coordinates)
 //    "label3": {"left", "top", "width", "height", "caption", "font", "backColor"},  (ditto)
 //    "label4": { as label3 }}
-// Labels given a back colour are opaque.
+// The labels are opaque: their back colour fills them.
 #include <QByteArray>
 #include <QColor>
 #include <QString>
