@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -99,8 +98,9 @@ struct DownloadCase {
 class DownloadTest : public PageFeaturesTest, public ::testing::WithParamInterface<DownloadCase> {};
 
 TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
-    QTemporaryDir folder;
-    const QString target = folder.filePath("chosen.bin");
+    const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    const QString target = downloads.filePath("chosen.bin");
+    QFile::remove(target);
     const QByteArray content = "tovrin download\n";
     server_.addDownload("/file.bin", "file.bin", content);
     server_.addPage("/get",
@@ -116,7 +116,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
         if (!dialog) return;
         suggested = dialog->selectedFiles().value(0);
         if (GetParam().userSaves) {
-            dialog->selectFile(target);
+            dialog->selectFile("chosen.bin");         // the user types another name
             static_cast<QDialog*>(dialog)->accept();  // as the Save button does
         } else {
             dialog->reject();
@@ -127,10 +127,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !suggested.isEmpty(); }, kLoadTimeoutMs));
     // The dialog starts in the Downloads folder with the site's name for the file.
-    const QString expected =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-            .filePath("file.bin");
-    EXPECT_EQ(suggested.toStdString(), expected.toStdString());
+    EXPECT_EQ(suggested.toStdString(), downloads.filePath("file.bin").toStdString());
     if (GetParam().userSaves) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -140,7 +137,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
             kLoadTimeoutMs));
     } else {
         QTest::qWait(1000);  // a download that went ahead anyway would have shown by now
-        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+        EXPECT_FALSE(QFile::exists(target));
         EXPECT_FALSE(QFile::exists(suggested)) << suggested.toStdString();
     }
     // The page stays.
