@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -105,11 +107,92 @@ struct Canvas::FontCache {
         text = wanted;
     }
 
+    // Coverage of the last printed text (0 none .. 255 full), rendered once for the text,
+    // the font and the text position's fraction of a pixel; a print then only blends it.
+    struct Coverage {
+        QString text;
+        double fractionX = -1;
+        double fractionY = -1;
+        int left = 0;  // top-left of the mask relative to the whole-pixel text position
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+    Coverage coverage;
+
+    const Coverage& ensureCoverage(const FontDesc& desc, const QString& wanted, double fractionX,
+                                   double fractionY) {
+        ensureText(desc, wanted);
+        if (coverage.text == wanted && coverage.fractionX == fractionX &&
+            coverage.fractionY == fractionY && !coverage.alpha.empty()) {
+            return coverage;
+        }
+        // Room for overhanging glyphs (italics, accents) around the text box.
+        const int pad = font->pixelSize() / 2 + 2;
+        const double lineHeight = metrics->height();
+        const int w = static_cast<int>(std::ceil(width)) + 2 * pad + 1;
+        const int h =
+            static_cast<int>(std::ceil(lineHeight * static_cast<double>(lines.size()))) + 2 * pad;
+        QImage mask(w, h, QImage::Format_RGB32);
+        mask.fill(Qt::black);
+        {
+            QPainter painter(&mask);
+            painter.setPen(Qt::white);
+            QPointF topLeft(pad + fractionX, pad + fractionY);
+            for (const Line& line : lines) {
+                for (const QGlyphRun& run : line.runs) {
+                    painter.drawGlyphRun(topLeft, run);
+                }
+                topLeft.ry() += lineHeight;
+            }
+        }
+        // Keep only the box that holds ink.
+        int inkLeft = w;
+        int inkRight = -1;
+        int inkTop = h;
+        int inkBottom = -1;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (qGreen(row[x]) != 0) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+            }
+        }
+        coverage.text = wanted;
+        coverage.fractionX = fractionX;
+        coverage.fractionY = fractionY;
+        coverage.alpha.clear();
+        if (inkRight < 0) {
+            coverage.width = 0;
+            coverage.height = 0;
+            coverage.alpha.push_back(0);  // marks the entry as built
+            return coverage;
+        }
+        coverage.left = inkLeft - pad;
+        coverage.top = inkTop - pad;
+        coverage.width = inkRight - inkLeft + 1;
+        coverage.height = inkBottom - inkTop + 1;
+        coverage.alpha.reserve(static_cast<std::size_t>(coverage.width) * coverage.height);
+        for (int y = inkTop; y <= inkBottom; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = inkLeft; x <= inkRight; ++x) {
+                coverage.alpha.push_back(static_cast<std::uint8_t>(qGreen(row[x])));
+            }
+        }
+        return coverage;
+    }
+
     void reset() {
         metrics.reset();
         font.reset();
         text.clear();
         lines.clear();
+        coverage = Coverage();
     }
 };
 
@@ -145,17 +228,45 @@ void Canvas::PrintText(const QString& text) {
     if (text.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
-    fontCache_->ensureText(font_, text);
-    QImage view = BufferView(*this);
-    QPainter painter(&view);
-    painter.setPen(ToQColor(foreColor_));
-    const double lineHeight = fontCache_->metrics->height();
-    QPointF topLeft(currentX_, currentY_);
-    for (const FontCache::Line& line : fontCache_->lines) {
-        for (const QGlyphRun& run : line.runs) {
-            painter.drawGlyphRun(topLeft, run);
+    const double wholeX = std::floor(currentX_);
+    const double wholeY = std::floor(currentY_);
+    const FontCache::Coverage& cover =
+        fontCache_->ensureCoverage(font_, text, currentX_ - wholeX, currentY_ - wholeY);
+
+    const QColor fore = ToQColor(foreColor_);
+    const int foreR = fore.red();
+    const int foreG = fore.green();
+    const int foreB = fore.blue();
+    const std::uint32_t solid = fore.rgb();
+    const int originX = static_cast<int>(wholeX) + cover.left;
+    const int originY = static_cast<int>(wholeY) + cover.top;
+    const int x0 = std::max(0, -originX);
+    const int x1 = std::min(cover.width, width() - originX);
+    const int y0 = std::max(0, -originY);
+    const int y1 = std::min(cover.height, height() - originY);
+    std::uint32_t* pixels = bits();
+    for (int my = y0; my < y1; ++my) {
+        const std::uint8_t* alpha = cover.alpha.data() + static_cast<std::size_t>(my) * cover.width;
+        std::uint32_t* row = pixels + static_cast<std::size_t>(originY + my) * width() + originX;
+        for (int mx = x0; mx < x1; ++mx) {
+            const std::uint32_t a = alpha[mx];
+            if (a == 0) {
+                continue;  // only the glyphs are drawn
+            }
+            if (a == 255) {
+                row[mx] = solid;
+                continue;
+            }
+            // Each channel moves from the face toward the text colour by the coverage.
+            const std::uint32_t p = row[mx];
+            const auto mix = [a](std::uint32_t back, int front) {
+                return (static_cast<std::uint32_t>(front * a) + back * (255u - a) + 127u) / 255u;
+            };
+            const std::uint32_t r = mix((p >> 16) & 0xFFu, foreR);
+            const std::uint32_t g = mix((p >> 8) & 0xFFu, foreG);
+            const std::uint32_t b = mix(p & 0xFFu, foreB);
+            row[mx] = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
-        topLeft.ry() += lineHeight;
     }
 }
 

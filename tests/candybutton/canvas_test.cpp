@@ -208,6 +208,28 @@ TEST(CanvasText, LinesArePrintedOneBelowTheOther) {
     EXPECT_NEAR(both.bottom(), first.bottom() + lineHeight, 1);
 }
 
+TEST(CanvasText, ColourChangesShowOnTheNextPrint) {
+    Canvas canvas;
+    canvas.ResizeCanvas(40, 20);
+    const QString text = QStringLiteral("Hill");
+    for (const ColorValue fore : {kRed, kBlue, kRed}) {
+        Fill(canvas, kWhite);
+        canvas.setForeColor(fore);
+        canvas.PrintText(text);
+        bool foreSeen = false;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const ColorValue p = canvas.pixel(x, y);
+                // Shades of the fore colour keep its full channel at 255.
+                const ColorValue fullChannel = fore == kRed ? (p & 0xFFu) : (p >> 16) & 0xFFu;
+                EXPECT_EQ(fullChannel, 0xFFu) << x << "," << y;
+                foreSeen |= p == fore;
+            }
+        }
+        EXPECT_TRUE(foreSeen);
+    }
+}
+
 TEST(CanvasText, PrintingNothingOrOnAnEmptyCanvasIsHarmless) {
     Canvas empty;
     empty.PrintText(QStringLiteral("x"));
