@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "candybutton/candy_button_window.h"
 #include "launcher/button_design.h"
-#include "launcher/stand_in_button.h"
 
 namespace launcher {
 
-using LauncherButton = StandInButton;
+using LauncherButton = candy::CandyButtonWindow;
 
 // Creates the button as a child window of `parent` from its design: stored properties,
 // bounds in twips, tab position, tooltip; `onClick` runs for each completed click. Throws
