@@ -1,0 +1,238 @@
+// The launcher's candy buttons under the real pointer and keyboard (xdotool) on a private X
+// display: what the screen shows on hover, press and leave, presses on the cut corners, the
+// Enter key, the tooltip, and the order of MouseEnter and MouseLeave.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+#include <string>
+#include <vector>
+
+#include "candybutton/candy_button_window.h"
+#include "launcher/design_file.h"
+#include "launcher/form1.h"
+#include "launcher/opening_animation.h"
+
+namespace launcher {
+namespace {
+
+using candy::ButtonState;
+using candy::CandyButtonWindow;
+using Log = std::vector<std::string>;
+
+const Form1Design& ShippedDesign() {
+    static const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+    return design;
+}
+
+const ButtonDesign& DesignOf(const QString& name) {
+    for (const ButtonDesign& b : ShippedDesign().buttons) {
+        if (b.name == name) return b;
+    }
+    throw std::runtime_error("no button " + name.toStdString());
+}
+
+// The face the button's stored properties give at its size, painted apart from any window.
+QImage ReferenceFace(const QString& name, QSize size, ButtonState state) {
+    CandyButtonWindow reference(nullptr, false);
+    reference.ReadProperties(DesignOf(name).properties);
+    reference.resize(size);
+    reference.button().Reshape();
+    reference.button().Redraw(state);
+    return reference.faceImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool Xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+void PointerTo(QPoint global) {
+    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
+    QTest::qWait(100);
+}
+
+// Pixels of the button's visible region that differ between the screen and `face`.
+int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
+    const QPoint origin = button->mapToGlobal(QPoint(0, 0));
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), button->width(), button->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != face.size()) return -1;
+    const QRegion region = button->windowRegion().value_or(QRegion(button->rect()));
+    int mismatches = 0;
+    for (const QRect& r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                mismatches += shown.pixel(x, y) != face.pixel(x, y);
+            }
+        }
+    }
+    return mismatches;
+}
+
+::testing::AssertionResult ScreenShows(const CandyButtonWindow* button, const QImage& face,
+                                       const char* what) {
+    int last = -1;
+    if (QTest::qWaitFor([&] { return (last = ScreenMismatches(button, face)) == 0; }, 3000)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << button->objectName().toStdString() << " does not show its " << what
+           << " face: " << last << " pixels differ";
+}
+
+class CandyHoverDesktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = new Form1(ShippedDesign(), [this](const LaunchAction& action) {
+            ran.push_back(action.buttonName.toStdString());
+        });
+        for (CandyButtonWindow* b : form->buttons()) {
+            const std::string name = b->objectName().toStdString();
+            QObject::connect(b, &CandyButtonWindow::MouseEnter,
+                             [this, name] { events.push_back(name + ":Enter"); });
+            QObject::connect(b, &CandyButtonWindow::MouseLeave,
+                             [this, name] { events.push_back(name + ":Leave"); });
+            QObject::connect(b, &CandyButtonWindow::MouseDown,
+                             [this, name](short&, short&, float&, float&) {
+                                 events.push_back(name + ":MouseDown");
+                             });
+        }
+        QObject::connect(form.data(), &forms::Form::MouseDown,
+                         [this](int, int, float, float) { events.push_back("Form1:MouseDown"); });
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+        testing::FinishOpeningAnimation(form.data());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 3000));
+        PointerTo(Background());
+        QTest::qWait(300);
+        events.clear();
+    }
+    void TearDown() override { delete form.data(); }
+
+    CandyButtonWindow* Button(const char* name) const {
+        return form->button(QString::fromLatin1(name));
+    }
+    QPoint Background() const { return form->mapToGlobal(QPoint(20, 50)); }
+    // Near the bottom of the button, so that a tooltip opening under the pointer does not
+    // cover the button.
+    static QPoint LowInside(const CandyButtonWindow* b) {
+        return b->mapToGlobal(QPoint(b->width() / 2, b->height() - 6));
+    }
+    QImage Face(const CandyButtonWindow* b, ButtonState state) const {
+        return ReferenceFace(b->objectName(), b->size(), state);
+    }
+
+    QPointer<Form1> form;
+    Log ran;
+    Log events;
+};
+
+TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
+    for (const char* name : {"CandyButton10", "CandyButton22"}) {  // styles 2 and 3
+        SCOPED_TRACE(name);
+        CandyButtonWindow* b = Button(name);
+        ASSERT_NE(b, nullptr);
+        ran.clear();
+        const QImage normal = Face(b, candy::StateNormal);
+        const QImage hover = Face(b, candy::StateHover);
+        const QImage pressed = Face(b, candy::StatePressed);
+        ASSERT_NE(hover, normal);
+        ASSERT_NE(pressed, hover);
+        EXPECT_TRUE(
+            ScreenShows(b, b->hasFocus() ? Face(b, candy::StateFocused) : normal, "resting"));
+
+        PointerTo(LowInside(b));
+        EXPECT_TRUE(ScreenShows(b, hover, "hover"));
+        ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+        EXPECT_TRUE(ScreenShows(b, pressed, "pressed"));
+        ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+        EXPECT_TRUE(ScreenShows(b, hover, "hover after the release"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.empty(); }, 2000));
+        EXPECT_EQ(ran, Log{name});
+
+        // The press gave the button the focus look, which it shows once the pointer is gone.
+        PointerTo(Background());
+        EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused"));
+        QTest::qWait(500);  // the next press is no double-click
+    }
+}
+
+TEST_F(CandyHoverDesktop, PressOnACutCornerDragsTheMainWindow) {
+    CandyButtonWindow* b = Button("CandyButton1");
+    const QPoint corner(b->width() - 2, b->height() - 2);  // bottom-right, cut away
+    ASSERT_FALSE(b->windowRegion()->contains(corner));
+    ASSERT_EQ(form->childAt(b->mapTo(form.data(), corner)), nullptr);
+
+    const QPoint before = form->geometry().topLeft();
+    const QPoint start = b->mapToGlobal(corner);
+    PointerTo(start);
+    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 2000));
+    for (int step = 1; step <= 6; ++step) {
+        PointerTo(start + QPoint(10 * step, 5 * step));
+    }
+    ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form->geometry().topLeft() == before + QPoint(60, 30); }, 3000))
+        << "moved to " << form->geometry().x() << "," << form->geometry().y() << " from "
+        << before.x() << "," << before.y();
+    EXPECT_EQ(events.front(), "Form1:MouseDown");
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(CandyHoverDesktop, EnterKeyPressesWithoutAClick) {
+    CandyButtonWindow* b = Button("CandyButton13");
+    b->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }, 2000));
+    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused"));
+
+    ASSERT_TRUE(Xdotool({"keydown", "Return"}));
+    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StatePressed), "pressed"));
+    ASSERT_TRUE(Xdotool({"keyup", "Return"}));
+    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused after the key"));
+    QTest::qWait(300);
+    EXPECT_EQ(events, Log{"CandyButton13:MouseDown"});
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
+    CandyButtonWindow* web = Button("CandyButton10");  // 184,224 89 x 33
+    CandyButtonWindow* mail = Button("CandyButton1");  // 272,224, touching it on the right
+    const QPoint outside = form->frameGeometry().bottomRight() + QPoint(40, 40);
+    const std::vector<QPoint> path = {
+        outside,
+        LowInside(web),  // from outside the window straight onto a button
+        web->mapToGlobal(QPoint(80, 16)),
+        mail->mapToGlobal(QPoint(10, 16)),  // straight from one button into the next
+        mail->mapToGlobal(QPoint(44, 16)),
+        mail->mapToGlobal(QPoint(87, 31)),  // a cut corner belongs to the window
+        mail->mapToGlobal(QPoint(44, 28)),
+        Background(),
+    };
+    ASSERT_EQ(form->childAt(mail->mapTo(form.data(), QPoint(87, 31))), nullptr);
+    for (const QPoint& p : path) PointerTo(p);
+    const Log expected = {"CandyButton10:Enter", "CandyButton10:Leave", "CandyButton1:Enter",
+                          "CandyButton1:Leave",  "CandyButton1:Enter",  "CandyButton1:Leave"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= expected.size(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(web->button().Hovering());
+    EXPECT_FALSE(mail->button().Hovering());
+}
+
+TEST_F(CandyHoverDesktop, RestingPointerShowsTheToolTip) {
+    CandyButtonWindow* b = Button("CandyButton1");
+    PointerTo(LowInside(b));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QToolTip::isVisible() && QToolTip::text() == QString::fromUtf8("163邮箱"); },
+        5000));
+}
+
+}  // namespace
+}  // namespace launcher
