@@ -1,0 +1,119 @@
+// A soak of one hosted candy button: pointer entry, press, release and leave, over and over,
+// through the window's procedure chain (the button's interception included) with the event
+// loop turning between cycles. Reports the time of one cycle and the resident memory before
+// and after 10,000 cycles.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "candybutton/candy_button_window.h"
+#include "forms/leave_tracking.h"
+#include "forms/message_types.h"
+#include "forms/window_registry.h"
+
+namespace {
+
+constexpr int kSoakCycles = 10000;
+
+// VmRSS of this process in kB, from /proc/self/status; -1 where it cannot be read.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+class HostedButton {
+  public:
+    HostedButton() {
+        parent_.resize(200, 100);
+        window_ = new candy::CandyButtonWindow(&parent_);
+        window_->setObjectName(QStringLiteral("CandyButton1"));
+        candy::MemoryPropertyBag bag;
+        const candy::PropertyValue none;
+        bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
+        bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
+        bag.write(QStringLiteral("ColorScheme"), std::int32_t{candy::SchemeGreen}, none);
+        bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
+        bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
+        bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);
+        bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0000FF00}, none);
+        window_->ReadProperties(bag);
+        window_->setGeometry(10, 10, 89, 33);
+        QObject::connect(window_, &candy::CandyButtonWindow::Click, [this] { ++clicks; });
+        QObject::connect(window_, &candy::CandyButtonWindow::MouseEnter, [this] { ++enters; });
+        QObject::connect(window_, &candy::CandyButtonWindow::MouseLeave, [this] { ++leaves; });
+        parent_.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Entry, press, release and leave: the hover, pressed, hover and normal looks.
+    void Cycle() {
+        const forms::HWND h = window_->handle();
+        const forms::LPARAM inside = forms::MakeMouseLParam(44, 16);
+        forms::SendMessage(h, forms::WM_MOUSEMOVE, 0, inside);
+        forms::SendMessage(h, forms::WM_LBUTTONDOWN, forms::MK_LBUTTON, inside);
+        forms::SendMessage(h, forms::WM_LBUTTONUP, 0, inside);
+        // The pointer leaves: the pending leave request becomes WM_MOUSELEAVE.
+        forms::NotifyPointerLeft(h);
+        QCoreApplication::processEvents();
+    }
+
+    long clicks = 0;
+    long enters = 0;
+    long leaves = 0;
+
+  private:
+    QWidget parent_;
+    candy::CandyButtonWindow* window_;
+};
+
+HostedButton& Button() {
+    static HostedButton button;
+    return button;
+}
+
+void BM_HoverCycle(benchmark::State& state) {
+    HostedButton& button = Button();
+    for (auto _ : state) button.Cycle();
+}
+BENCHMARK(BM_HoverCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverSoak(benchmark::State& state) {
+    HostedButton& button = Button();
+    for (int i = 0; i < 200; ++i) button.Cycle();  // caches and the backing store settle
+    const long before = ResidentKilobytes();
+    const long clicksBefore = button.clicks;
+    const long entersBefore = button.enters;
+    const long leavesBefore = button.leaves;
+    for (auto _ : state) {
+        for (int i = 0; i < kSoakCycles; ++i) button.Cycle();
+    }
+    const long after = ResidentKilobytes();
+    state.counters["rss_before_kB"] = static_cast<double>(before);
+    state.counters["rss_after_kB"] = static_cast<double>(after);
+    state.counters["clicks"] = static_cast<double>(button.clicks - clicksBefore);
+    state.counters["enters"] = static_cast<double>(button.enters - entersBefore);
+    state.counters["leaves"] = static_cast<double>(button.leaves - leavesBefore);
+    std::printf("hover soak, %d cycles: VmRSS before %ld kB, after %ld kB, growth %ld kB\n",
+                kSoakCycles, before, after, after - before);
+}
+BENCHMARK(BM_HoverSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
