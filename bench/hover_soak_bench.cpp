@@ -106,6 +106,37 @@ void BM_HoverSoak(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Buttons made and destroyed on one container, as a form that is opened and closed again.
+void BM_CreateDestroySoak(benchmark::State& state) {
+    QWidget parent;
+    parent.resize(200, 100);
+    parent.show();
+    auto cycle = [&parent] {
+        auto* window = new candy::CandyButtonWindow(&parent);
+        candy::MemoryPropertyBag bag;
+        bag.write(QStringLiteral("Style"), std::int32_t{2}, candy::PropertyValue());
+        window->ReadProperties(bag);
+        window->setGeometry(10, 10, 89, 33);
+        window->show();
+        forms::SendMessage(window->handle(), forms::WM_MOUSEMOVE, 0,
+                           forms::MakeMouseLParam(44, 16));
+        QCoreApplication::processEvents();
+        delete window;
+    };
+    for (int i = 0; i < 200; ++i) cycle();
+    const long before = ResidentKilobytes();
+    for (auto _ : state) {
+        for (int i = 0; i < kSoakCycles; ++i) cycle();
+    }
+    const long after = ResidentKilobytes();
+    state.counters["rss_before_kB"] = static_cast<double>(before);
+    state.counters["rss_after_kB"] = static_cast<double>(after);
+    std::printf(
+        "create/destroy soak, %d buttons: VmRSS before %ld kB, after %ld kB, growth %ld kB\n",
+        kSoakCycles, before, after, after - before);
+}
+BENCHMARK(BM_CreateDestroySoak)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "candybutton/candy_button_window.h"
 
 #include "candybutton/candy_button_window_host.h"
+#include "forms/window_registry.h"
 
 namespace candy {
 
@@ -13,8 +14,12 @@ CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
     connect(this, &QObject::objectNameChanged, this, [this] { updateAccessibility(); });
 }
 
-// The button goes before the window is unregistered: its interception stops on a live window.
-CandyButtonWindow::~CandyButtonWindow() = default;
+CandyButtonWindow::~CandyButtonWindow() {
+    // The button stops its interception while the window still exists; the hook takes itself
+    // out of the window's procedure after the next message, so one harmless message follows.
+    button_.reset();
+    forms::SendMessage(handle(), forms::WM_NULL, 0, 0);
+}
 
 void CandyButtonWindow::ReadProperties(const PropertyBag& bag) {
     button_->ReadProperties(bag);

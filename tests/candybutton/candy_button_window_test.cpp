@@ -16,6 +16,7 @@
 
 #include "candybutton/candy_button_window_host.h"
 #include "forms/form.h"
+#include "forms/window_registry.h"
 
 namespace candy {
 namespace {
@@ -359,6 +360,33 @@ TEST(CandyButtonWindowDesignTime, NoHoverTrackingWhileAFormIsDesigned) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(button->underMouse());
     EXPECT_FALSE(button->button().Hovering());
+}
+
+// A destroyed button stops its interception while its window still exists, and one message
+// then passes through the window, which is what takes the released hook out of the window's
+// procedure and frees its record (a window destroyed first would keep the record forever).
+TEST(CandyButtonWindowLifetime, AMessagePassesAfterTheInterceptionStops) {
+    struct Watcher {
+        forms::WndProc previous;
+        std::vector<forms::UINT> messages;
+        static forms::LRESULT proc(void* c, forms::HWND w, forms::UINT m, forms::WPARAM wp,
+                                   forms::LPARAM lp) {
+            auto* self = static_cast<Watcher*>(c);
+            self->messages.push_back(m);
+            return forms::CallWindowProc(self->previous, w, m, wp, lp);
+        }
+    } watcher;
+    auto* window = new CandyButtonWindow();
+    const forms::HWND handle = window->handle();
+    // Underneath the button's hook: sees what the hook passes on.
+    watcher.previous = forms::SetWindowProc(handle, forms::WndProc{&Watcher::proc, &watcher});
+    window->ReadProperties(GreenButtonProperties(2, "A"));
+    ASSERT_TRUE(window->button().TrackLeave());
+    ASSERT_NE(forms::GetWindowProc(handle), (forms::WndProc{&Watcher::proc, &watcher}));
+    watcher.messages.clear();
+    delete window;
+    EXPECT_EQ(watcher.messages, std::vector<forms::UINT>{forms::WM_NULL});
+    EXPECT_FALSE(forms::IsWindow(handle));
 }
 
 }  // namespace
