@@ -13,7 +13,7 @@ build: deps
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/src/launcher/tovrin
+	@$(BUILD_DIR)/bin/tovrin
 
 test: build
 	@bash scripts/with-desktop.sh ctest --preset $(PRESET) -j $(JOBS)
