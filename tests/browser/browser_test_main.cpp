@@ -4,9 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "browser/form2.h"
+#include "browser/startup_state.h"
+
+namespace browser_test {
+
+bool gWebEngineLoadedAtStart = false;
+
+bool LibraryLoaded(const char* name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+}  // namespace browser_test
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -16,6 +29,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     browser::PrepareEnvironment();
     QApplication app(argc, argv);
+    browser_test::gWebEngineLoadedAtStart = browser_test::LibraryLoaded("libQt6WebEngineCore");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

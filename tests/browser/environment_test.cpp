@@ -1,5 +1,5 @@
 // Qt WebEngine's environment: the user's Chromium flags are kept, the sandbox is turned off
-// only for root.
+// only for root, and WebEngine stays out of the process until the browser window is shown.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "browser/form2.h"
+#include "browser/startup_state.h"
 
 namespace browser_test {
 namespace {
@@ -66,6 +67,14 @@ TEST(SandboxTest, TurnedOffOnlyForRoot) {
     } else {
         EXPECT_FALSE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
     }
+}
+
+TEST(StartUpTest, WebEngineWaitsForTheBrowserWindow) {
+    EXPECT_FALSE(gWebEngineLoadedAtStart);
+    browser::Form2::instance().Show();
+    EXPECT_TRUE(LibraryLoaded("libQt6WebEngineCore"));
+    ASSERT_NE(browser::Form2::instance().window(), nullptr);
+    browser::Form2::instance().window()->close();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class LoadWatcher : public QObject {
 public:
     explicit LoadWatcher(const QElapsedTimer& timer) : timer_(timer) {}
 
-public slots:
+  public slots:
     void loadFinished(bool ok) {
         std::printf("%lld\n", static_cast<long long>(timer_.elapsed()));
         std::fflush(stdout);

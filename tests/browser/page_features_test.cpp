@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
@@ -101,6 +102,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
     const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     const QString target = downloads.filePath("chosen.bin");
     QFile::remove(target);
+    QFile::remove(downloads.filePath("file.bin"));
     const QByteArray content = "tovrin download\n";
     server_.addDownload("/file.bin", "file.bin", content);
     server_.addPage("/get",
@@ -116,8 +118,11 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
         if (!dialog) return;
         suggested = dialog->selectedFiles().value(0);
         if (GetParam().userSaves) {
-            dialog->selectFile("chosen.bin");         // the user types another name
-            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            // The user types another name into the file name field and presses Save.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return;
+            name->setText("chosen.bin");
+            static_cast<QDialog*>(dialog)->accept();
         } else {
             dialog->reject();
         }

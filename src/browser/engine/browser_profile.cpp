@@ -1,19 +1,45 @@
 #include "browser/engine/browser_profile.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
+#include <utility>
 
 #include "browser/engine/download_handler.h"
 
 namespace browser {
+namespace {
+
+QWebEngineProfile* profile = nullptr;
+
+QList<QPointer<QObject>>& PageOwners() {
+    static QList<QPointer<QObject>> owners;
+    return owners;
+}
+
+// Runs while the application object is destroyed: the windows still open (the last one closed
+// is often only scheduled for deletion) go first, then the profile.
+void ReleaseProfile() {
+    for (const QPointer<QObject>& owner : std::exchange(PageOwners(), {})) delete owner.data();
+    delete profile;
+    profile = nullptr;
+}
+
+}  // namespace
+
+void OwnsProfilePages(QObject* owner) {
+    PageOwners().removeAll(nullptr);
+    PageOwners().append(owner);
+}
 
 QWebEngineProfile* SharedProfile() {
-    static QWebEngineProfile* profile = nullptr;
     if (profile) return profile;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                            QStringLiteral("/browser");
-    profile = new QWebEngineProfile(QStringLiteral("browser"), QCoreApplication::instance());
+    profile = new QWebEngineProfile(QStringLiteral("browser"));
+    qAddPostRoutine(&ReleaseProfile);
     profile->setPersistentStoragePath(folder);
     profile->setCachePath(folder + QStringLiteral("/cache"));
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);

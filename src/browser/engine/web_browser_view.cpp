@@ -28,6 +28,7 @@ WebBrowserView::WebBrowserView(QWidget* parent)
     page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     page_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     setPage(page_);
+    OwnsProfilePages(this);
 
     // New-window requests: the focused link is followed here (Navigate2), if it may be.
     connect(page_, &BrowserPage::focusedLinkFound, this, &WebBrowserView::Navigate2);
