@@ -10,6 +10,7 @@
 #include "launcher/design_error.h"
 #include "launcher/design_file.h"
 #include "launcher/external_opener.h"
+#include "launcher/first_paint_report.h"
 #include "launcher/form1.h"
 #include "launcher/form3.h"
 #include "launcher/launch_executor.h"
@@ -68,6 +69,10 @@ int RunLauncher(QApplication& app) {
     launcher::LaunchExecutor executor(browser, about);
     auto* form1 = new launcher::Form1(
         mainDesign, [&executor](const launcher::LaunchAction& action) { executor.Run(action); });
+    // For the start-up benchmark: report the first painted frame of the main window and quit.
+    if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
+        new launcher::startup::FirstPaintReporter(form1);
+    }
     form1->Show();
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);

@@ -1,0 +1,122 @@
+#pragma once
+// Start-up measurement: when a top-level window has painted its first frame on screen, prints
+// one line and ends the event loop. The start-up benchmark runs the launcher and a bare Qt
+// program with this same code, so both stop the clock at the same moment in the same way.
+//
+// The line is
+//   first-paint monotonic_ns=N elapsed_ms=E vmrss_kb=R webengine=yes|no
+// monotonic_ns: CLOCK_MONOTONIC at that moment (the benchmark subtracts the time it started
+// the process); elapsed_ms: since the kernel's start time of the process (10 ms steps);
+// vmrss_kb: resident memory; webengine: whether Qt WebEngine is mapped into the process.
+//
+// Header only, so that the bare benchmark program needs nothing but Qt.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace launcher::startup {
+
+inline long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Milliseconds since the kernel started this process, or -1.
+inline double MillisecondsSinceProcessStart() {
+    std::FILE* file = std::fopen("/proc/self/stat", "r");
+    if (file == nullptr) return -1;
+    char line[1024] = {};
+    const size_t length = std::fread(line, 1, sizeof line - 1, file);
+    std::fclose(file);
+    line[length] = '\0';
+    // The command name is in parentheses and may hold spaces: count fields after the last ')'.
+    const char* field = std::strrchr(line, ')');
+    if (field == nullptr) return -1;
+    // After ')' comes field 3 (state); the start time is field 22.
+    for (int index = 2; index < 22 && field != nullptr; ++index) {
+        field = std::strchr(field + 1, ' ');
+    }
+    if (field == nullptr) return -1;
+    const double startTicks = std::strtod(field + 1, nullptr);
+    timespec sinceBoot{};
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    const double nowMs = sinceBoot.tv_sec * 1e3 + sinceBoot.tv_nsec / 1e6;
+    return nowMs - startTicks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The VmRSS line of /proc/self/status in kB, or -1.
+inline long ResidentKilobytes() {
+    std::FILE* file = std::fopen("/proc/self/status", "r");
+    if (file == nullptr) return -1;
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kilobytes = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(file);
+    return kilobytes;
+}
+
+inline bool WebEngineMapped() {
+    std::FILE* file = std::fopen("/proc/self/maps", "r");
+    if (file == nullptr) return false;
+    char line[4096];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, file) != nullptr) {
+        found = std::strstr(line, "libQt6WebEngine") != nullptr;
+    }
+    std::fclose(file);
+    return found;
+}
+
+inline void PrintFirstPaintReport() {
+    const long long stamp = MonotonicNanoseconds();
+    const double elapsed = MillisecondsSinceProcessStart();
+    std::printf("first-paint monotonic_ns=%lld elapsed_ms=%.0f vmrss_kb=%ld webengine=%s\n", stamp,
+                elapsed, ResidentKilobytes(), WebEngineMapped() ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+// Watches a top-level widget. The first paint event it receives while its window is exposed
+// starts the report, which runs once that paint, the children's and the flush to the screen
+// are done, and then quits the application.
+class FirstPaintReporter : public QObject {
+  public:
+    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!reported_ && watched == window_ && event->type() == QEvent::Paint &&
+            window_->windowHandle() != nullptr && window_->windowHandle()->isExposed()) {
+            reported_ = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    PrintFirstPaintReport();
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* window_;
+    bool reported_ = false;
+};
+
+}  // namespace launcher::startup
