@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Start-up time and memory of the launcher, side by side with a bare Qt window of the same
+# size (bench/bare_window.cpp): both run until their first painted frame, alternating, and the
+# medians and their ratios are printed. Needs a desktop; without DISPLAY it starts its own.
+# Usage: bench/startup.sh BUILD_DIR [ROUNDS]
+set -euo pipefail
+build=${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}
+rounds=${2:-7}
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  exec bash "$here/../scripts/with-desktop.sh" bash "$0" "$@"
+fi
+bare=$build/bench/bare_window
+launcher=$build/bin/tovrin
+for program in "$bare" "$launcher"; do
+  if [ ! -x "$program" ]; then
+    echo "startup: $program is not built" >&2
+    exit 1
+  fi
+done
+# The programs draw on the desktop: an offscreen platform from the caller would not be fair.
+unset QT_QPA_PLATFORM
+exec python3 "$here/startup_rounds.py" "$bare" "$launcher" "$rounds"

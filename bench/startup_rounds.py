@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Start-up time and resident memory of the launcher against a bare Qt window, side by side.
+
+Each program reports its first painted frame (launcher/first_paint_report.h) and exits. A
+run's start time is from just before the process is started to the moment of that report;
+its memory is the VmRSS at that moment. The programs alternate, the order swapping each
+round, and the medians of the rounds are compared.
+
+Usage: startup_rounds.py BARE_PROGRAM LAUNCHER_PROGRAM [ROUNDS]
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+REPORT = re.compile(
+    r"first-paint monotonic_ns=(\d+) elapsed_ms=(-?\d+) vmrss_kb=(-?\d+) webengine=(yes|no)")
+TARGET = 1.3
+
+
+def run_once(program, extra_env):
+    env = dict(os.environ, **extra_env)
+    started = time.monotonic_ns()
+    process = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               env=env, text=True)
+    try:
+        output, _ = process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise RuntimeError(f"{program}: no first-paint report within 60 s")
+    match = REPORT.search(output)
+    if match is None:
+        raise RuntimeError(f"{program}: exit status {process.returncode}, no report in {output!r}")
+    return {
+        "start_ms": (int(match.group(1)) - started) / 1e6,
+        "rss_kb": int(match.group(3)),
+        "webengine": match.group(4) == "yes",
+    }
+
+
+def describe(name, runs):
+    starts = [r["start_ms"] for r in runs]
+    rss = [r["rss_kb"] for r in runs]
+    print(f"{name:>12}: start median {statistics.median(starts):7.1f} ms"
+          f" (min {min(starts):.1f}, max {max(starts):.1f});"
+          f" VmRSS median {statistics.median(rss) / 1024:6.1f} MiB"
+          f" (min {min(rss) / 1024:.1f}, max {max(rss) / 1024:.1f})")
+    return statistics.median(starts), statistics.median(rss)
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    bare, launcher = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    programs = {
+        "bare": (bare, {}),
+        "launcher": (launcher, {"TOVRIN_REPORT_FIRST_PAINT": "1"}),
+    }
+    # One unrecorded run each brings the libraries and resources into the page cache.
+    for program, extra_env in programs.values():
+        run_once(program, extra_env)
+    runs = {"bare": [], "launcher": []}
+    for index in range(rounds):
+        order = ["bare", "launcher"] if index % 2 == 0 else ["launcher", "bare"]
+        for name in order:
+            runs[name].append(run_once(*programs[name]))
+
+    print(f"start-up to the first painted frame, {rounds} rounds, DISPLAY={os.environ.get('DISPLAY')}")
+    bare_start, bare_rss = describe("bare", runs["bare"])
+    launcher_start, launcher_rss = describe("launcher", runs["launcher"])
+    webengine = any(r["webengine"] for r in runs["launcher"])
+    print(f"launcher has libQt6WebEngine mapped at first paint: {'yes' if webengine else 'no'}")
+    print(f"start launcher/bare = {launcher_start / bare_start:.2f} (target ≤ {TARGET})")
+    print(f"memory launcher/bare = {launcher_rss / bare_rss:.2f} (target ≤ {TARGET})")
+    # WebEngine at start-up is a fault of the launcher, not a matter of speed.
+    return 1 if webengine else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
