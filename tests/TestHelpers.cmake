@@ -2,14 +2,21 @@
 # Every *_test.cpp of the calling directory becomes one test executable with a Qt-aware main.
 # Without DESKTOP the tests run on Qt's offscreen platform; with DESKTOP they need a real X
 # display with a window manager (make test provides one) and run one at a time.
+# The shared main is compiled once for all test programs.
+if(NOT TARGET tovrin_test_main)
+  add_library(tovrin_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/common/qt_gtest_main.cpp)
+  target_link_libraries(tovrin_test_main PUBLIC GTest::gtest Qt6::Widgets)
+endif()
+
 function(tovrin_add_gtests prefix)
   cmake_parse_arguments(ARG "DESKTOP" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
     set(target ${prefix}_${name})
-    add_executable(${target} ${src} ${PROJECT_SOURCE_DIR}/tests/common/qt_gtest_main.cpp)
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest Qt6::Test Qt6::Widgets)
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovrin_test_main GTest::gtest Qt6::Test
+      Qt6::Widgets)
     target_compile_definitions(${target} PRIVATE QTEST_QPA_MOUSE_HANDLING
       TOVRIN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
