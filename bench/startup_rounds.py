@@ -3,7 +3,7 @@
 
 Each program reports its first painted frame (launcher/first_paint_report.h) and exits. A
 run's start time is from just before the process is started to the moment of that report;
-its memory is the VmRSS at that moment. The programs alternate, the order swapping each
+its memory is the VmRSS at that moment. The programs alternate, the order reversing each
 round, and the medians of the rounds are compared.
 
 Usage: startup_rounds.py BARE_PROGRAM LAUNCHER_PROGRAM [ROUNDS]
@@ -20,10 +20,11 @@ REPORT = re.compile(
 TARGET = 1.3
 
 
-def run_once(program, extra_env):
+def run_once(command, extra_env):
+    program = command[0]
     env = dict(os.environ, **extra_env)
     started = time.monotonic_ns()
-    process = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                env=env, text=True)
     try:
         output, _ = process.communicate(timeout=60)
@@ -56,26 +57,33 @@ def main():
         sys.exit(__doc__)
     bare, launcher = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    # "bare+text" also draws a line of Chinese text: what Qt's fonts cost on their own.
     programs = {
-        "bare": (bare, {}),
-        "launcher": (launcher, {"TOVRIN_REPORT_FIRST_PAINT": "1"}),
+        "bare": ([bare], {}),
+        "bare+text": ([bare, "--text"], {}),
+        "launcher": ([launcher], {"TOVRIN_REPORT_FIRST_PAINT": "1"}),
     }
     # One unrecorded run each brings the libraries and resources into the page cache.
     for program, extra_env in programs.values():
         run_once(program, extra_env)
-    runs = {"bare": [], "launcher": []}
+    runs = {name: [] for name in programs}
     for index in range(rounds):
-        order = ["bare", "launcher"] if index % 2 == 0 else ["launcher", "bare"]
+        order = list(programs) if index % 2 == 0 else list(reversed(programs))
         for name in order:
             runs[name].append(run_once(*programs[name]))
 
     print(f"start-up to the first painted frame, {rounds} rounds, DISPLAY={os.environ.get('DISPLAY')}")
     bare_start, bare_rss = describe("bare", runs["bare"])
+    text_start, text_rss = describe("bare+text", runs["bare+text"])
     launcher_start, launcher_rss = describe("launcher", runs["launcher"])
     webengine = any(r["webengine"] for r in runs["launcher"])
     print(f"launcher has libQt6WebEngine mapped at first paint: {'yes' if webengine else 'no'}")
     print(f"start launcher/bare = {launcher_start / bare_start:.2f} (target ≤ {TARGET})")
     print(f"memory launcher/bare = {launcher_rss / bare_rss:.2f} (target ≤ {TARGET})")
+    print(f"for reference: start launcher/bare+text = {launcher_start / text_start:.2f},"
+          f" memory launcher/bare+text = {launcher_rss / text_rss:.2f};"
+          f" bare+text/bare = {text_start / bare_start:.2f} start,"
+          f" {text_rss / bare_rss:.2f} memory")
     # WebEngine at start-up is a fault of the launcher, not a matter of speed.
     return 1 if webengine else 0
 
