@@ -2,6 +2,7 @@
 // The candy face of styles 2 to 5: outline ring, gloss zone, body glow and end shadows.
 #include <cstdint>
 
+#include "candybutton/face_cache.h"
 #include "candybutton/face_renderers.h"
 
 namespace candy {
@@ -26,9 +27,11 @@ GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
 
 // Paints the face in the base colour over columns 0..right and rows 0..bottom; reads the
 // corner radius, BorderBrightness and ColorBright from params. right and bottom must be at
-// least 1 (the glow factors divide by them).
+// least 1 (the glow factors divide by them). The surface pixels written are told to recorder,
+// when there is one.
 void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                     std::int32_t right, std::int32_t bottom, ColorValue base,
-                    const GlossParams& gloss, const FaceParams& params);
+                    const GlossParams& gloss, const FaceParams& params,
+                    FaceRecorder* recorder = nullptr);
 
 }  // namespace candy

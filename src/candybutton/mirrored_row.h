@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "candybutton/face_cache.h"
 #include "candybutton/pixel_canvas.h"
 #include "candybutton/round_rect_mask.h"
 
@@ -43,9 +44,14 @@ inline void SubtractRuns(const std::vector<ColumnRun>& a, const std::vector<Colu
 
 class MirroredRow {
   public:
-    // Columns 0..half of rows painted at originX + x and at originX + right - x.
-    MirroredRow(std::int32_t originX, std::int32_t right, std::int32_t half)
-        : originX_(originX), right_(right), argb_(static_cast<std::size_t>(half) + 1) {}
+    // Columns 0..half of rows painted at originX + x and at originX + right - x. The surface
+    // pixels written are told to recorder, when there is one.
+    MirroredRow(std::int32_t originX, std::int32_t right, std::int32_t half,
+                FaceRecorder* recorder = nullptr)
+        : originX_(originX),
+          right_(right),
+          recorder_(recorder),
+          argb_(static_cast<std::size_t>(half) + 1) {}
 
     void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
         std::fill(argb_.begin() + first, argb_.begin() + last + 1, argb);
@@ -66,6 +72,10 @@ class MirroredRow {
             if (directFirst <= directLast) {
                 std::copy(argb_.begin() + directFirst, argb_.begin() + directLast + 1,
                           row + originX_ + directFirst);
+                if (recorder_) {
+                    recorder_->Add(py, static_cast<std::int32_t>(originX_ + directFirst),
+                                   static_cast<std::int32_t>(originX_ + directLast));
+                }
             }
             // Mirrors: 0 <= originX + right - x < width, written from right to left.
             const long long mirrorBase = static_cast<long long>(originX_) + right_;
@@ -74,6 +84,10 @@ class MirroredRow {
             if (mirrorFirst <= mirrorLast) {
                 std::reverse_copy(argb_.begin() + mirrorFirst, argb_.begin() + mirrorLast + 1,
                                   row + (mirrorBase - mirrorLast));
+                if (recorder_) {
+                    recorder_->Add(py, static_cast<std::int32_t>(mirrorBase - mirrorLast),
+                                   static_cast<std::int32_t>(mirrorBase - mirrorFirst));
+                }
             }
         }
     }
@@ -81,6 +95,7 @@ class MirroredRow {
   private:
     std::int32_t originX_;
     std::int32_t right_;
+    FaceRecorder* recorder_;
     std::vector<std::uint32_t> argb_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "candybutton/color_helpers.h"
 #include "candybutton/face_base_color.h"
+#include "candybutton/face_cache.h"
 #include "candybutton/gloss_face.h"
 #include "candybutton/mirrored_row.h"
 #include "candybutton/round_rect_mask.h"
@@ -71,7 +72,7 @@ GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
 
 void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                     std::int32_t right, std::int32_t bottom, ColorValue base,
-                    const GlossParams& gloss, const FaceParams& params) {
+                    const GlossParams& gloss, const FaceParams& params, FaceRecorder* recorder) {
     const std::int32_t r = params.cornerRadius;
     const ColorValue baseRgb = TranslateColor(base);
     const ColorValue brightRgb = TranslateColor(params.colorBright);
@@ -132,7 +133,7 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
     };
 
-    MirroredRow row(originX, right, half);
+    MirroredRow row(originX, right, half, recorder);
     std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, glossRuns;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
@@ -203,9 +204,23 @@ void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t s
     // Below three pixels in either direction the face has no visible pixel, and the glow
     // factors would divide by zero at one pixel: paint nothing.
     if (right < 2 || bottom < 2) return;
+    // The face depends on these and on nothing else; a face painted before is copied back.
+    const FaceKey key{params.style,
+                      static_cast<std::int32_t>(TranslateColor(*base)),
+                      static_cast<std::int32_t>(TranslateColor(params.colorBright)),
+                      params.borderBrightness,
+                      params.cornerRadius,
+                      right,
+                      bottom,
+                      params.scaleHeight,
+                      canvas.width(),
+                      canvas.height()};
+    if (ReplayFace(key, canvas)) return;
     const GlossParams gloss =
         MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
-    PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params);
+    FaceRecorder recorder;
+    PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params, &recorder);
+    KeepFace(key, canvas, recorder);
 }
 
 }  // namespace candy

@@ -5,6 +5,7 @@
 
 #include "candybutton/color_helpers.h"
 #include "candybutton/face_base_color.h"
+#include "candybutton/face_cache.h"
 #include "candybutton/mirrored_row.h"
 #include "candybutton/rim_face.h"
 #include "candybutton/round_rect_mask.h"
@@ -19,7 +20,7 @@ constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
 void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                   std::int32_t right, std::int32_t bottom, ColorValue base,
-                  const FaceParams& params) {
+                  const FaceParams& params, FaceRecorder* recorder) {
     const std::int32_t r = params.cornerRadius;
     const ColorValue baseRgb = TranslateColor(base);
     const ColorValue brightRgb = TranslateColor(params.colorBright);
@@ -36,7 +37,7 @@ void PaintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t origin
     const RoundRectMask lower(4, r / 2, crescentWidth, crescentHeight, crescentRadius, half,
                               bottom);
 
-    MirroredRow row(originX, right, half);
+    MirroredRow row(originX, right, half, recorder);
     std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, upperRuns;
     const std::uint32_t outlineArgb = PixelCanvas::ToArgb(outline);
     ColorValue rim = 0;
@@ -85,7 +86,21 @@ void DrawStyle6(PixelCanvas& canvas, const FaceParams& params, std::int32_t stat
     // Below three pixels in either direction the face has no visible pixel, and at one pixel
     // high the shade would divide by zero: paint nothing.
     if (right < 2 || bottom < 2) return;
-    PaintRimFace(canvas, 0, 0, right, bottom, *base, params);
+    // The face depends on these and on nothing else; a face painted before is copied back.
+    const FaceKey key{params.style,
+                      static_cast<std::int32_t>(TranslateColor(*base)),
+                      static_cast<std::int32_t>(TranslateColor(params.colorBright)),
+                      0,
+                      params.cornerRadius,
+                      right,
+                      bottom,
+                      0,
+                      canvas.width(),
+                      canvas.height()};
+    if (ReplayFace(key, canvas)) return;
+    FaceRecorder recorder;
+    PaintRimFace(canvas, 0, 0, right, bottom, *base, params, &recorder);
+    KeepFace(key, canvas, recorder);
 }
 
 }  // namespace candy

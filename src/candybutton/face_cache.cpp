@@ -1,0 +1,98 @@
+// The per-thread store of recently painted faces.
+#include "candybutton/face_cache.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace candy {
+namespace {
+
+// Enough for every state of a few buttons of different shapes.
+constexpr std::size_t kKeptFaces = 8;
+// Faces with more pixels than this (a 1 MiB copy) are painted every time.
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 18;
+
+struct KeptFace {
+    bool valid = false;
+    FaceKey key{};
+    std::uint64_t lastUse = 0;
+    std::vector<FaceRecorder::Span> spans;
+    std::vector<std::uint32_t> pixels;  // the spans' pixels one after another
+};
+
+struct FaceStore {
+    std::array<KeptFace, kKeptFaces> faces;
+    std::uint64_t clock = 0;
+};
+
+FaceStore& Store() {
+    thread_local FaceStore store;
+    return store;
+}
+
+}  // namespace
+
+bool ReplayFace(const FaceKey& key, PixelCanvas& canvas) {
+    FaceStore& store = Store();
+    for (KeptFace& face : store.faces) {
+        if (!face.valid || face.key != key) continue;
+        face.lastUse = ++store.clock;
+        std::uint32_t* bits = canvas.bits();
+        const std::size_t width = static_cast<std::size_t>(canvas.width());
+        const std::uint32_t* from = face.pixels.data();
+        for (const FaceRecorder::Span& span : face.spans) {
+            const std::size_t count = static_cast<std::size_t>(span.last - span.first) + 1;
+            std::memcpy(bits + static_cast<std::size_t>(span.y) * width +
+                            static_cast<std::size_t>(span.first),
+                        from, count * sizeof(std::uint32_t));
+            from += count;
+        }
+        return true;
+    }
+    return false;
+}
+
+void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder& recorder) {
+    std::size_t total = 0;
+    for (const FaceRecorder::Span& span : recorder.spans()) {
+        total += static_cast<std::size_t>(span.last - span.first) + 1;
+    }
+    if (total > kMaxKeptPixels) return;
+
+    FaceStore& store = Store();
+    KeptFace* slot = &store.faces[0];
+    for (KeptFace& face : store.faces) {
+        if (face.valid && face.key == key) {
+            slot = &face;
+            break;
+        }
+        if (!face.valid || (slot->valid && face.lastUse < slot->lastUse)) slot = &face;
+    }
+    slot->valid = true;
+    slot->key = key;
+    slot->lastUse = ++store.clock;
+    slot->spans = recorder.spans();
+    slot->pixels.resize(total);
+    std::uint32_t* to = slot->pixels.data();
+    const std::uint32_t* bits = canvas.bits();
+    const std::size_t width = static_cast<std::size_t>(canvas.width());
+    for (const FaceRecorder::Span& span : recorder.spans()) {
+        const std::size_t count = static_cast<std::size_t>(span.last - span.first) + 1;
+        std::memcpy(
+            to,
+            bits + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.first),
+            count * sizeof(std::uint32_t));
+        to += count;
+    }
+}
+
+void ClearFaceCache() {
+    for (KeptFace& face : Store().faces) {
+        face.valid = false;
+        face.spans.clear();
+        face.pixels.clear();
+    }
+}
+
+}  // namespace candy
