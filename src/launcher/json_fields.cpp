@@ -3,7 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "launcher/design_error.h"
 
@@ -34,31 +36,71 @@ std::optional<std::int32_t> HexBits(const QString& text) {
     return static_cast<std::int32_t>(bits);
 }
 
+// A key named in the code, lower-cased as the stored keys are. The names are short ASCII, so
+// lookups need no allocation; anything else takes the general way.
+class LowerKey {
+  public:
+    explicit LowerKey(const char* key) {
+        std::size_t length = 0;
+        for (; key[length] != '\0'; ++length) {
+            const auto c = static_cast<unsigned char>(key[length]);
+            if (length == sizeof buffer_ || c >= 0x80) {
+                general_ = QString::fromLatin1(key).toLower();
+                return;
+            }
+            buffer_[length] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        view_ = QLatin1StringView(buffer_, static_cast<qsizetype>(length));
+    }
+
+    bool in(const QJsonObject& object) const {
+        return general_ ? object.contains(*general_) : object.contains(view_);
+    }
+    QJsonValue valueIn(const QJsonObject& object) const {
+        return general_ ? object.value(*general_) : object.value(view_);
+    }
+    bool matches(const QString& lowerKey) const {
+        return general_ ? lowerKey == *general_ : lowerKey == view_;
+    }
+
+  private:
+    char buffer_[64] = {};
+    QLatin1StringView view_;
+    std::optional<QString> general_;
+};
+
 }  // namespace
 
-JsonFields::JsonFields(const QJsonObject& object, QString context) : context_(std::move(context)) {
+JsonFields::JsonFields(const QJsonObject& object, QString context)
+    : object_(object), context_(std::move(context)) {
+    // Keys written in lower case already (most of them) leave the object as it is, and their
+    // spelling is the key itself.
+    bool allLower = true;
+    for (auto it = object.begin(); allLower && it != object.end(); ++it) {
+        const QString key = it.key();
+        allLower = key == key.toLower();
+    }
+    if (allLower) return;
+    object_ = QJsonObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key().toLower();
         if (object_.contains(key)) {
             fail(QStringLiteral("key \"%1\" appears more than once").arg(it.key()));
         }
         object_.insert(key, it.value());
-        spellings_.insert(key, it.key());
+        if (key != it.key()) spellings_.insert(key, it.key());
     }
 }
 
 QString JsonFields::spelling(const char* key) const {
     const QString lower = QString::fromLatin1(key).toLower();
-    return spellings_.value(lower, QString::fromLatin1(key));
+    if (const auto it = spellings_.constFind(lower); it != spellings_.cend()) return *it;
+    return object_.contains(lower) ? lower : QString::fromLatin1(key);
 }
 
-bool JsonFields::has(const char* key) const {
-    return object_.contains(QString::fromLatin1(key).toLower());
-}
+bool JsonFields::has(const char* key) const { return LowerKey(key).in(object_); }
 
-QJsonValue JsonFields::value(const char* key) const {
-    return object_.value(QString::fromLatin1(key).toLower());
-}
+QJsonValue JsonFields::value(const char* key) const { return LowerKey(key).valueIn(object_); }
 
 QJsonValue JsonFields::require(const char* key) const {
     const QJsonValue v = value(key);
@@ -146,11 +188,15 @@ QJsonArray JsonFields::requireArray(const char* key) const {
 
 void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
+        const QString key = it.key();
         bool isKnown = false;
         for (const char* k : known) {
-            if (it.key() == QString::fromLatin1(k).toLower()) isKnown = true;
+            if (LowerKey(k).matches(key)) {
+                isKnown = true;
+                break;
+            }
         }
-        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(spellings_.value(it.key())));
+        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(spellings_.value(key, key)));
     }
 }
 

@@ -51,7 +51,7 @@ class JsonFields {
     QString spelling(const char* key) const;
 
     QJsonObject object_;                 // keys lower-cased
-    QHash<QString, QString> spellings_;  // lower-cased key -> as written in the file
+    QHash<QString, QString> spellings_;  // lower-cased key -> as written, where they differ
     QString context_;
 };
 
