@@ -1,5 +1,6 @@
 // What one repaint of a candy button costs, beside a Qt push button painted by the Fusion
-// style at the same size, and beside the floor: filling the Canvas and publishing it.
+// style at the same size, and beside the floor: filling the Canvas and publishing it. A
+// repaint copies a face kept from before; a first paint renders it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "candybutton/candy_button.h"
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
+#include "candybutton/face_cache.h"
 
 namespace {
 
@@ -65,6 +67,27 @@ void CandyRedraw(benchmark::State& state, const Face& face) {
     button.SetStyle(face.style);
     button.Reshape();
     for (auto _ : state) {
+        candy::ButtonState paintState = candy::StateNormal;
+        button.Redraw(paintState);
+        benchmark::DoNotOptimize(button.FaceImage().constBits());
+    }
+}
+
+// A repaint whose face has not been painted before on this thread: the face renderer at work,
+// as on a button's first paint or after a change of colour or size.
+void CandyFirstPaint(benchmark::State& state, const Face& face) {
+    BenchHost host(face.width, face.height);
+    candy::CandyButton button(host);
+    button.SetColorScheme(candy::SchemeGreen);
+    candy::FontDesc font;
+    font.name = QStringLiteral("Tahoma");
+    font.points = 9;
+    button.SetFont(font);
+    button.SetCaption(QString::fromUtf8(face.caption));
+    button.SetStyle(face.style);
+    button.Reshape();
+    for (auto _ : state) {
+        candy::ClearFaceCache();
         candy::ButtonState paintState = candy::StateNormal;
         button.Redraw(paintState);
         benchmark::DoNotOptimize(button.FaceImage().constBits());
@@ -149,21 +172,26 @@ void PrintRatios(const std::map<std::string, double>& times) {
         const double qt = find("QtPushButton");
         const double floor = find("CanvasFloor");
         const double caption = find("CaptionAndPublish");
+        const double first = find("CandyFirstPaint");
         if (redraw <= 0 || qt <= 0 || floor <= 0 || caption <= 0) continue;
         std::printf(
             "%-20s redraw/qpushbutton = %.2f, redraw/floor = %.1f, "
             "caption+publish/qpushbutton = %.2f\n",
             face->name, redraw / qt, redraw / floor, caption / qt);
+        if (first > 0)
+            std::printf("%-20s first paint/qpushbutton = %.2f\n", face->name, first / qt);
     }
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(QtPushButton, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CaptionAndPublish, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CanvasFloor, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyRedraw, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyFirstPaint, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(QtPushButton, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CaptionAndPublish, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CanvasFloor, about_49x73_style3, kAbout);
