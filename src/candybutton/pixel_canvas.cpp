@@ -25,7 +25,7 @@ void PixelCanvas::setBackColor(ColorValue color) {
 void PixelCanvas::ClearCanvas() {
     // A system colour may have changed since the background was chosen.
     backArgb_ = ToArgb(backColor_);
-    std::fill(pixels_.begin(), pixels_.end(), backArgb_);
+    FillPixels(pixels_.data(), pixels_.size(), backArgb_);
 }
 
 ColorValue PixelCanvas::pixel(int x, int y) const {
@@ -42,8 +42,8 @@ void PixelCanvas::fillRowSpan(int y, long long x1, long long x2, std::uint32_t a
     x1 = std::max(x1, 0LL);
     x2 = std::min(x2, static_cast<long long>(width_) - 1);
     if (x1 > x2) return;
-    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::fill(row + x1, row + x2 + 1, argb);
+    FillPixels(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
+               static_cast<std::size_t>(x2 - x1 + 1), argb);
 }
 
 void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {

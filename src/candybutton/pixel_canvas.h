@@ -4,11 +4,25 @@
 // picture half lives in Canvas (canvas.h), which builds on this class.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "candybutton/button_types.h"
 
 namespace candy {
+
+// Sets count pixels from first on to argb. A long stretch is filled by doubling copies: the
+// library's block copy moves far more at a time than the loop a fill compiles to.
+inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t argb) {
+    constexpr std::size_t kSeed = 32;
+    const std::size_t seed = count < kSeed ? count : kSeed;
+    for (std::size_t i = 0; i < seed; ++i) first[i] = argb;
+    for (std::size_t done = seed; done < count;) {
+        const std::size_t step = done < count - done ? done : count - done;
+        std::memcpy(first + done, first, step * sizeof(std::uint32_t));
+        done += step;
+    }
+}
 
 class PixelCanvas {
   public:
