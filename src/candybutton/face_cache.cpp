@@ -10,8 +10,9 @@ namespace {
 
 // Enough for every state of a few buttons of different shapes.
 constexpr std::size_t kKeptFaces = 8;
-// Faces with more pixels than this (a 1 MiB copy) are painted every time.
-constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 18;
+// Faces with more pixels than this (256 KiB, a 400 x 160 button) are painted every time, so
+// the store never holds more than 2 MiB.
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 16;
 
 struct KeptFace {
     bool valid = false;

@@ -167,5 +167,18 @@ TEST(FaceCache, FacesPushedOutAndBackAreStillRight) {
     }
 }
 
+TEST(FaceCache, FacesTooLargeToKeepArePaintedEachTime) {
+    for (ButtonStyle style : {2, 6}) {
+        const FaceParams big = LauncherParams(style, 420, 200);
+        const FaceParams small = LauncherParams(style, 42, 20);
+        const PixelCanvas expected = PaintCold(big, StateNormal, 420, 200, Nothing);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_TRUE(SamePixels(PaintWarm(big, StateNormal, 420, 200, Nothing), expected))
+                << "style " << style << " round " << round;
+            PaintWarm(small, StateNormal, 42, 20, Nothing);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace candy
