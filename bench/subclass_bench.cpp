@@ -4,12 +4,19 @@
 //   (b) through the hook while the message is in no table (the tables hold other messages),
 //   (c) through the hook and the owner's callback after the previous procedure.
 // The hook's own cost for a message in no table is (b)/(a); the aim is at most 1.1.
+// The window of (a) to (c) does almost nothing with a message, which makes the hook's share
+// as large as it can be. (d) and (e) repeat (a) and (b) on a launcher button's window: a
+// candy button on its forms-layer child window, whose procedure runs the button's own
+// mouse-move handling.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "candybutton/candy_button_window.h"
 #include "forms/message_types.h"
 #include "forms/window_registry.h"
 #include "subclass/subclass_service.h"
@@ -84,9 +91,51 @@ void BM_HookAfterCallback(benchmark::State& state) {
     Send(state, scene.window);
 }
 
+// A launcher button at design size, not intercepting its own window (design-time mode), so
+// that only the interception added here is measured.
+struct ButtonScene {
+    candy::CandyButtonWindow button{nullptr, false};
+    LightOwner owner;
+    subclass::SubclassService service{&owner};
+
+    ButtonScene() {
+        candy::MemoryPropertyBag bag;
+        bag.write("Style", std::int32_t{2}, std::int32_t{0});
+        bag.write("Caption", QStringLiteral("163邮箱"), QString());
+        bag.write("ColorScheme", std::int32_t{5}, std::int32_t{0});
+        button.ReadProperties(bag);
+        button.setBoundsTwips(0, 0, 1335, 495);
+    }
+    ~ButtonScene() { service.sc_UnSubclassAll(); }
+};
+
+void SendMoves(benchmark::State& state, HWND window) {
+    int x = 10;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(x, 12)));
+        x = x == 40 ? 10 : x + 1;
+    }
+}
+
+void BM_ButtonDirect(benchmark::State& state) {
+    ButtonScene scene;
+    SendMoves(state, scene.button.handle());
+}
+
+void BM_ButtonHookNoTable(benchmark::State& state) {
+    ButtonScene scene;
+    const HWND window = scene.button.handle();
+    scene.service.sc_Subclass(window, 1);
+    scene.service.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    SendMoves(state, window);
+}
+
 BENCHMARK(BM_Direct)->Repetitions(7);
 BENCHMARK(BM_HookNoTable)->Repetitions(7);
 BENCHMARK(BM_HookAfterCallback)->Repetitions(7);
+BENCHMARK(BM_ButtonDirect)->Repetitions(7);
+BENCHMARK(BM_ButtonHookNoTable)->Repetitions(7);
 
 struct Times {
     double real = 0;
@@ -111,6 +160,8 @@ class MedianKeeper : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianKeeper reporter;
@@ -136,5 +187,14 @@ int main(int argc, char** argv) {
                     t.real / direct->second.real, t.cpu, t.cpu / direct->second.cpu);
     }
     std::printf("aim: (b)/(a) at most 1.100\n");
+    const auto button = m.find("BM_ButtonDirect");
+    const auto hooked = m.find("BM_ButtonHookNoTable");
+    if (button != m.end() && hooked != m.end() && button->second.cpu > 0) {
+        std::printf("%-32s %10.2f %8.3f %10.2f %8.3f\n", "(d) launcher button's window",
+                    button->second.real, 1.0, button->second.cpu, 1.0);
+        std::printf("%-32s %10.2f %8.3f %10.2f %8.3f\n", "(e) its hook, message in no table",
+                    hooked->second.real, hooked->second.real / button->second.real,
+                    hooked->second.cpu, hooked->second.cpu / button->second.cpu);
+    }
     return 0;
 }
