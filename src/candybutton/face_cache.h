@@ -38,6 +38,8 @@ class FaceRecorder {
         spans_.push_back({y, first, last});
     }
     const std::vector<Span>& spans() const { return spans_; }
+    // Forgets the spans and keeps the room they took, for the next face.
+    void Clear() { spans_.clear(); }
 
   private:
     std::vector<Span> spans_;

@@ -218,7 +218,9 @@ void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t s
     if (ReplayFace(key, canvas)) return;
     const GlossParams gloss =
         MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
-    FaceRecorder recorder;
+    // One recorder per thread: its room is reused from face to face.
+    thread_local FaceRecorder recorder;
+    recorder.Clear();
     PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params, &recorder);
     KeepFace(key, canvas, recorder);
 }
