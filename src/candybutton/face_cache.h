@@ -53,4 +53,17 @@ void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder&
 // Forgets every kept face of this thread.
 void ClearFaceCache();
 
+// Paints the face of key through the store: a face kept under key is copied back; otherwise
+// paint(FaceRecorder*) paints it, recording what it writes, and the result is kept. A paint
+// that throws keeps nothing.
+template <typename Paint>
+void PaintKeptFace(const FaceKey& key, PixelCanvas& canvas, Paint&& paint) {
+    if (ReplayFace(key, canvas)) return;
+    // One recorder per thread and painter: its room is reused from face to face.
+    thread_local FaceRecorder recorder;
+    recorder.Clear();
+    paint(&recorder);
+    KeepFace(key, canvas, recorder);
+}
+
 }  // namespace candy

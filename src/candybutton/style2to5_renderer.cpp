@@ -215,14 +215,11 @@ void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t s
                       params.scaleHeight,
                       canvas.width(),
                       canvas.height()};
-    if (ReplayFace(key, canvas)) return;
-    const GlossParams gloss =
-        MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
-    // One recorder per thread: its room is reused from face to face.
-    thread_local FaceRecorder recorder;
-    recorder.Clear();
-    PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params, &recorder);
-    KeepFace(key, canvas, recorder);
+    PaintKeptFace(key, canvas, [&](FaceRecorder* recorder) {
+        const GlossParams gloss =
+            MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
+        PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params, recorder);
+    });
 }
 
 }  // namespace candy

@@ -97,12 +97,9 @@ void DrawStyle6(PixelCanvas& canvas, const FaceParams& params, std::int32_t stat
                       0,
                       canvas.width(),
                       canvas.height()};
-    if (ReplayFace(key, canvas)) return;
-    // One recorder per thread: its room is reused from face to face.
-    thread_local FaceRecorder recorder;
-    recorder.Clear();
-    PaintRimFace(canvas, 0, 0, right, bottom, *base, params, &recorder);
-    KeepFace(key, canvas, recorder);
+    PaintKeptFace(key, canvas, [&](FaceRecorder* recorder) {
+        PaintRimFace(canvas, 0, 0, right, bottom, *base, params, recorder);
+    });
 }
 
 }  // namespace candy
