@@ -52,6 +52,17 @@ class MirroredRow {
           right_(right),
           recorder_(recorder),
           argb_(static_cast<std::size_t>(half) + 1) {}
+    // A row of no columns, to be given its geometry by Reset.
+    MirroredRow() = default;
+
+    // Starts over for another face, as the constructor does, keeping the row's room.
+    void Reset(std::int32_t originX, std::int32_t right, std::int32_t half,
+               FaceRecorder* recorder = nullptr) {
+        originX_ = originX;
+        right_ = right;
+        recorder_ = recorder;
+        argb_.assign(static_cast<std::size_t>(half) + 1, 0);
+    }
 
     void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
         std::fill(argb_.begin() + first, argb_.begin() + last + 1, argb);
@@ -93,9 +104,9 @@ class MirroredRow {
     }
 
   private:
-    std::int32_t originX_;
-    std::int32_t right_;
-    FaceRecorder* recorder_;
+    std::int32_t originX_ = 0;
+    std::int32_t right_ = 0;
+    FaceRecorder* recorder_ = nullptr;
     std::vector<std::uint32_t> argb_;
 };
 

@@ -33,8 +33,22 @@ inline void AppendRun(std::vector<ColumnRun>& runs, std::int32_t first, std::int
 
 RoundRectMask::RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t width,
                              std::int32_t height, std::int32_t radius, std::int32_t lastX,
-                             std::int32_t lastY)
-    : left_(left), top_(top), width_(width), height_(height), radius_(radius), lastX_(lastX) {
+                             std::int32_t lastY) {
+    Reset(left, top, width, height, radius, lastX, lastY);
+}
+
+void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t width,
+                          std::int32_t height, std::int32_t radius, std::int32_t lastX,
+                          std::int32_t lastY) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    radius_ = radius;
+    lastX_ = lastX;
+    heightLessR_ = 0;
+    columns_.clear();
+    stretches_.clear();
     cached_ = WithinSafeExtent(left) && WithinSafeExtent(top) && WithinSafeExtent(width) &&
               WithinSafeExtent(height) && WithinSafeExtent(radius) && lastX >= 0 &&
               lastX <= kSafeExtent && WithinSafeExtent(lastY);

@@ -24,6 +24,13 @@ class RoundRectMask {
     // The rectangle of IsInRoundRect; columns 0..lastX and rows 0..lastY are the ones tested.
     RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
+    // An empty rectangle over no columns, to be given its geometry by Reset.
+    RoundRectMask() = default;
+
+    // Prepares the mask for another rectangle, as the constructor does; the room of the
+    // column tables is kept, so a mask reused from face to face allocates nothing.
+    void Reset(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+               std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
 
     // IsInRoundRect(x, y, ...) for 0 <= x <= lastX and 0 <= y <= lastY.
     bool Contains(std::int32_t x, std::int32_t y) const {
@@ -71,7 +78,7 @@ class RoundRectMask {
         bool band;
     };
 
-    std::int32_t left_, top_, width_, height_, radius_, lastX_;
+    std::int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0, radius_ = 0, lastX_ = -1;
     std::int32_t heightLessR_ = 0;
     bool cached_ = false;
     std::vector<Column> columns_;

@@ -17,6 +17,16 @@ namespace {
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
+// The working room of PaintGlossFace, one per thread and kept from face to face, so a face
+// painted at a size met before allocates nothing.
+struct GlossScratch {
+    RoundRectMask interior, glossZone, ring;
+    MirroredRow row;
+    std::vector<double> glowX;
+    std::vector<std::int32_t> shadowByN;
+    std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, glossRuns;
+};
+
 }  // namespace
 
 GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
@@ -93,17 +103,22 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
     const std::uint32_t borderArgb = PixelCanvas::ToArgb(border);
 
     const std::int32_t half = right / 2;
-    const RoundRectMask interior(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
-    const RoundRectMask glossZone(gloss.glossLeft, gloss.glossTop, gloss.glossWidth,
-                                  gloss.glossHeight, gloss.glossRadius, half, bottom);
-    const RoundRectMask ring(0, 0, right, bottom, r, half, bottom);
+    thread_local GlossScratch scratch;
+    scratch.interior.Reset(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
+    scratch.glossZone.Reset(gloss.glossLeft, gloss.glossTop, gloss.glossWidth, gloss.glossHeight,
+                            gloss.glossRadius, half, bottom);
+    scratch.ring.Reset(0, 0, right, bottom, r, half, bottom);
+    const RoundRectMask& interior = scratch.interior;
+    const RoundRectMask& glossZone = scratch.glossZone;
+    const RoundRectMask& ring = scratch.ring;
     const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
     // The x < r shadow touches only the first r columns.
     const std::int32_t lastShadowX = r > 0 ? std::min(Sub(r, 1), half) : -1;
 
     // The horizontal half of the glow's squared distance depends on the column only; with no
     // horizontal spread it is 0 everywhere and the body colour depends on the row only.
-    std::vector<double> glowX(static_cast<std::size_t>(half) + 1);
+    std::vector<double>& glowX = scratch.glowX;
+    glowX.resize(static_cast<std::size_t>(half) + 1);
     for (std::int32_t x = 0; x <= half; ++x) {
         const double d = static_cast<double>(kX) * Sub(Sub(x, originX), half);
         glowX[static_cast<std::size_t>(x)] = d * d;
@@ -114,7 +129,8 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
     // n = x + (3 * y) / 2 only. It is tabled up to the largest n of the face, counting the
     // quotient up instead of dividing; faces too large for that to stay in range divide per
     // pixel with checked arithmetic.
-    std::vector<std::int32_t> shadowByN;
+    std::vector<std::int32_t>& shadowByN = scratch.shadowByN;
+    shadowByN.clear();
     if (lastShadowX >= 0) {
         const long long lastN = static_cast<long long>(lastShadowX) + (3LL * bottom) / 2;
         if (lastN * 70 <= INT32_MAX) {
@@ -133,8 +149,13 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
     };
 
-    MirroredRow row(originX, right, half, recorder);
-    std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, glossRuns;
+    MirroredRow& row = scratch.row;
+    row.Reset(originX, right, half, recorder);
+    std::vector<ColumnRun>& interiorRuns = scratch.interiorRuns;
+    std::vector<ColumnRun>& ringRuns = scratch.ringRuns;
+    std::vector<ColumnRun>& ringOnlyRuns = scratch.ringOnlyRuns;
+    std::vector<ColumnRun>& paintedRuns = scratch.paintedRuns;
+    std::vector<ColumnRun>& glossRuns = scratch.glossRuns;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
     ColorValue glossColor = 0;
