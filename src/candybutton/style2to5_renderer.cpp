@@ -186,6 +186,21 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             for (const ColumnRun& run : interiorRuns) {
                 std::int32_t x = run.first;
                 // Shadowed columns at the left end.
+                if (glowByRow && !shadowByN.empty()) {
+                    // BlendExplicit(kBlack, rowBody, pct): each channel of the row's body
+                    // scaled by pct / 100, with nothing negative to truncate, and never a
+                    // system colour for ToArgb to resolve.
+                    const std::uint32_t bodyR = rowBody & 0xFFu;
+                    const std::uint32_t bodyG = (rowBody >> 8) & 0xFFu;
+                    const std::uint32_t bodyB = (rowBody >> 16) & 0xFFu;
+                    const std::int32_t* pcts = shadowByN.data() + shadowRow;
+                    const std::int32_t shadowLast = std::min(run.last, lastShadowX);
+                    for (; x <= shadowLast; ++x) {
+                        const auto pct = static_cast<std::uint32_t>(pcts[x]);
+                        row.Set(x, 0xFF000000u | ((bodyR * pct / 100) << 16) |
+                                       ((bodyG * pct / 100) << 8) | (bodyB * pct / 100));
+                    }
+                }
                 for (; x <= run.last && x <= lastShadowX; ++x) {
                     const ColorValue body = glowByRow ? rowBody : bodyAt(x);
                     row.Set(x, PixelCanvas::ToArgb(
