@@ -49,6 +49,9 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
     heightLessR_ = 0;
     columns_.clear();
     stretches_.clear();
+    memoStart_.clear();
+    memoCount_.clear();
+    memoRuns_.clear();
     cached_ = WithinSafeExtent(left) && WithinSafeExtent(top) && WithinSafeExtent(width) &&
               WithinSafeExtent(height) && WithinSafeExtent(radius) && lastX >= 0 &&
               lastX <= kSafeExtent && WithinSafeExtent(lastY);
@@ -83,6 +86,41 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
 }
 
 void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const {
+    if (!cached_ || radius_ < 0) {
+        RowRunsUncached(y, runs);
+        return;
+    }
+    // The key: 4 * (1 + distance) + 2 * band + core in the corner rows whose distance is at
+    // most the radius, 2 * band + core in the rows of no corner; other rows are not kept.
+    const std::int32_t dy = y - top_;
+    const bool bandRow = 0 < dy && dy < height_;
+    const bool coreRow = radius_ < dy && dy < heightLessR_;
+    const bool topCornerRow = dy <= radius_;
+    const bool cornerRow = topCornerRow || dy >= heightLessR_;
+    const std::int32_t cornerDistance =
+        topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_);
+    if (cornerRow && cornerDistance > radius_) {
+        RowRunsUncached(y, runs);
+        return;
+    }
+    const std::size_t key = static_cast<std::size_t>((cornerRow ? 4 * (1 + cornerDistance) : 0) +
+                                                     2 * bandRow + coreRow);
+    if (memoStart_.empty()) {
+        memoStart_.assign(4 * (static_cast<std::size_t>(radius_) + 2), -1);
+        memoCount_.assign(memoStart_.size(), 0);
+    }
+    if (memoStart_[key] >= 0) {
+        const auto first = memoRuns_.begin() + memoStart_[key];
+        runs.assign(first, first + memoCount_[key]);
+        return;
+    }
+    RowRunsUncached(y, runs);
+    memoStart_[key] = static_cast<std::int32_t>(memoRuns_.size());
+    memoCount_[key] = static_cast<std::int32_t>(runs.size());
+    memoRuns_.insert(memoRuns_.end(), runs.begin(), runs.end());
+}
+
+void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const {
     runs.clear();
     if (!cached_) {
         for (std::int32_t x = 0; x <= lastX_; ++x) {

@@ -53,7 +53,7 @@ class RoundRectMask {
     }
 
     // Replaces runs with the inside columns of row y (0 <= y <= lastY), left to right, each
-    // run as long as possible.
+    // run as long as possible. Remembers the answers, so one mask is not for several threads.
     void RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
 
   private:
@@ -83,6 +83,14 @@ class RoundRectMask {
     bool cached_ = false;
     std::vector<Column> columns_;
     std::vector<Stretch> stretches_;
+    // The runs of a row depend only on its band and core flags and, in the corner rows, on
+    // the distance compared against the half-chords. Rows met before are copied from here:
+    // per key, memoStart_ holds where the row's runs begin in memoRuns_ (-1: not yet worked
+    // out) and memoCount_ how many there are.
+    void RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    mutable std::vector<std::int32_t> memoStart_;
+    mutable std::vector<std::int32_t> memoCount_;
+    mutable std::vector<ColumnRun> memoRuns_;
 };
 
 }  // namespace candy
