@@ -90,19 +90,16 @@ void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const 
         RowRunsUncached(y, runs);
         return;
     }
-    // The key: 4 * (1 + distance) + 2 * band + core in the corner rows whose distance is at
-    // most the radius, 2 * band + core in the rows of no corner; other rows are not kept.
+    // The key: 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the
+    // rows of no corner. No half-chord exceeds the radius, so every distance from the radius
+    // up leaves all corner columns outside alike and shares the radius's key.
     const std::int32_t dy = y - top_;
     const bool bandRow = 0 < dy && dy < height_;
     const bool coreRow = radius_ < dy && dy < heightLessR_;
     const bool topCornerRow = dy <= radius_;
     const bool cornerRow = topCornerRow || dy >= heightLessR_;
     const std::int32_t cornerDistance =
-        topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_);
-    if (cornerRow && cornerDistance > radius_) {
-        RowRunsUncached(y, runs);
-        return;
-    }
+        std::min(topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_), radius_);
     const std::size_t key = static_cast<std::size_t>((cornerRow ? 4 * (1 + cornerDistance) : 0) +
                                                      2 * bandRow + coreRow);
     if (memoStart_.empty()) {
