@@ -74,17 +74,17 @@ void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder&
     slot->key = key;
     slot->lastUse = ++store.clock;
     slot->spans = recorder.spans();
-    slot->pixels.resize(total);
-    std::uint32_t* to = slot->pixels.data();
+    // Appended span by span rather than sized first, so no pixel is zeroed only to be
+    // overwritten.
+    slot->pixels.clear();
+    slot->pixels.reserve(total);
     const std::uint32_t* bits = canvas.bits();
     const std::size_t width = static_cast<std::size_t>(canvas.width());
     for (const FaceRecorder::Span& span : recorder.spans()) {
         const std::size_t count = static_cast<std::size_t>(span.last - span.first) + 1;
-        std::memcpy(
-            to,
-            bits + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.first),
-            count * sizeof(std::uint32_t));
-        to += count;
+        const std::uint32_t* from =
+            bits + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.first);
+        slot->pixels.insert(slot->pixels.end(), from, from + count);
     }
 }
 
