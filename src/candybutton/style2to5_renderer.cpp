@@ -232,29 +232,18 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
 }
 
 void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
-    const std::optional<ColorValue> base = BaseColorForState(params, state);
-    if (!base) return;
-    const std::int32_t bottom = Sub(params.scaleHeight, 1);
-    const std::int32_t width = state == StateHover ? canvas.width() : params.scaleWidth;
-    const std::int32_t right = Sub(width, 1);
-    // Below three pixels in either direction the face has no visible pixel, and the glow
-    // factors would divide by zero at one pixel: paint nothing.
-    if (right < 2 || bottom < 2) return;
-    // The face depends on these and on nothing else; a face painted before is copied back.
-    const FaceKey key{params.style,
-                      static_cast<std::int32_t>(TranslateColor(*base)),
-                      static_cast<std::int32_t>(TranslateColor(params.colorBright)),
-                      params.borderBrightness,
-                      params.cornerRadius,
-                      right,
-                      bottom,
-                      params.scaleHeight,
-                      canvas.width(),
-                      canvas.height()};
+    const std::optional<ColouredFace> face = ColouredFaceFor(canvas, params, state);
+    if (!face) return;
+    const std::int32_t right = face->right;
+    const std::int32_t bottom = face->bottom;
+    const ColorValue base = face->base;
+    // A face painted before with the same inputs is copied back.
+    const FaceKey key =
+        ColouredFaceKey(canvas, params, *face, params.borderBrightness, params.scaleHeight);
     PaintKeptFace(key, canvas, [&](FaceRecorder* recorder) {
         const GlossParams gloss =
             MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
-        PaintGlossFace(canvas, 0, 0, right, bottom, *base, gloss, params, recorder);
+        PaintGlossFace(canvas, 0, 0, right, bottom, base, gloss, params, recorder);
     });
 }
 
