@@ -115,11 +115,12 @@ class ImageBox : public QWidget {
     QImage picture_;
 };
 
-// A line of text, transparent or on an opaque back colour.
-class Label : public QWidget {
+// What the form's decorations share: a place in twips, a caption in a font, a back colour,
+// and presses that stop at them (they never reach the form underneath).
+class CaptionedElement : public QWidget {
     Q_OBJECT
   public:
-    explicit Label(QWidget* parent = nullptr);
+    explicit CaptionedElement(QWidget* parent = nullptr);
 
     void setBoundsTwips(int left, int top, int width, int height);
     void setCaption(const QString& text);
@@ -128,49 +129,46 @@ class Label : public QWidget {
         setFont(font);
         update();
     }
-    void setForeColor(const QColor& color);
     void setBackColor(const QColor& color);
+
+  protected:
+    const QColor& backColor() const { return backColor_; }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QString caption_;
+    QColor backColor_;
+};
+
+// A line of text, transparent or on an opaque back colour.
+class Label : public CaptionedElement {
+    Q_OBJECT
+  public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void setForeColor(const QColor& color);
     void setOpaque(bool opaque);
     void setToolTipText(const QString& text) { setToolTip(text); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QString caption_;
     QColor foreColor_{Qt::black};
-    QColor backColor_;
     bool opaque_ = false;
 };
 
 // A rectangular border with a caption at its top-left; children are placed relative to the
 // frame's own top-left corner.
-class Frame : public QWidget {
+class Frame : public CaptionedElement {
     Q_OBJECT
   public:
     explicit Frame(QWidget* parent = nullptr);
 
-    void setBoundsTwips(int left, int top, int width, int height);
-    void setCaption(const QString& text);
-    QString caption() const { return caption_; }
-    void setTextFont(const QFont& font) {
-        setFont(font);
-        update();
-    }
-    void setBackColor(const QColor& color);
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    QString caption_;
-    QColor backColor_;
 };
 
 // Places any widget at a twips rectangle of its parent.

@@ -1,30 +1,15 @@
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/controls.h"
 
 namespace forms {
 
-Label::Label(QWidget* parent) : QWidget(parent) {
+Label::Label(QWidget* parent) : CaptionedElement(parent) {
     foreColor_ = palette().color(QPalette::WindowText);
-}
-
-void Label::setBoundsTwips(int left, int top, int width, int height) {
-    PlaceInTwips(this, left, top, width, height);
-}
-
-void Label::setCaption(const QString& text) {
-    caption_ = text;
-    update();
 }
 
 void Label::setForeColor(const QColor& color) {
     foreColor_ = color;
-    update();
-}
-
-void Label::setBackColor(const QColor& color) {
-    backColor_ = color;
     update();
 }
 
@@ -35,14 +20,10 @@ void Label::setOpaque(bool opaque) {
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (opaque_ && backColor_.isValid()) painter.fillRect(rect(), backColor_);
+    if (opaque_ && backColor().isValid()) painter.fillRect(rect(), backColor());
     painter.setPen(foreColor_);
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption());
 }
-
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void Label::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace forms

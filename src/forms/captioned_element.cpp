@@ -1,0 +1,27 @@
+#include <QMouseEvent>
+
+#include "forms/controls.h"
+
+namespace forms {
+
+CaptionedElement::CaptionedElement(QWidget* parent) : QWidget(parent) {}
+
+void CaptionedElement::setBoundsTwips(int left, int top, int width, int height) {
+    PlaceInTwips(this, left, top, width, height);
+}
+
+void CaptionedElement::setCaption(const QString& text) {
+    caption_ = text;
+    update();
+}
+
+void CaptionedElement::setBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void CaptionedElement::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void CaptionedElement::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void CaptionedElement::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace forms
