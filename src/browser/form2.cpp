@@ -12,7 +12,14 @@ Form2& Form2::instance() {
 void Form2::Show() {
     if (!window_) {
         window_ = new Window();
-        QObject::connect(window_, &QObject::destroyed, [this] { window_ = nullptr; });
+        // A closed window is gone for the actions at once, although Qt deletes it later: the
+        // next Show builds a new one instead of showing the dying one again.
+        Window* window = window_;
+        auto forget = [this, window] {
+            if (window_ == window) window_ = nullptr;
+        };
+        QObject::connect(window_, &forms::Form::Unloaded, forget);
+        QObject::connect(window_, &QObject::destroyed, forget);
     }
     window_->Show();
 }

@@ -10,7 +10,7 @@ namespace browser {
 class WebBrowser;
 
 class Form2 {
-public:
+  public:
     // The single instance (the object lives for the whole process; its window comes and goes).
     static Form2& instance();
 
@@ -30,10 +30,10 @@ public:
     // The open window's browser component, or nullptr (window not open, component missing).
     WebBrowser* WebBrowser1() const;
 
-private:
+  private:
     Form2() = default;
     class Window;
-    Window* window_ = nullptr;  // owned by Qt (deleted on close); cleared when destroyed
+    Window* window_ = nullptr;  // owned by Qt (deleted on close); cleared when closed
 };
 
 // Call before the QApplication exists: turns Chromium's sandbox off only when the process

@@ -56,6 +56,27 @@ class Form::Private : public WindowTarget {
     // The outer size last reported with WM_SIZE: the window manager may add or change the
     // frame after the client area got its size, and that changes the outer size too.
     QSize reportedOuter;
+
+    // A window manager frames and manages a window some time after it was shown. Until the
+    // window is first exposed, a state request could be lost (the manager answers it with the
+    // state it gives every new window) and the frame is not known yet.
+    bool exposedSinceShow = false;
+    std::optional<WindowState> deferredState;
+    void applyState(WindowState state);
+    void onFirstExpose();
+
+    // The outer size the program asked for, kept so that it holds once the frame is known or
+    // when the frame changes; dropped when the user resizes the window or its state changes.
+    struct OuterRequest {
+        std::optional<int> width;  // pixels, frame included
+        std::optional<int> height;
+        QSize frame;   // frame size the client size was worked out with
+        QSize client;  // the client size that was set for it
+    };
+    std::optional<OuterRequest> outerRequest;
+    QSize frameSize() const { return q->frameGeometry().size() - q->size(); }
+    void applyOuterRequest();
+    void followFrame();
 };
 
 LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -92,6 +113,48 @@ LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             return 0;
     }
+}
+
+void Form::Private::applyState(WindowState state) {
+    switch (state) {
+        case WindowState::Minimized:
+            q->QWidget::setWindowState(Qt::WindowMinimized);
+            break;
+        case WindowState::Maximized:
+            q->QWidget::setWindowState(Qt::WindowMaximized);
+            break;
+        case WindowState::Normal:
+            q->QWidget::setWindowState(Qt::WindowNoState);
+            break;
+    }
+}
+
+void Form::Private::onFirstExpose() {
+    exposedSinceShow = true;
+    if (deferredState) {
+        const WindowState state = *deferredState;
+        deferredState.reset();
+        applyState(state);
+    }
+    followFrame();
+}
+
+void Form::Private::applyOuterRequest() {
+    const QSize frame = frameSize();
+    QSize client = q->size();
+    if (outerRequest->width) client.setWidth(std::max(0, *outerRequest->width - frame.width()));
+    if (outerRequest->height) {
+        client.setHeight(std::max(0, *outerRequest->height - frame.height()));
+    }
+    outerRequest->frame = frame;
+    outerRequest->client = client;
+    if (design.border == BorderStyle::FixedToolWindow) q->setFixedSize(client);
+    q->resize(client);
+}
+
+void Form::Private::followFrame() {
+    if (!outerRequest || q->windowState() != WindowState::Normal) return;
+    if (frameSize() != outerRequest->frame) applyOuterRequest();
 }
 
 void Form::Private::beginMove() {
@@ -189,6 +252,7 @@ void Form::Show() {
 void Form::Unload() { close(); }
 
 WindowState Form::windowState() const {
+    if (d_->deferredState) return *d_->deferredState;
     const Qt::WindowStates state = QWidget::windowState();
     if (state & Qt::WindowMinimized) return WindowState::Minimized;
     if (state & Qt::WindowMaximized) return WindowState::Maximized;
@@ -196,17 +260,13 @@ WindowState Form::windowState() const {
 }
 
 void Form::setWindowState(WindowState state) {
-    switch (state) {
-        case WindowState::Minimized:
-            QWidget::setWindowState(Qt::WindowMinimized);
-            break;
-        case WindowState::Maximized:
-            QWidget::setWindowState(Qt::WindowMaximized);
-            break;
-        case WindowState::Normal:
-            QWidget::setWindowState(Qt::WindowNoState);
-            break;
+    d_->outerRequest.reset();
+    if (isVisible() && !d_->exposedSinceShow) {
+        d_->deferredState = state;
+        return;
     }
+    d_->deferredState.reset();
+    d_->applyState(state);
 }
 
 int Form::outerWidth() const { return PixelsToTwips(frameGeometry().width()); }
@@ -217,20 +277,18 @@ void Form::setOuterWidth(int twips) {
     if (windowState() != WindowState::Normal) {
         throw InvalidStateError("the window is maximized or minimized");
     }
-    const int frame = frameGeometry().width() - width();
-    const int client = std::max(0, TwipsToPixels(twips) - frame);
-    if (d_->design.border == BorderStyle::FixedToolWindow) setFixedWidth(client);
-    resize(client, height());
+    if (!d_->outerRequest) d_->outerRequest.emplace();
+    d_->outerRequest->width = TwipsToPixels(twips);
+    d_->applyOuterRequest();
 }
 
 void Form::setOuterHeight(int twips) {
     if (windowState() != WindowState::Normal) {
         throw InvalidStateError("the window is maximized or minimized");
     }
-    const int frame = frameGeometry().height() - height();
-    const int client = std::max(0, TwipsToPixels(twips) - frame);
-    if (d_->design.border == BorderStyle::FixedToolWindow) setFixedHeight(client);
-    resize(width(), client);
+    if (!d_->outerRequest) d_->outerRequest.emplace();
+    d_->outerRequest->height = TwipsToPixels(twips);
+    d_->applyOuterRequest();
 }
 
 void Form::Refresh() { repaint(); }
@@ -269,13 +327,35 @@ bool Form::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: {
             const bool handled = QWidget::event(event);
+            if (event->type() == QEvent::WindowStateChange &&
+                windowState() != WindowState::Normal) {
+                d_->outerRequest.reset();
+            }
             d_->reportedOuter = frameGeometry().size();
             SendMessage(hwnd, WM_SIZE, 0, MakeSizeLParam(width(), height()));
             return handled;
         }
+        case QEvent::WinIdChange:
+            // A child that needs OpenGL (the web view) makes Qt build a new native window.
+            if (QWindow* window = windowHandle()) window->installEventFilter(this);
+            return QWidget::event(event);
         case QEvent::Show:
             if (QWindow* window = windowHandle()) window->installEventFilter(this);
             SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
+            return QWidget::event(event);
+        case QEvent::Move:
+        case QEvent::WindowActivate: {
+            // A frame that arrives late moves the client area or comes with the activation.
+            const bool handled = QWidget::event(event);
+            d_->followFrame();
+            return handled;
+        }
+        case QEvent::Hide:
+            // Minimizing hides a window spontaneously; only a real hide ends its showing.
+            if (!event->spontaneous()) {
+                d_->exposedSinceShow = false;
+                d_->deferredState.reset();
+            }
             return QWidget::event(event);
         case QEvent::Close: {
             const bool handled = QWidget::event(event);
@@ -288,12 +368,17 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    // The window manager puts its frame around the window after the client area got its size;
-    // when the window is exposed the frame is known, and a changed outer size is a resize too.
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
-        frameGeometry().size() != d_->reportedOuter) {
-        d_->reportedOuter = frameGeometry().size();
-        SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+        windowHandle()->isExposed()) {
+        if (!d_->exposedSinceShow) d_->onFirstExpose();
+        d_->followFrame();
+        // The window manager puts its frame around the window after the client area got its
+        // size; when the window is exposed the frame is known, and a changed outer size is a
+        // resize too.
+        if (frameGeometry().size() != d_->reportedOuter) {
+            d_->reportedOuter = frameGeometry().size();
+            SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

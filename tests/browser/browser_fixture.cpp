@@ -1,6 +1,7 @@
 #include "browser/browser_fixture.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -53,8 +54,10 @@ void BrowserTest::clickAt(const QPoint& at) {
 }
 
 void BrowserTest::closeWindow() {
-    if (QWidget* window = form2().window()) window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window() == nullptr; }, 10000));
+    // Closed is gone for Form2 at once; wait until Qt has deleted it too.
+    QPointer<QWidget> window = form2().window();
+    if (window) window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull() && !form2().window(); }, 10000));
 }
 
 int VisibleWindowCount() {

@@ -1,5 +1,6 @@
 // The browser window's shape and states: WebBrowser1 follows the outer size, sizing is refused
 // while maximized or minimized, and a closed window comes back from its design.
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -13,7 +14,7 @@ using forms::InvalidStateError;
 using forms::WindowState;
 
 class WindowTest : public BrowserTest {
-protected:
+  protected:
     // WebBrowser1's size must be the window's outer size (frame and title bar included).
     ::testing::AssertionResult viewCoversOuterSize() {
         const QSize outer(forms::TwipsToPixels(form2().window()->outerWidth()),
@@ -104,6 +105,18 @@ TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
     EXPECT_EQ(form2().window()->windowState(), WindowState::Normal);
     EXPECT_TRUE(viewCoversOuterSize());
     EXPECT_NE(webBrowser()->url(), server_.url("/page"));
+}
+
+TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {
+    form2().Show();
+    QPointer<forms::Form> closed = form2().window();
+    closed->close();  // Qt deletes it later, at the next turn of the event loop
+    form2().Show();
+    ASSERT_NE(form2().window(), nullptr);
+    EXPECT_NE(form2().window(), closed.data());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    ASSERT_NE(form2().window(), nullptr) << "the new window outlives the old one";
+    EXPECT_TRUE(form2().window()->isVisible());
 }
 
 TEST_F(WindowTest, SizingAClosedWindowFails) {

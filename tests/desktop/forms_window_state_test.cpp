@@ -54,6 +54,27 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
         << form.outerWidth() << " x " << form.outerHeight();
 }
 
+// A size requested at once after Show, before the window manager has framed the window (as
+// the launcher's actions do), must hold once it has.
+TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
+    Form form(BrowserLikeDesign());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.Show();
+    form.setOuterWidth(4710);
+    form.setOuterHeight(7995);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form.frameGeometry().size() == QSize(314, 533); }, 3000))
+        << form.frameGeometry().width() << " x " << form.frameGeometry().height();
+    EXPECT_EQ(form.geometry().topLeft(), QPoint(202, 148)) << "the client keeps its place";
+
+    // The user's own resize is kept: the request is not applied again on later events.
+    form.resize(400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(400, 300); }));
+    QTest::qWait(300);
+    EXPECT_EQ(form.size(), QSize(400, 300));
+}
+
 // A handler that sizes something to the outer size must see the frame once the window
 // manager has put it on, although the client area keeps its size.
 TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {

@@ -1,4 +1,5 @@
 // The browser window under a window manager: real frames, maximizing and the fixed position.
+#include <QProcess>
 #include <QTest>
 
 #include "browser/browser_fixture.h"
@@ -10,7 +11,7 @@ namespace {
 using forms::WindowState;
 
 class DesktopWindowTest : public BrowserTest {
-protected:
+  protected:
     QSize outerPixels() {
         return QSize(forms::TwipsToPixels(form2().window()->outerWidth()),
                      forms::TwipsToPixels(form2().window()->outerHeight()));
@@ -32,6 +33,29 @@ protected:
             .toStdString();
     }
 };
+
+// The window manager's own word on a window's state.
+QString NetWmState(const QWidget& window) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
+    xprop.waitForFinished();
+    return QString::fromLatin1(xprop.readAllStandardOutput());
+}
+
+// The launcher maximizes the window at once after showing it, before the window manager has
+// taken it on; the request must not be lost on the way.
+TEST_F(DesktopWindowTest, MaximizedRightAfterTheFirstShow) {
+    form2().Show();
+    form2().setWindowState(WindowState::Maximized);
+    EXPECT_EQ(form2().window()->windowState(), WindowState::Maximized)
+        << "sizing is refused from the start";
+    EXPECT_THROW(form2().setOuterWidth(4710), forms::InvalidStateError);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return NetWmState(*form2().window()).contains("MAXIMIZED_HORZ"); }, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(NetWmState(*form2().window()).contains("MAXIMIZED_VERT"));
+    EXPECT_EQ(form2().window()->windowState(), WindowState::Maximized);
+}
 
 TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
     form2().Show();

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""The built launcher on a real desktop (Xvfb + openbox), driven as a user drives it.
+
+Clicks go through xdotool, windows are closed with the window manager's close (wmctrl -i -c),
+and every page the browser window asks for reaches a loopback proxy that records it, so a test
+can tell which page loaded and which did not. Sizes are read as the window manager sees them:
+the client window plus its _NET_FRAME_EXTENTS.
+
+usage: launcher_browser_states.py PROGRAM [unittest options]
+"""
+import http.server
+import json
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+PROGRAM = None
+RESOURCES = pathlib.Path(__file__).resolve().parents[2] / 'resources'
+
+BROWSER_TITLE = 'Qelvan for IE'
+MAIN_TITLE = 'Tovrin综合应用  测试版'
+MESSAGE_TITLE = '应用'
+CLOSE_FIRST = '请先关闭窗口！'
+
+# Pages by caption: what the proxy sees of each address.
+MAIL = ('163邮箱', 'http://mail.163.com/')
+MUSIC = ('多米动听', 'http://www.duomi.com/webapp/')
+TOOLS = ('QQ工具箱', 'http://tool.chinaz.com/tool.html')
+KANKAN = ('迅雷看看', 'http://www.kankan.com/channel360/channel360_index.html')
+SIZES = {'多米动听': (4710, 7995), 'QQ工具箱': (12495, 8715)}
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=20).stdout
+
+
+def wait_for(predicate, seconds=10.0, step=0.05):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = predicate()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
+class RecordingProxy(http.server.ThreadingHTTPServer):
+    """Answers every request with a small page and remembers the addresses asked for."""
+
+    def __init__(self):
+        self.requests = []
+        self.lock = threading.Lock()
+        super().__init__(('127.0.0.1', 0), ProxyHandler)
+
+    def asked(self):
+        with self.lock:
+            return list(self.requests)
+
+
+class ProxyHandler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        if not self.path.startswith('/favicon') and 'favicon.ico' not in self.path:
+            with self.server.lock:
+                self.server.requests.append(self.path)
+        body = (b'<html><head><title>page</title></head><body>'
+                b'<a id="out" href="http://www.example.com/linked" target="_blank">link</a>'
+                b'</body></html>')
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html; charset=utf-8')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_CONNECT(self):
+        with self.server.lock:
+            self.server.requests.append('https://' + self.path)
+        self.send_error(502)
+
+    def log_message(self, *args):
+        pass
+
+
+class Window:
+    """A top-level client window as the window manager sees it."""
+
+    def __init__(self, wid):
+        self.wid = wid
+
+    def info(self):
+        out = run('xwininfo', '-id', self.wid)
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(':')
+            values[key] = value.strip()
+        return values
+
+    def client_rect(self):
+        info = self.info()
+        return (int(info['Absolute upper-left X']), int(info['Absolute upper-left Y']),
+                int(info['Width']), int(info['Height']))
+
+    def frame_extents(self):
+        out = run('xprop', '-id', self.wid, '_NET_FRAME_EXTENTS')
+        if '=' not in out:
+            return None
+        return tuple(int(v) for v in out.split('=')[1].split(','))
+
+    def outer_size(self):
+        extents = self.frame_extents()
+        if extents is None:
+            return None
+        left, right, top, bottom = extents
+        _, _, width, height = self.client_rect()
+        return (width + left + right, height + top + bottom)
+
+    def states(self):
+        out = run('xprop', '-id', self.wid, '_NET_WM_STATE')
+        return out.split('=', 1)[1] if '=' in out else ''
+
+    def maximized(self):
+        states = self.states()
+        return '_NET_WM_STATE_MAXIMIZED_VERT' in states and '_NET_WM_STATE_MAXIMIZED_HORZ' in states
+
+    def minimized(self):
+        return '_NET_WM_STATE_HIDDEN' in self.states()
+
+
+def press_enter_on(window):
+    """Activates a window and presses Enter on the keyboard, as a user does. (xdotool's
+    --window sends the key to the window instead; when the press closes it, the release fails
+    and the server keeps Enter held down for every later window.)"""
+    run('xdotool', 'windowactivate', '--sync', window)
+    run('xdotool', 'key', 'Return')
+
+
+def windows_titled(title):
+    found = []
+    for line in run('wmctrl', '-l').splitlines():
+        parts = line.split(None, 3)
+        if len(parts) == 4 and parts[3] == title:
+            found.append(parts[0])
+    return found
+
+
+class Launcher:
+    def __init__(self, program, proxy_port, home):
+        env = dict(os.environ)
+        env['QTWEBENGINE_CHROMIUM_FLAGS'] = (
+            '--proxy-server=http://127.0.0.1:%d --proxy-bypass-list=<-loopback>' % proxy_port)
+        env['HOME'] = home
+        env['XDG_CONFIG_HOME'] = os.path.join(home, 'config')
+        env['XDG_DATA_HOME'] = os.path.join(home, 'data')
+        env['XDG_CACHE_HOME'] = os.path.join(home, 'cache')
+        env['XDG_RUNTIME_DIR'] = os.path.join(home, 'runtime')
+        os.makedirs(env['XDG_RUNTIME_DIR'], mode=0o700, exist_ok=True)
+        self.log = open(os.path.join(home, 'launcher.log'), 'w')
+        self.process = subprocess.Popen([program], env=env, stdout=self.log, stderr=self.log)
+        self.main = Window(wait_for(lambda: (windows_titled(MAIN_TITLE) or [None])[0], 20))
+        if self.main.wid is None:
+            raise RuntimeError('the main window did not appear')
+        wait_for(lambda: self.main.frame_extents() is not None)
+        time.sleep(0.5)  # the opening animation
+        self.buttons = self.button_centres()
+
+    def button_centres(self):
+        design = json.loads((RESOURCES / 'form1.json').read_text(encoding='utf-8'))
+        centres = {}
+        for button in design['buttons']:
+            caption = button['properties']['caption']
+            centres[caption] = ((button['left'] + button['width'] // 2) // 15,
+                                (button['top'] + button['height'] // 2) // 15)
+        return centres
+
+    def click(self, caption):
+        # A maximized browser window covers the launcher: bring it to the front first.
+        run('xdotool', 'windowactivate', '--sync', self.main.wid)
+        left, top, _, _ = self.main.client_rect()
+        x, y = self.buttons[caption]
+        run('xdotool', 'mousemove', str(left + x), str(top + y))
+        time.sleep(0.15)
+        run('xdotool', 'click', '1')
+
+    def browser(self):
+        wid = (windows_titled(BROWSER_TITLE) or [None])[0]
+        return Window(wid) if wid else None
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+class BrowserStates(unittest.TestCase):
+    """The browser window's state before a click, and what a maximized or sized page does."""
+
+    def setUp(self):
+        self.proxy = RecordingProxy()
+        threading.Thread(target=self.proxy.serve_forever, daemon=True).start()
+        self.home = tempfile.mkdtemp(prefix='tovrin-desktop-')
+        self.launcher = Launcher(PROGRAM, self.proxy.server_address[1], self.home)
+
+    def tearDown(self):
+        self.launcher.stop()
+        self.proxy.shutdown()
+        self.proxy.server_close()
+        for wid in windows_titled(MESSAGE_TITLE):
+            run('wmctrl', '-i', '-c', wid)
+        if os.environ.get('TOVRIN_KEEP_LOG'):
+            shutil.copy(os.path.join(self.home, 'launcher.log'), os.environ['TOVRIN_KEEP_LOG'])
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # What a user sees.
+
+    def open_page(self, page):
+        """Clicks a page's button and waits until its address was asked for."""
+        caption, address = page
+        count = self.proxy.asked().count(address)
+        self.launcher.click(caption)
+        self.assertTrue(wait_for(lambda: self.proxy.asked().count(address) > count, 20),
+                        '%s did not load %s; asked: %s; windows: %s' %
+                        (caption, address, self.proxy.asked(), run('wmctrl', '-lG')))
+        return wait_for(self.launcher.browser, 10)
+
+    def expect_outer_size(self, browser, caption):
+        width, height = SIZES[caption]
+        wanted = (width // 15, height // 15)
+        self.assertTrue(wait_for(lambda: browser.outer_size() == wanted, 5),
+                        'outer size %s, wanted %s' % (browser.outer_size(), wanted))
+        # It holds: nothing late (a frame, an animation) changes it afterwards.
+        time.sleep(0.5)
+        self.assertEqual(browser.outer_size(), wanted)
+
+    def expect_maximized(self, browser):
+        self.assertTrue(wait_for(browser.maximized, 5), 'not maximized: ' + browser.states())
+
+    def message_box(self):
+        return (windows_titled(MESSAGE_TITLE) or [None])[0]
+
+    def expect_close_first_message(self):
+        box = wait_for(self.message_box, 10)
+        self.assertIsNotNone(box, 'no close-first message')
+        press_enter_on(box)
+        self.assertTrue(wait_for(lambda: self.message_box() is None, 5), 'the box stayed open')
+
+    def expect_no_request(self, address, seconds=1.5):
+        before = self.proxy.asked().count(address)
+        time.sleep(seconds)
+        self.assertEqual(self.proxy.asked().count(address), before, 'loaded %s' % address)
+
+    def close_browser(self, browser):
+        run('wmctrl', '-i', '-c', browser.wid)
+        self.assertTrue(wait_for(lambda: self.launcher.browser() is None, 10),
+                        'the browser window did not close')
+
+    def minimize(self, browser):
+        run('xdotool', 'windowminimize', browser.wid)
+        self.assertTrue(wait_for(browser.minimized, 5), 'not minimized')
+
+    # Not open.
+
+    def test_not_open_maximized_page_opens_maximized(self):
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+
+    def test_not_open_sized_page_takes_its_outer_size(self):
+        browser = self.open_page(MUSIC)
+        self.expect_outer_size(browser, '多米动听')
+        self.assertFalse(browser.maximized())
+
+    # Normal.
+
+    def test_normal_then_maximized_page(self):
+        self.open_page(MUSIC)
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+
+    def test_normal_then_sized_page_takes_the_new_size(self):
+        first = self.open_page(MUSIC)
+        self.expect_outer_size(first, '多米动听')
+        browser = self.open_page(TOOLS)
+        self.assertEqual(browser.wid, first.wid, 'one browser window')
+        self.expect_outer_size(browser, 'QQ工具箱')
+
+    # Maximized.
+
+    def test_maximized_then_maximized_page_stays_maximized(self):
+        self.expect_maximized(self.open_page(MAIL))
+        browser = self.open_page(KANKAN)
+        self.expect_maximized(browser)
+        self.assertIsNone(self.message_box())
+
+    def test_maximized_then_sized_page_asks_to_close_first(self):
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+        self.launcher.click(MUSIC[0])
+        self.expect_close_first_message()
+        self.expect_no_request(MUSIC[1])
+        self.assertTrue(browser.maximized())
+
+    # Minimized.
+
+    def test_minimized_then_maximized_page_is_maximized(self):
+        browser = self.open_page(MUSIC)
+        self.minimize(browser)
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+
+    def test_minimized_then_sized_page_asks_to_close_first(self):
+        browser = self.open_page(MUSIC)
+        self.minimize(browser)
+        self.launcher.click(TOOLS[0])
+        self.expect_close_first_message()
+        self.expect_no_request(TOOLS[1])
+        self.assertTrue(browser.minimized(), 'stays minimized')
+
+    # Closing and reopening, and what came before.
+
+    def test_closed_through_the_window_manager_then_reopened(self):
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+        self.launcher.click(MUSIC[0])
+        self.expect_close_first_message()
+        self.close_browser(browser)
+        browser = self.open_page(MUSIC)
+        self.expect_outer_size(browser, '多米动听')
+        self.close_browser(browser)
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+
+    def test_restored_by_the_user_then_sized_page(self):
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+        run('wmctrl', '-i', '-r', browser.wid, '-b', 'remove,maximized_vert,maximized_horz')
+        self.assertTrue(wait_for(lambda: not browser.maximized(), 5))
+        browser = self.open_page(MUSIC)
+        self.expect_outer_size(browser, '多米动听')
+
+    def test_a_long_sequence_keeps_to_the_table(self):
+        self.launcher.click('疑难解答')
+        box = wait_for(self.message_box, 10)
+        self.assertIsNotNone(box)
+        press_enter_on(box)
+        self.assertTrue(wait_for(lambda: self.message_box() is None, 5))
+        self.launcher.click('关于')
+        self.launcher.click('关于')
+        about = wait_for(lambda: windows_titled('关于'), 10)
+        self.assertEqual(len(about or []), 1, 'one About window')
+        run('wmctrl', '-i', '-c', about[0])
+        self.assertTrue(wait_for(lambda: not windows_titled('关于'), 5))
+        browser = self.open_page(MUSIC)
+        self.expect_outer_size(browser, '多米动听')
+        # A link that asks for a new window opens in the same window.
+        left, top, width, height = browser.client_rect()
+        run('xdotool', 'mousemove', str(left + 20), str(top + 15))
+        time.sleep(0.2)
+        count = self.proxy.asked().count('http://www.example.com/linked')
+        run('xdotool', 'click', '1')
+        self.assertTrue(wait_for(
+            lambda: self.proxy.asked().count('http://www.example.com/linked') > count, 10))
+        self.assertEqual(len(windows_titled(BROWSER_TITLE)), 1)
+        browser = self.open_page(MAIL)
+        self.expect_maximized(browser)
+        self.launcher.click(MUSIC[0])
+        self.expect_close_first_message()
+        self.expect_no_request(MUSIC[1])
+
+
+class Lifetime(unittest.TestCase):
+    """The process ends when its last window closes, and not before."""
+
+    def test_the_process_ends_with_its_last_window(self):
+        proxy = RecordingProxy()
+        threading.Thread(target=proxy.serve_forever, daemon=True).start()
+        home = tempfile.mkdtemp(prefix='tovrin-desktop-')
+        launcher = Launcher(PROGRAM, proxy.server_address[1], home)
+        try:
+            launcher.click(MUSIC[0])
+            browser = wait_for(launcher.browser, 20)
+            self.assertIsNotNone(browser)
+            run('wmctrl', '-i', '-c', launcher.main.wid)
+            self.assertTrue(wait_for(lambda: not windows_titled(MAIN_TITLE), 5))
+            time.sleep(0.5)
+            self.assertIsNone(launcher.process.poll(), 'still running with the browser open')
+            run('wmctrl', '-i', '-c', browser.wid)
+            self.assertEqual(launcher.process.wait(15), 0)
+        finally:
+            launcher.stop()
+            proxy.shutdown()
+            proxy.server_close()
+            shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
