@@ -1,5 +1,7 @@
 #include "browser/form2.h"
 
+#include <stdexcept>
+
 #include "browser/form2_window.h"
 
 namespace browser {
@@ -39,7 +41,11 @@ void Form2::setOuterHeight(int twips) {
 }
 
 void Form2::Navigate(const QString& address) {
-    if (WebBrowser* browser = WebBrowser1()) browser->Navigate(address);
+    if (!window_) throw forms::InvalidStateError("the browser window is not open");
+    // Without its component the window cannot show the page: a failure, not a silent no-op.
+    WebBrowser* browser = WebBrowser1();
+    if (!browser) throw std::runtime_error("the browser component could not be loaded");
+    browser->Navigate(address);
 }
 
 forms::Form* Form2::window() const { return window_; }

@@ -22,7 +22,8 @@ class Form2 {
     // Outer size in twips; throw forms::InvalidStateError while maximized or minimized.
     void setOuterWidth(int twips);
     void setOuterHeight(int twips);
-    // WebBrowser1.Navigate(address): returns at once, the page loads in the background.
+    // WebBrowser1.Navigate(address): returns at once, the page loads in the background. Throws
+    // when the window is not open or its browser component could not be loaded.
     void Navigate(const QString& address);
 
     // The open window, or nullptr when it is not open.

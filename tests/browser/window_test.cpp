@@ -119,9 +119,10 @@ TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {
     EXPECT_TRUE(form2().window()->isVisible());
 }
 
-TEST_F(WindowTest, SizingAClosedWindowFails) {
+TEST_F(WindowTest, SizingOrNavigatingAClosedWindowFails) {
     EXPECT_THROW(form2().setOuterWidth(8100), InvalidStateError);
     EXPECT_THROW(form2().setOuterHeight(5040), InvalidStateError);
+    EXPECT_THROW(form2().Navigate("http://127.0.0.1/"), InvalidStateError);
     EXPECT_EQ(form2().window(), nullptr);
 }
 
