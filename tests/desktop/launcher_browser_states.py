@@ -201,14 +201,17 @@ class Launcher:
         self.log.close()
 
 
-class BrowserStates(unittest.TestCase):
-    """The browser window's state before a click, and what a maximized or sized page does."""
+class LauncherTest(unittest.TestCase):
+    """A launcher of its own for each test, with a fresh home folder and a recording proxy."""
+
+    def program(self):
+        return PROGRAM
 
     def setUp(self):
         self.proxy = RecordingProxy()
         threading.Thread(target=self.proxy.serve_forever, daemon=True).start()
         self.home = tempfile.mkdtemp(prefix='tovrin-desktop-')
-        self.launcher = Launcher(PROGRAM, self.proxy.server_address[1], self.home)
+        self.launcher = Launcher(self.program(), self.proxy.server_address[1], self.home)
 
     def tearDown(self):
         self.launcher.stop()
@@ -266,6 +269,11 @@ class BrowserStates(unittest.TestCase):
     def minimize(self, browser):
         run('xdotool', 'windowminimize', browser.wid)
         self.assertTrue(wait_for(browser.minimized, 5), 'not minimized')
+
+
+
+class BrowserStates(LauncherTest):
+    """The browser window's state before a click, and what a maximized or sized page does."""
 
     # Not open.
 
@@ -374,6 +382,30 @@ class BrowserStates(unittest.TestCase):
         self.launcher.click(MUSIC[0])
         self.expect_close_first_message()
         self.expect_no_request(MUSIC[1])
+
+
+class WithoutTheEngine(LauncherTest):
+    """A launcher whose browser engine module is missing: only Xunlei Kankan's action has a
+    failure path of its own, and answers with the close-first message."""
+
+    def program(self):
+        folder = os.path.join(tempfile.mkdtemp(prefix='tovrin-alone-'), 'bin')
+        os.makedirs(folder)
+        return shutil.copy(PROGRAM, folder)
+
+    def tearDown(self):
+        super().tearDown()
+        shutil.rmtree(os.path.dirname(os.path.dirname(self.launcher.process.args[0])))
+
+    def test_kankan_answers_with_the_close_first_message(self):
+        self.launcher.click(KANKAN[0])
+        self.expect_close_first_message()
+        self.assertIsNotNone(self.launcher.browser(), 'the window stays as the failure left it')
+        self.launcher.click(MAIL[0])
+        time.sleep(1)
+        self.assertIsNone(self.message_box(), 'no failure path of its own')
+        self.assertIsNone(self.launcher.process.poll(), 'the launcher keeps running')
+        self.assertEqual(self.proxy.asked(), [])
 
 
 class Lifetime(unittest.TestCase):
