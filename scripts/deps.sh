@@ -10,7 +10,7 @@ packages=(
   libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils wmctrl
   python3
 )
 
