@@ -12,6 +12,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils wmctrl
   python3
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

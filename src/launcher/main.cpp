@@ -32,6 +32,8 @@ void SetApplicationInfo() {
     QCoreApplication::setOrganizationName(QString::fromUtf8(launcher::kVersionInfo.companyName));
     QCoreApplication::setApplicationVersion(
         QString::fromUtf8(launcher::kVersionInfo.productVersion));
+    // Ties the windows to the installed desktop entry (the Wayland app id, task switchers).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
 }
 
 int TakeScreenshot(const std::string& file) {
