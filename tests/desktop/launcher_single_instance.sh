@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # One launcher per session, on the built program under a window manager: a later start hands
 # over to the running launcher (its minimized main window comes back, raised and active) and
-# exits 0 within a second without a second window; --version, --help and --screenshot still
-# work; what a launcher killed with SIGKILL leaves behind does not block the next start.
+# exits 0 within a second without a second window, and builds the main window again if the
+# user closed it while another window kept the launcher running; --version, --help and
+# --screenshot still work; what a launcher killed with SIGKILL leaves behind does not block
+# the next start.
 # Usage: launcher_single_instance.sh PROGRAM (needs DISPLAY with a window manager)
 set -euo pipefail
 program=${1:?usage: launcher_single_instance.sh PROGRAM}
@@ -21,7 +23,7 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 now_ms() { date +%s%3N; }
-main_windows_of() { xdotool search --onlyvisible --pid "$1" --name 'Tovrin综合应用' 2>/dev/null || true; }
+main_windows_of() { xdotool search --all --onlyvisible --pid "$1" --name 'Tovrin综合应用' 2>/dev/null || true; }
 all_main_windows() { xdotool search --onlyvisible --name 'Tovrin综合应用' 2>/dev/null || true; }
 
 start_launcher() {
@@ -38,6 +40,11 @@ start_launcher() {
 }
 
 window_hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+# Runs a check every 50 ms for up to 3 seconds: the window manager answers in its own time.
+eventually() {
+  for _ in $(seq 1 60); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
 
 start_launcher
 first=$launcher
@@ -45,8 +52,8 @@ main=$window
 sleep 1  # the opening animation
 
 # A later start while the main window is minimized and another window has the focus.
-xdotool windowminimize --sync "$main"
-window_hidden "$main" || fail "the main window did not minimize"
+xdotool windowminimize "$main"
+eventually window_hidden "$main" || fail "the main window did not minimize"
 begin=$(now_ms)
 status=0
 "$program" >"$work/second.log" 2>&1 || status=$?
@@ -104,7 +111,34 @@ start_launcher
 sleep 0.5
 kill -0 "$launcher" 2>/dev/null || fail "the start after the killed launcher did not stay"
 
-# Closed through the window manager: the process ends and the next start is a launcher again.
+# The main window closed while the About window keeps the launcher running: a later start
+# builds the main window again.
+sleep 1  # the opening animation
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + (720 + 735 / 2) / 15)) $((Y + (5280 + 1095 / 2) / 15)) click 1  # "关于"
+about=
+for _ in $(seq 1 100); do
+  about=$(xdotool search --all --onlyvisible --pid "$launcher" --name '^关于$' 2>/dev/null | head -n1 || true)
+  [ -n "$about" ] && break
+  sleep 0.05
+done
+[ -n "$about" ] || fail "the About window did not open"
+wmctrl -i -c "$window"
+for _ in $(seq 1 40); do [ -z "$(main_windows_of "$launcher")" ] && break; sleep 0.05; done
+[ -z "$(main_windows_of "$launcher")" ] || fail "the main window did not close"
+kill -0 "$launcher" 2>/dev/null || fail "the launcher ended while the About window was open"
+"$program" >"$work/second.log" 2>&1 || fail "second start with only the About window open"
+window=
+for _ in $(seq 1 100); do
+  window=$(main_windows_of "$launcher" | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || fail "no main window after the second start"
+
+# Closed through the window manager: the process ends with its last window, and the next
+# start is a launcher again.
+wmctrl -i -c "$about"
 wmctrl -i -c "$window"
 for _ in $(seq 1 100); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$launcher" 2>/dev/null && fail "the launcher did not end with its last window"
