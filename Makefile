@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench install package clean
 
 deps:
 	@bash scripts/deps.sh
@@ -20,6 +20,14 @@ test: build
 
 bench: build
 	@bash scripts/with-desktop.sh bash bench/run.sh $(BUILD_DIR)
+
+# Lays out the desktop application under PREFIX (default: the configured prefix, /usr/local).
+install: build
+	@cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# The Debian package, into build/.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build

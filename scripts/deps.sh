@@ -10,8 +10,9 @@ packages=(
   libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth openbox xdotool wmctrl x11-utils
+  xvfb xauth openbox xdotool x11-utils wmctrl
   python3
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

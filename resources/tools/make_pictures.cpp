@@ -1,6 +1,7 @@
 // Draws the launcher's pictures: the main window's background, the mail banner, the logo of
-// the About window and the application icon. Run it with the pictures directory as argument:
-//   make_pictures resources/pictures
+// the About window and the application icon. Run it with the pictures directory as argument,
+// and a second folder to have the icon drawn at the sizes of the hicolor icon theme as well:
+//   make_pictures resources/pictures packaging/icons
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -165,12 +166,13 @@ QImage Logo() {
     return image;
 }
 
-// A green candy tile with a white "T".
-QImage Icon() {
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+// A green candy tile with a white "T", drawn on a 64-unit grid scaled to `size` pixels.
+QImage Icon(int size = 64) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     const QRectF tile(2, 2, 60, 60);
     QLinearGradient fill(0, 2, 0, 62);
     fill.setColorAt(0.0, QColor(0x6E, 0xD6, 0x7E));
@@ -207,13 +209,24 @@ bool Save(const QImage& image, const QDir& dir, const char* name, const char* fo
     return true;
 }
 
+// hicolor/SIZExSIZE/apps/ID.png for the desktop's menus and task switchers.
+bool SaveThemeIcons(const QDir& dir) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        if (!dir.mkpath(folder)) return false;
+        const QByteArray name = (folder + QStringLiteral("/" TOVRIN_APP_ID ".png")).toUtf8();
+        if (!Save(Icon(size), dir, name.constData(), "PNG")) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PICTURES_DIRECTORY\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURES_DIRECTORY [ICONS_DIRECTORY]\n", argv[0]);
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -225,5 +238,6 @@ int main(int argc, char** argv) {
     const bool ok = Save(background, dir, "background.jpg", "JPEG") &&
                     Save(MailBanner(background), dir, "mail_banner.jpg", "JPEG") &&
                     Save(Logo(), dir, "logo.jpg", "JPEG") && Save(Icon(), dir, "icon.png", "PNG");
-    return ok ? 0 : 1;
+    if (!ok) return 1;
+    return argc == 3 && !SaveThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 1 : 0;
 }

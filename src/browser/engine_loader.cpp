@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QStringList>
 #include <QtGlobal>
 
 #include "browser/graphics_sharing.h"
@@ -11,11 +10,11 @@
 namespace browser {
 namespace {
 
-// Where the module may be: beside the program (an installed copy), then where it was built.
-QStringList ModuleCandidates() {
-    const QString name = QStringLiteral(TOVRIN_BROWSER_ENGINE_NAME);
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(name),
-            QStringLiteral(TOVRIN_BROWSER_ENGINE_BUILT)};
+// The module lies in the program's private library folder, found relative to the program, so
+// an installed copy names no folder of the build that made it and loads no other copy.
+QString ModulePath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(TOVRIN_BROWSER_ENGINE_FOLDER "/" TOVRIN_BROWSER_ENGINE_NAME));
 }
 
 }  // namespace
@@ -24,17 +23,15 @@ CreateWebBrowserFunction WebBrowserFactory() {
     static CreateWebBrowserFunction factory = nullptr;
     if (factory) return factory;
     EnsureSharedGraphicsContext();
-    for (const QString& path : ModuleCandidates()) {
-        // Kept loaded until the process ends: its widgets may live as long as the application.
-        QLibrary module(path);
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!module.load()) continue;
+    // Kept loaded until the process ends: its widgets may live as long as the application.
+    QLibrary module(QDir::cleanPath(ModulePath()));
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (module.load()) {
         factory =
             reinterpret_cast<CreateWebBrowserFunction>(module.resolve(CreateWebBrowserSymbol));
         if (factory) return factory;
     }
-    qWarning("The browser component could not be loaded (%s).",
-             qPrintable(ModuleCandidates().join(QStringLiteral(", "))));
+    qWarning("The browser component could not be loaded (%s).", qPrintable(module.errorString()));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Tovrin综合应用: the launcher's entry point.
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "launcher/form3.h"
 #include "launcher/launch_executor.h"
 #include "launcher/screenshot.h"
+#include "launcher/single_instance.h"
 #include "launcher/version_info.h"
 #ifdef TOVRIN_WITH_BROWSER
 #include "browser/form2.h"
@@ -30,6 +32,8 @@ void SetApplicationInfo() {
     QCoreApplication::setOrganizationName(QString::fromUtf8(launcher::kVersionInfo.companyName));
     QCoreApplication::setApplicationVersion(
         QString::fromUtf8(launcher::kVersionInfo.productVersion));
+    // Ties the windows to the installed desktop entry (the Wayland app id, task switchers).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
 }
 
 int TakeScreenshot(const std::string& file) {
@@ -56,7 +60,16 @@ class ExternalBrowser : public launcher::BrowserTarget {
 };
 #endif
 
-int RunLauncher(QApplication& app) {
+// A later start in this session asked for the main window: restore it if minimized and bring
+// it to the front.
+void BringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
     const QString dir = launcher::ResourceDirectory();
     const launcher::Form1Design mainDesign = launcher::LoadForm1Design(dir + "/form1.json");
     launcher::Form3 about(launcher::LoadForm3Design(dir + "/form3.json"));
@@ -67,8 +80,21 @@ int RunLauncher(QApplication& app) {
     ExternalBrowser browser;
 #endif
     launcher::LaunchExecutor executor(browser, about);
-    auto* form1 = new launcher::Form1(
-        mainDesign, [&executor](const launcher::LaunchAction& action) { executor.Run(action); });
+    const auto newMainWindow = [&] {
+        return new launcher::Form1(mainDesign, [&executor](const launcher::LaunchAction& action) {
+            executor.Run(action);
+        });
+    };
+    QPointer<launcher::Form1> form1 = newMainWindow();
+    // While the browser or About window keeps the process alive, a closed main window is built
+    // again.
+    QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app, [&] {
+        if (!form1) {
+            form1 = newMainWindow();
+            form1->Show();
+        }
+        BringForward(*form1);
+    });
     // For the start-up benchmark: report the first painted frame of the main window and quit.
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
         new launcher::startup::FirstPaintReporter(form1);
@@ -77,6 +103,13 @@ int RunLauncher(QApplication& app) {
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);
     return app.exec();
+}
+
+// Another launcher runs in this session: it shows its main window, and this start ends.
+int HandOver(launcher::SingleInstance& instance) {
+    if (instance.handOver(800)) return 0;
+    std::cerr << "tovrin: a launcher already runs in this session but does not answer\n";
+    return 1;
 }
 
 }  // namespace
@@ -113,7 +146,9 @@ int main(int argc, char** argv) {
         if (command.mode == CommandLine::Mode::Screenshot) {
             return TakeScreenshot(command.screenshotFile);
         }
-        return RunLauncher(app);
+        launcher::SingleInstance instance(launcher::SessionInstancePaths());
+        if (!instance.claim()) return HandOver(instance);
+        return RunLauncher(app, instance);
     } catch (const std::exception& error) {
         // A design file that cannot be used, or a stored button property of the wrong type.
         std::cerr << "tovrin: " << error.what() << '\n';

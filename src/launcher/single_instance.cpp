@@ -1,0 +1,115 @@
+#include "launcher/single_instance.h"
+
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtGlobal>
+
+namespace launcher {
+namespace {
+
+// What a later start sends, and what the running launcher answers once the window is forward.
+constexpr char kShowRequest[] = "show\n";
+constexpr char kShownAnswer[] = "shown\n";
+
+QString FileNamePart(QString text) {
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
+    return text.replace(unsafe, QStringLiteral("-"));
+}
+
+// ":0.1" -> "0"; "host:10.0" -> "host-10". The screen number does not make another session.
+QString X11DisplayPart(const QString& display) {
+    QString name = display;
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = name.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon >= 0 && dot > colon) name.truncate(dot);
+    if (name.startsWith(QLatin1Char(':'))) name.remove(0, 1);
+    return FileNamePart(name);
+}
+
+QString RuntimeFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+    return QDir::tempPath();
+}
+
+}  // namespace
+
+QString SessionName(const QString& waylandDisplay, const QString& x11Display) {
+    if (!waylandDisplay.isEmpty()) {
+        return FileNamePart(QFileInfo(waylandDisplay).fileName());
+    }
+    if (!x11Display.isEmpty()) return QStringLiteral("x11-") + X11DisplayPart(x11Display);
+    return QStringLiteral("nodisplay");
+}
+
+InstancePaths SessionInstancePaths() {
+    const QString session =
+        SessionName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"));
+    // The user id keeps users apart where the temporary folder is shared.
+    const QString base =
+        QDir(RuntimeFolder())
+            .filePath(QStringLiteral("tovrin-%1-%2").arg(QString::number(geteuid()), session));
+    return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
+}
+
+SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
+    : QObject(parent), paths_(paths), lock_(paths.lockFile) {
+    // A launcher may run for days: only a dead owner makes the lock stale, never its age.
+    lock_.setStaleLockTime(0);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* connection = server_.nextPendingConnection()) {
+            connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
+            connect(connection, &QLocalSocket::readyRead, this,
+                    [this, connection] { answer(connection); });
+        }
+    });
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::claim() {
+    if (!lock_.tryLock(0)) return false;
+    // Holding the lock, any socket here was left by a launcher that was killed.
+    QLocalServer::removeServer(paths_.socket);
+    if (!server_.listen(paths_.socket)) {
+        qWarning("Later starts cannot reach this launcher (%s).",
+                 qPrintable(server_.errorString()));
+    }
+    return true;
+}
+
+void SingleInstance::answer(QLocalSocket* connection) {
+    if (!connection->canReadLine()) return;
+    if (connection->readLine() == kShowRequest) {
+        emit activationRequested();
+        connection->write(kShownAnswer);
+    }
+    connection->disconnectFromServer();
+}
+
+bool SingleInstance::handOver(int timeoutMilliseconds) {
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    // The launcher holding the lock may still be starting and not listen yet: try again.
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(paths_.socket);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(kShowRequest);
+            while (!socket.canReadLine() &&
+                   socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            }
+            return socket.canReadLine() && socket.readLine() == kShownAnswer;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+}  // namespace launcher

@@ -1,0 +1,54 @@
+#pragma once
+// One launcher per desktop session. The first start takes the session's lock file and listens
+// on a local socket beside it; a later start finds the lock taken, asks the running launcher
+// through the socket to bring its main window forward and exits. Only the launcher that holds
+// the lock opens the browser profile, so two processes never share its cookies and cache.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace launcher {
+
+struct InstancePaths {
+    QString lockFile;
+    QString socket;
+};
+
+// The session a start belongs to, from WAYLAND_DISPLAY and DISPLAY as a file-name part:
+// "wayland-0", "x11-0" (":0" and ":0.1" are one display), "x11-host-10"; "nodisplay" when both
+// are empty. Every start in one session gets the same name.
+QString SessionName(const QString& waylandDisplay, const QString& x11Display);
+
+// The lock file and socket of this user's launcher in the current session, in the user's
+// runtime folder (XDG_RUNTIME_DIR, else the temporary folder).
+InstancePaths SessionInstancePaths();
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    explicit SingleInstance(const InstancePaths& paths, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the session's lock. True when this process is now the session's launcher: it then
+    // listens for later starts (a socket left by a killed launcher is replaced). False while
+    // another live launcher holds the lock; a lock left by a dead one is taken over.
+    bool claim();
+
+    // For a start that could not claim: asks the running launcher to bring its main window
+    // forward and waits for its answer. False when no launcher answered within the time.
+    bool handOver(int timeoutMilliseconds);
+
+  signals:
+    // A later start asked for the main window; the answer goes back once the handlers ran.
+    void activationRequested();
+
+  private:
+    void answer(class QLocalSocket* connection);
+
+    InstancePaths paths_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+}  // namespace launcher

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# One launcher per session, on the built program under a window manager: a later start hands
+# over to the running launcher (its minimized main window comes back, raised and active) and
+# exits 0 within a second without a second window, and builds the main window again if the
+# user closed it while another window kept the launcher running; --version, --help and
+# --screenshot still work; what a launcher killed with SIGKILL leaves behind does not block
+# the next start.
+# Usage: launcher_single_instance.sh PROGRAM (needs DISPLAY with a window manager)
+set -euo pipefail
+program=${1:?usage: launcher_single_instance.sh PROGRAM}
+[ -n "${DISPLAY:-}" ] || { echo "needs a desktop (scripts/with-desktop.sh)" >&2; exit 1; }
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+launchers=()  # and the other programs this test starts
+cleanup() {
+  for pid in "${launchers[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now_ms() { date +%s%3N; }
+main_windows_of() { xdotool search --all --onlyvisible --pid "$1" --name 'Tovrin综合应用' 2>/dev/null || true; }
+all_main_windows() { xdotool search --onlyvisible --name 'Tovrin综合应用' 2>/dev/null || true; }
+
+start_launcher() {
+  "$program" >"$work/launcher.log" 2>&1 &
+  launchers+=("$!")
+  launcher=$!
+  for _ in $(seq 1 200); do
+    window=$(main_windows_of "$launcher" | head -n1)
+    [ -n "$window" ] && return 0
+    kill -0 "$launcher" 2>/dev/null || { cat "$work/launcher.log" >&2; fail "launcher ended at start"; }
+    sleep 0.05
+  done
+  fail "no main window"
+}
+
+window_hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+# Runs a check every 50 ms for up to 3 seconds: the window manager answers in its own time.
+eventually() {
+  for _ in $(seq 1 60); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
+
+start_launcher
+first=$launcher
+main=$window
+sleep 1  # the opening animation
+
+# A later start while the main window is minimized and another window has the focus.
+xdotool windowminimize "$main"
+eventually window_hidden "$main" || fail "the main window did not minimize"
+begin=$(now_ms)
+status=0
+"$program" >"$work/second.log" 2>&1 || status=$?
+elapsed=$(( $(now_ms) - begin ))
+echo "second start: status $status after $elapsed ms"
+[ "$status" -eq 0 ] || { cat "$work/second.log" >&2; fail "second start exited with $status"; }
+[ "$elapsed" -lt 1000 ] || fail "second start took $elapsed ms"
+kill -0 "$first" 2>/dev/null || fail "the running launcher ended"
+for _ in $(seq 1 40); do
+  window_hidden "$main" || break
+  sleep 0.05
+done
+window_hidden "$main" && fail "the main window is still minimized"
+for _ in $(seq 1 40); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+  sleep 0.05
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the main window is not active"
+[ "$(all_main_windows | wc -l)" -eq 1 ] || fail "more than one main window"
+
+# A later start while another program's window is in front and has the focus.
+xmessage -name other -title 'another program' -geometry 400x300+0+0 'another program' &
+other_pid=$!
+launchers+=("$other_pid")
+other=
+for _ in $(seq 1 100); do
+  other=$(xdotool search --onlyvisible --name '^another program$' 2>/dev/null | head -n1 || true)
+  [ -n "$other" ] && break
+  sleep 0.05
+done
+[ -n "$other" ] || fail "no other window"
+xdotool windowactivate --sync "$other"
+"$program" >"$work/second.log" 2>&1 || fail "second start in front of another window"
+for _ in $(seq 1 40); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+  sleep 0.05
+done
+[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the main window did not come in front"
+kill "$other_pid"
+
+# The options that do not run the launcher work as before while it runs.
+"$program" --version | grep -q 'ProductName: Tovrin综合应用' || fail "--version"
+"$program" --help | grep -q -- '--screenshot FILE' || fail "--help"
+"$program" --screenshot "$work/shot.png" || fail "--screenshot"
+[ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "--screenshot wrote no PNG"
+[ "$(all_main_windows | wc -l)" -eq 1 ] || fail "an option opened a window"
+
+# Killed: its lock file and socket stay, and the next start becomes the launcher.
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+ls "$XDG_RUNTIME_DIR"/tovrin-*.socket >/dev/null || fail "the killed launcher left no socket"
+ls "$XDG_RUNTIME_DIR"/tovrin-*.lock >/dev/null || fail "the killed launcher left no lock file"
+start_launcher
+sleep 0.5
+kill -0 "$launcher" 2>/dev/null || fail "the start after the killed launcher did not stay"
+
+# The main window closed while the About window keeps the launcher running: a later start
+# builds the main window again.
+sleep 1  # the opening animation
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + (720 + 735 / 2) / 15)) $((Y + (5280 + 1095 / 2) / 15)) click 1  # "关于"
+about=
+for _ in $(seq 1 100); do
+  about=$(xdotool search --all --onlyvisible --pid "$launcher" --name '^关于$' 2>/dev/null | head -n1 || true)
+  [ -n "$about" ] && break
+  sleep 0.05
+done
+[ -n "$about" ] || fail "the About window did not open"
+wmctrl -i -c "$window"
+for _ in $(seq 1 40); do [ -z "$(main_windows_of "$launcher")" ] && break; sleep 0.05; done
+[ -z "$(main_windows_of "$launcher")" ] || fail "the main window did not close"
+kill -0 "$launcher" 2>/dev/null || fail "the launcher ended while the About window was open"
+"$program" >"$work/second.log" 2>&1 || fail "second start with only the About window open"
+window=
+for _ in $(seq 1 100); do
+  window=$(main_windows_of "$launcher" | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || fail "no main window after the second start"
+
+# Closed through the window manager: the process ends with its last window, and the next
+# start is a launcher again.
+wmctrl -i -c "$about"
+wmctrl -i -c "$window"
+for _ in $(seq 1 100); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$launcher" 2>/dev/null && fail "the launcher did not end with its last window"
+start_launcher
+echo "PASS"

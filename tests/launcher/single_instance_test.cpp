@@ -1,0 +1,148 @@
+// One launcher per session: the lock, the hand-over through the local socket, and what a killed
+// launcher leaves behind.
+#include "launcher/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace launcher {
+namespace {
+
+TEST(SingleInstanceTest, SessionNameComesFromTheDisplay) {
+    const struct {
+        const char* wayland;
+        const char* x11;
+        const char* expected;
+    } cases[] = {
+        {"", ":0", "x11-0"},
+        {"", ":0.1", "x11-0"},
+        {"", ":12", "x11-12"},
+        {"", "localhost:10.0", "x11-localhost-10"},
+        {"", "/tmp/launch-x/org.xquartz:0", "x11--tmp-launch-x-org.xquartz-0"},
+        {"wayland-0", ":1", "wayland-0"},
+        {"/run/user/1000/wayland-1", "", "wayland-1"},
+        {"", "", "nodisplay"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SessionName(QString::fromUtf8(c.wayland), QString::fromUtf8(c.x11)),
+                  QString::fromUtf8(c.expected))
+            << c.wayland << " | " << c.x11;
+    }
+}
+
+TEST(SingleInstanceTest, PathsLieInTheRuntimeFolderAndNameTheSession) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("DISPLAY", ":7.0");
+    qunsetenv("WAYLAND_DISPLAY");
+    const InstancePaths paths = SessionInstancePaths();
+    EXPECT_EQ(QFileInfo(paths.lockFile).absolutePath(), runtime.path());
+    EXPECT_EQ(QFileInfo(paths.socket).absolutePath(), runtime.path());
+    const QString user = QString::number(geteuid());
+    EXPECT_EQ(QFileInfo(paths.lockFile).fileName(), "tovrin-" + user + "-x11-7.lock");
+    EXPECT_EQ(QFileInfo(paths.socket).fileName(), "tovrin-" + user + "-x11-7.socket");
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    qputenv("DISPLAY", display);
+}
+
+class SingleInstanceFixture : public ::testing::Test {
+  protected:
+    InstancePaths paths() const {
+        return {folder_.filePath("launcher.lock"), folder_.filePath("launcher.socket")};
+    }
+
+    // Runs `handOver` of a later start on its own thread while this thread serves the events
+    // of the running launcher, as two processes would.
+    bool handOverFromAnotherStart(int timeoutMilliseconds) {
+        std::atomic<int> result{-1};
+        std::thread later([&] {
+            SingleInstance start(paths());
+            result = start.claim() ? 2 : int(start.handOver(timeoutMilliseconds));
+        });
+        while (result < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        later.join();
+        EXPECT_NE(result, 2) << "the later start took the lock";
+        return result == 1;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(SingleInstanceFixture, TheFirstStartClaimsAndALaterOneHandsOver) {
+    SingleInstance running(paths());
+    int activations = 0;
+    QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++activations; });
+    ASSERT_TRUE(running.claim());
+    EXPECT_TRUE(handOverFromAnotherStart(2000));
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(handOverFromAnotherStart(2000));
+    EXPECT_EQ(activations, 2);
+}
+
+TEST_F(SingleInstanceFixture, TheLockIsFreeAgainWhenTheLauncherEnds) {
+    {
+        SingleInstance running(paths());
+        ASSERT_TRUE(running.claim());
+    }
+    SingleInstance next(paths());
+    EXPECT_TRUE(next.claim());
+}
+
+TEST_F(SingleInstanceFixture, ALauncherThatDoesNotAnswerFailsTheHandOverInTime) {
+    QLockFile holder(paths().lockFile);  // a live owner that does not listen
+    ASSERT_TRUE(holder.tryLock(0));
+    SingleInstance later(paths());
+    EXPECT_FALSE(later.claim());
+    EXPECT_FALSE(later.handOver(200));
+}
+
+// What a launcher killed with SIGKILL leaves: its lock file, naming a process that is gone,
+// and its socket file with nobody listening.
+void LeaveKilledLauncherBehind(const InstancePaths& paths) {
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(paths.lockFile);
+        _exit(lock.tryLock(0) ? 0 : 1);  // _exit: the lock file stays
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = paths.socket.toLocal8Bit();
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+    ASSERT_TRUE(QFileInfo::exists(paths.lockFile));
+    ASSERT_TRUE(QFileInfo::exists(paths.socket));
+}
+
+TEST_F(SingleInstanceFixture, WhatAKilledLauncherLeftDoesNotBlockTheNextStart) {
+    LeaveKilledLauncherBehind(paths());
+    SingleInstance next(paths());
+    int activations = 0;
+    QObject::connect(&next, &SingleInstance::activationRequested, [&] { ++activations; });
+    ASSERT_TRUE(next.claim());
+    EXPECT_TRUE(handOverFromAnotherStart(2000));
+    EXPECT_EQ(activations, 1);
+}
+
+}  // namespace
+}  // namespace launcher
