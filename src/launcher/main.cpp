@@ -1,6 +1,8 @@
 // Tovrin综合应用: the launcher's entry point.
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "launcher/command_line.h"
 #include "launcher/design_error.h"
+#include "launcher/design_export.h"
 #include "launcher/design_file.h"
 #include "launcher/external_opener.h"
 #include "launcher/first_paint_report.h"
@@ -15,6 +18,7 @@
 #include "launcher/form3.h"
 #include "launcher/launch_executor.h"
 #include "launcher/screenshot.h"
+#include "launcher/user_design.h"
 #include "launcher/version_info.h"
 #ifdef TOVRIN_WITH_BROWSER
 #include "browser/form2.h"
@@ -32,10 +36,15 @@ void SetApplicationInfo() {
         QString::fromUtf8(launcher::kVersionInfo.productVersion));
 }
 
+// The designs a start uses; problems with the user's files go to standard error.
+launcher::StartDesigns LoadDesigns() {
+    launcher::StartDesigns designs = launcher::LoadStartDesigns();
+    launcher::PrintDesignProblems(designs.problems);
+    return designs;
+}
+
 int TakeScreenshot(const std::string& file) {
-    const launcher::Form1Design design =
-        launcher::LoadForm1Design(launcher::ResourceDirectory() + "/form1.json");
-    const QImage picture = launcher::DrawMainWindow(design);
+    const QImage picture = launcher::DrawMainWindow(LoadDesigns().main);
     const QString path = QString::fromLocal8Bit(file.c_str());
     if (!picture.save(path, "PNG")) {
         std::cerr << "tovrin: cannot write " << file << '\n';
@@ -56,10 +65,22 @@ class ExternalBrowser : public launcher::BrowserTarget {
 };
 #endif
 
+int ExportDesign(const std::string& directory) {
+    launcher::ExportDesign(QString::fromLocal8Bit(directory.c_str()));
+    std::cout << "tovrin: the built-in design is in " << directory << '\n';
+    return 0;
+}
+
+// Off screen nobody could dismiss a message box, so there standard error says it all.
+bool OnDesktop() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 int RunLauncher(QApplication& app) {
-    const QString dir = launcher::ResourceDirectory();
-    const launcher::Form1Design mainDesign = launcher::LoadForm1Design(dir + "/form1.json");
-    launcher::Form3 about(launcher::LoadForm3Design(dir + "/form3.json"));
+    const launcher::StartDesigns designs = LoadDesigns();
+    const launcher::Form1Design& mainDesign = designs.main;
+    launcher::Form3 about(designs.about);
     QApplication::setWindowIcon(mainDesign.window.icon);
 #ifdef TOVRIN_WITH_BROWSER
     launcher::Form2BrowserTarget browser;
@@ -74,6 +95,10 @@ int RunLauncher(QApplication& app) {
         new launcher::startup::FirstPaintReporter(form1);
     }
     form1->Show();
+    if (!designs.problems.empty() && OnDesktop()) {
+        QTimer::singleShot(0, form1,
+                           [&designs] { launcher::ShowDesignProblems(designs.problems); });
+    }
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);
     return app.exec();
@@ -95,6 +120,7 @@ int main(int argc, char** argv) {
             std::cerr << "tovrin: " << command.error << "\n" << launcher::HelpText("tovrin");
             return 2;
         case CommandLine::Mode::Screenshot:
+        case CommandLine::Mode::ExportDesign:
             qputenv("QT_QPA_PLATFORM", "offscreen");
             break;
         case CommandLine::Mode::Run:
@@ -112,6 +138,9 @@ int main(int argc, char** argv) {
     try {
         if (command.mode == CommandLine::Mode::Screenshot) {
             return TakeScreenshot(command.screenshotFile);
+        }
+        if (command.mode == CommandLine::Mode::ExportDesign) {
+            return ExportDesign(command.exportDirectory);
         }
         return RunLauncher(app);
     } catch (const std::exception& error) {
