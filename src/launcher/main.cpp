@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         }
         return RunLauncher(app);
     } catch (const std::exception& error) {
-        // A design file that cannot be used, or a stored button property of the wrong type.
+        // A built-in design that cannot be used, or an export that cannot be written.
         std::cerr << "tovrin: " << error.what() << '\n';
         return 1;
     }
