@@ -19,6 +19,7 @@
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
 #include "launcher/form1.h"
+#include "launcher/service_recorders.h"
 
 namespace launcher {
 namespace {
@@ -184,10 +185,10 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         {"missing picture", std::nullopt,
          [](QJsonObject& form1) {
              QJsonObject window = form1["window"].toObject();
-             window["picture"] = "pictures/gone.jpg";
+             window["picture"] = "pictures/gone\nnow.jpg";
              form1["window"] = window;
          },
-         "form1.json: window: picture \"pictures/gone.jpg\" cannot be read"},
+         "form1.json: window: picture \"pictures/gone now.jpg\" cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +231,18 @@ TEST_F(UserDesignTest, AnUnreadableFileIsReported) {
     EXPECT_TRUE(designs.problems[0].startsWith(file("form3.json") + ": cannot be read"))
         << designs.problems[0].toStdString();
     EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+}
+
+TEST(DesignProblemsTest, AllProblemsShareOneMessageBox) {
+    testing::MessageRecorder boxes;
+    ShowDesignProblems({});
+    EXPECT_TRUE(boxes.shown.empty());
+    ShowDesignProblems(
+        {QStringLiteral("/a/form1.json: one"), QStringLiteral("/a/form3.json: two")});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "/a/form1.json: one\n\n/a/form3.json: two");
+    EXPECT_EQ(boxes.shown[0].caption, "应用");
+    EXPECT_EQ(boxes.shown[0].icon, forms::MessageIcon::Warning);
 }
 
 TEST(UserDesignFolderTest, FollowsXdgConfigHome) {
