@@ -1,5 +1,6 @@
 #include "launcher/button_design.h"
 
+#include "launcher/action_design.h"
 #include "launcher/font_design.h"
 #include "launcher/himetric.h"
 
@@ -69,16 +70,18 @@ ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName
 
     const JsonFields fields(element.toObject(),
                             QStringLiteral("%1: button %2").arg(fileName, design.name));
-    fields.rejectUnknownKeys(
-        {"name", "left", "top", "width", "height", "tabIndex", "toolTipText", "properties"});
+    fields.rejectUnknownKeys({"name", "left", "top", "width", "height", "tabIndex", "toolTipText",
+                              "properties", "action"});
     design.left = fields.requireInt("left");
     design.top = fields.requireInt("top");
     design.width = fields.requireSize("width");
     design.height = fields.requireSize("height");
     design.tabIndex = fields.requireSize("tabIndex");
     design.toolTipText = fields.requireString("toolTipText");
-    design.properties =
-        ReadStoredProperties(fields.requireObject("properties"), design.width, design.height);
+    const JsonFields properties = fields.requireObject("properties");
+    design.properties = ReadStoredProperties(properties, design.width, design.height);
+    const QString caption = properties.optionalString("Caption").value_or(design.toolTipText);
+    design.action = ReadLaunchAction(fields.requireObject("action"), design.name, caption);
     return design;
 }
 

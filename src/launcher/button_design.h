@@ -2,11 +2,13 @@
 // One button of a design file:
 //   {"name": "CandyButton1", "left": 4080, "top": 3360, "width": 1335, "height": 495,
 //    "tabIndex": 0, "toolTipText": "163邮箱",
-//    "properties": { the button's stored property set, see ReadStoredProperties }}
+//    "properties": { the button's stored property set, see ReadStoredProperties },
+//    "action": { what a click does, see action_design.h }}
 #include <QString>
 
 #include "candybutton/property_bag.h"
 #include "launcher/json_fields.h"
+#include "launcher/launch_action.h"
 
 namespace launcher {
 
@@ -21,6 +23,7 @@ struct ButtonDesign {
     // What the button reads when it is created: its persistent properties under their keys,
     // plus its size in HIMETRIC as "_ExtentX" and "_ExtentY".
     candy::MemoryPropertyBag properties;
+    LaunchAction action;
 };
 
 // Element `index` of the "buttons" list of `fileName`.

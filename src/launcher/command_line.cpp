@@ -19,12 +19,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         result.mode = CommandLine::Mode::Version;
     } else if (first == "--help" || first == "-h") {
         result.mode = CommandLine::Mode::Help;
-    } else if (first == "--screenshot") {
+    } else if (first == "--screenshot" || first == "--export-design") {
+        const bool screenshot = first == "--screenshot";
         if (arguments.size() < 2 || arguments[1].empty()) {
-            return invalid("--screenshot needs a file name");
+            return invalid(first + (screenshot ? " needs a file name" : " needs a folder"));
         }
-        result.mode = CommandLine::Mode::Screenshot;
-        result.screenshotFile = arguments[1];
+        result.mode = screenshot ? CommandLine::Mode::Screenshot : CommandLine::Mode::ExportDesign;
+        (screenshot ? result.screenshotFile : result.exportDirectory) = arguments[1];
         if (arguments.size() > 2) return invalid("unexpected argument: " + arguments[2]);
         return result;
     } else {
@@ -36,14 +37,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText(const std::string& programName) {
     return "Usage: " + programName +
-           " [--version | --help | --screenshot FILE]\n"
+           " [--version | --help | --screenshot FILE | --export-design DIR]\n"
            "\n"
            "Tovrin综合应用: opens web applications from one small window.\n"
            "\n"
-           "  (no option)        open the launcher window\n"
-           "  --screenshot FILE  draw the launcher window off screen into a PNG file and exit\n"
-           "  --version          print the version record and exit\n"
-           "  --help             print this help and exit\n";
+           "  (no option)          open the launcher window\n"
+           "  --screenshot FILE    draw the launcher window off screen into a PNG file and exit\n"
+           "  --export-design DIR  write the built-in design (form1.json, form3.json and their\n"
+           "                       pictures) into DIR, to edit and copy to ~/.config/tovrin\n"
+           "  --version            print the version record and exit\n"
+           "  --help               print this help and exit\n"
+           "\n"
+           "A form1.json or form3.json in $XDG_CONFIG_HOME/tovrin (~/.config/tovrin) replaces\n"
+           "the built-in design of the main or the About window.\n";
 }
 
 bool HaveDisplay() {

@@ -6,10 +6,11 @@
 namespace launcher {
 
 struct CommandLine {
-    enum class Mode { Run, Version, Help, Screenshot, Invalid };
+    enum class Mode { Run, Version, Help, Screenshot, ExportDesign, Invalid };
     Mode mode = Mode::Run;
-    std::string screenshotFile;  // Mode::Screenshot
-    std::string error;           // Mode::Invalid: what is wrong, one line
+    std::string screenshotFile;   // Mode::Screenshot
+    std::string exportDirectory;  // Mode::ExportDesign
+    std::string error;            // Mode::Invalid: what is wrong, one line
 };
 
 // `arguments` without the program name.

@@ -28,7 +28,7 @@ DesignFile ReadDesignFile(const QString& path) {
         throw DesignError(
             QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()).toStdString());
     }
-    return {info.fileName(), info.absolutePath(), file.readAll()};
+    return {info.absoluteFilePath(), info.absolutePath(), file.readAll()};
 }
 
 QString ResourceDirectory() {

@@ -6,7 +6,7 @@
 namespace launcher {
 
 struct DesignFile {
-    QString name;       // the file name alone, for messages
+    QString name;       // the file's full path, for messages
     QString directory;  // where the pictures it names are looked up
     QByteArray bytes;
 };

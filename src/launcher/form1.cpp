@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "forms/window_registry.h"
-#include "launcher/launch_table.h"
 
 namespace launcher {
 
@@ -12,9 +11,8 @@ Form1::Form1(const Form1Design& design, ActionRunner actionRunner)
     : forms::Form(design.window), runAction_(std::move(actionRunner)) {
     setObjectName(QStringLiteral("Form1"));
     for (const ButtonDesign& buttonDesign : design.buttons) {
-        const QString name = buttonDesign.name;
-        buttons_.push_back(
-            CreateLauncherButton(this, buttonDesign, [this, name] { runAction(name); }));
+        buttons_.push_back(CreateLauncherButton(
+            this, buttonDesign, [this, action = buttonDesign.action] { runAction(action); }));
     }
     image1_ = new forms::ImageBox(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -45,15 +43,13 @@ void Form1::onBackgroundMouseDown() {
     forms::SendMessage(handle(), forms::WM_NCLBUTTONDOWN, forms::HTCAPTION, 0);
 }
 
-void Form1::runAction(const QString& buttonName) {
-    const LaunchAction* action = FindLaunchAction(buttonName);
-    if (action == nullptr) return;
+void Form1::runAction(const LaunchAction& action) {
     // A failure must not unwind through the event loop; the actions that answer failures
     // have done so already.
     try {
-        runAction_(*action);
+        runAction_(action);
     } catch (const std::exception& error) {
-        qWarning().noquote() << buttonName << "failed:" << error.what();
+        qWarning().noquote() << action.buttonName << "failed:" << error.what();
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the background picture, the mail banner Image1 and the 23 buttons. A press
+// The main window: the background picture, the mail banner Image1 and the buttons. A press
 // on the background with any mouse button drags the window; a double-click there closes it.
 #include <QString>
 #include <functional>
@@ -19,8 +19,8 @@ class Form1 : public forms::Form {
     // Runs the action of a clicked button.
     using ActionRunner = std::function<void(const LaunchAction&)>;
 
-    // Builds the window and its controls from the design (checked by ParseForm1Design: every
-    // button has an action). The window deletes itself when it is closed.
+    // Builds the window and its controls from the design; a click on a button runs the action
+    // its design gives it. The window deletes itself when it is closed.
     Form1(const Form1Design& design, ActionRunner actionRunner);
 
     // The buttons in creation order; nullptr for an unknown name.
@@ -31,7 +31,7 @@ class Form1 : public forms::Form {
   private:
     void onLoad();
     void onBackgroundMouseDown();
-    void runAction(const QString& buttonName);
+    void runAction(const LaunchAction& action);
 
     ActionRunner runAction_;
     forms::ImageBox* image1_ = nullptr;

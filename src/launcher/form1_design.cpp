@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include "launcher/design_file.h"
-#include "launcher/launch_table.h"
 #include "launcher/window_design.h"
 
 namespace launcher {
@@ -23,9 +22,6 @@ Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
         const JsonFields place(QJsonObject(),
                                QStringLiteral("%1: button %2").arg(fileName, button.name));
         if (names.contains(button.name)) place.fail(QStringLiteral("appears more than once"));
-        if (FindLaunchAction(button.name) == nullptr) {
-            place.fail(QStringLiteral("no launch action has this name"));
-        }
         names.insert(button.name);
         design.buttons.push_back(std::move(button));
     }

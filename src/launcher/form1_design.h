@@ -20,8 +20,8 @@ struct Form1Design {
     std::vector<ButtonDesign> buttons;  // creation order
 };
 
-// Reads a design from its text; `fileName` names it in error messages. Every button must
-// have a row in the launch table. Throws DesignError.
+// Reads a design from its text; `fileName` names it in error messages. Button names must
+// differ from each other. Throws DesignError.
 Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
                              const PictureLoader& pictures);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed actions of the 23 launcher buttons.
+// The actions of the built-in main-window design, the launcher's own 23 rows.
 #include <QString>
 #include <span>
 
@@ -7,10 +7,10 @@
 
 namespace launcher {
 
-// The rows in button-number order, CandyButton1 to CandyButton23.
+// The rows in the built-in design's creation order (CandyButton1 to 21, 23, 22).
 std::span<const LaunchAction> LaunchTable();
 
-// The row of a button, or nullptr for a name that has no action.
+// The built-in row of a button, or nullptr for a name that has none.
 const LaunchAction* FindLaunchAction(const QString& buttonName);
 
 }  // namespace launcher

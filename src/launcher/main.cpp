@@ -1,7 +1,9 @@
 // Tovrin综合应用: the launcher's entry point.
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "launcher/command_line.h"
 #include "launcher/design_error.h"
+#include "launcher/design_export.h"
 #include "launcher/design_file.h"
 #include "launcher/external_opener.h"
 #include "launcher/first_paint_report.h"
@@ -17,6 +20,7 @@
 #include "launcher/launch_executor.h"
 #include "launcher/screenshot.h"
 #include "launcher/single_instance.h"
+#include "launcher/user_design.h"
 #include "launcher/version_info.h"
 #ifdef TOVRIN_WITH_BROWSER
 #include "browser/form2.h"
@@ -36,10 +40,15 @@ void SetApplicationInfo() {
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
 }
 
+// The designs a start uses; problems with the user's files go to standard error.
+launcher::StartDesigns LoadDesigns() {
+    launcher::StartDesigns designs = launcher::LoadStartDesigns();
+    launcher::PrintDesignProblems(designs.problems);
+    return designs;
+}
+
 int TakeScreenshot(const std::string& file) {
-    const launcher::Form1Design design =
-        launcher::LoadForm1Design(launcher::ResourceDirectory() + "/form1.json");
-    const QImage picture = launcher::DrawMainWindow(design);
+    const QImage picture = launcher::DrawMainWindow(LoadDesigns().main);
     const QString path = QString::fromLocal8Bit(file.c_str());
     if (!picture.save(path, "PNG")) {
         std::cerr << "tovrin: cannot write " << file << '\n';
@@ -60,6 +69,18 @@ class ExternalBrowser : public launcher::BrowserTarget {
 };
 #endif
 
+int ExportDesign(const std::string& directory) {
+    launcher::ExportDesign(QString::fromLocal8Bit(directory.c_str()));
+    std::cout << "tovrin: the built-in design is in " << directory << '\n';
+    return 0;
+}
+
+// Off screen nobody could dismiss a message box, so there standard error says it all.
+bool OnDesktop() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 // A later start in this session asked for the main window: restore it if minimized and bring
 // it to the front.
 void BringForward(QWidget& window) {
@@ -70,9 +91,9 @@ void BringForward(QWidget& window) {
 }
 
 int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
-    const QString dir = launcher::ResourceDirectory();
-    const launcher::Form1Design mainDesign = launcher::LoadForm1Design(dir + "/form1.json");
-    launcher::Form3 about(launcher::LoadForm3Design(dir + "/form3.json"));
+    const launcher::StartDesigns designs = LoadDesigns();
+    const launcher::Form1Design& mainDesign = designs.main;
+    launcher::Form3 about(designs.about);
     QApplication::setWindowIcon(mainDesign.window.icon);
 #ifdef TOVRIN_WITH_BROWSER
     launcher::Form2BrowserTarget browser;
@@ -100,6 +121,10 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
         new launcher::startup::FirstPaintReporter(form1);
     }
     form1->Show();
+    if (!designs.problems.empty() && OnDesktop()) {
+        QTimer::singleShot(0, form1,
+                           [&designs] { launcher::ShowDesignProblems(designs.problems); });
+    }
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);
     return app.exec();
@@ -128,6 +153,7 @@ int main(int argc, char** argv) {
             std::cerr << "tovrin: " << command.error << "\n" << launcher::HelpText("tovrin");
             return 2;
         case CommandLine::Mode::Screenshot:
+        case CommandLine::Mode::ExportDesign:
             qputenv("QT_QPA_PLATFORM", "offscreen");
             break;
         case CommandLine::Mode::Run:
@@ -146,11 +172,14 @@ int main(int argc, char** argv) {
         if (command.mode == CommandLine::Mode::Screenshot) {
             return TakeScreenshot(command.screenshotFile);
         }
+        if (command.mode == CommandLine::Mode::ExportDesign) {
+            return ExportDesign(command.exportDirectory);
+        }
         launcher::SingleInstance instance(launcher::SessionInstancePaths());
         if (!instance.claim()) return HandOver(instance);
         return RunLauncher(app, instance);
     } catch (const std::exception& error) {
-        // A design file that cannot be used, or a stored button property of the wrong type.
+        // A built-in design that cannot be used, or an export that cannot be written.
         std::cerr << "tovrin: " << error.what() << '\n';
         return 1;
     }

@@ -15,6 +15,7 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         std::vector<std::string> arguments;
         Mode mode;
         std::string file;
+        std::string directory = "";
     } cases[] = {
         {{}, Mode::Run, ""},
         {{"--version"}, Mode::Version, ""},
@@ -25,6 +26,12 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         {{"--screenshot"}, Mode::Invalid, ""},
         {{"--screenshot", ""}, Mode::Invalid, ""},
         {{"--screenshot", "a.png", "b.png"}, Mode::Invalid, ""},
+        {{"--export-design", "design"}, Mode::ExportDesign, "", "design"},
+        {{"--export-design", "/tmp/a b"}, Mode::ExportDesign, "", "/tmp/a b"},
+        {{"--export-design"}, Mode::Invalid, ""},
+        {{"--export-design", ""}, Mode::Invalid, ""},
+        {{"--export-design", "a", "b"}, Mode::Invalid, ""},
+        {{"--screenshot", "a.png", "--export-design", "b"}, Mode::Invalid, ""},
         {{"--version", "--help"}, Mode::Invalid, ""},
         {{"--bogus"}, Mode::Invalid, ""},
         {{"http://example.com"}, Mode::Invalid, ""},
@@ -33,6 +40,7 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         const CommandLine parsed = ParseCommandLine(c.arguments);
         EXPECT_EQ(parsed.mode, c.mode) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.screenshotFile, c.file);
+        EXPECT_EQ(parsed.exportDirectory, c.directory);
         EXPECT_EQ(parsed.error.empty(), c.mode != Mode::Invalid);
     }
 }

@@ -1,4 +1,4 @@
-// The button table: kinds, sizes and the addresses as they are handed on.
+// The built-in design's button actions: kinds, sizes and the addresses as they are handed on.
 #include "launcher/launch_table.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +67,11 @@ SplitAddress Split(const QString& address) {
 
 TEST(LaunchTableTest, RowsMatchTheButtons) {
     ASSERT_EQ(LaunchTable().size(), std::size(kRows));
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& expected = kRows[i];
-        const LaunchAction& action = LaunchTable()[i];
+    for (const Row& expected : kRows) {
         SCOPED_TRACE(expected.button);
+        const LaunchAction* found = FindLaunchAction(QString::fromUtf8(expected.button));
+        ASSERT_NE(found, nullptr);
+        const LaunchAction& action = *found;
         EXPECT_EQ(action.buttonName, QString::fromUtf8(expected.button));
         EXPECT_EQ(action.caption, QString::fromUtf8(expected.caption));
         EXPECT_EQ(action.kind, expected.kind);

@@ -1,0 +1,33 @@
+#pragma once
+// The user's own designs: form1.json and form3.json in the launcher's configuration folder
+// replace the built-in main-window and About-window designs. A file that cannot be used is
+// reported and the built-in design takes its place; the launcher never writes to the folder.
+#include <QString>
+#include <vector>
+
+#include "launcher/form1_design.h"
+#include "launcher/form3_design.h"
+
+namespace launcher {
+
+// $XDG_CONFIG_HOME/tovrin, or ~/.config/tovrin when the variable is unset, empty or not an
+// absolute path.
+QString UserDesignDirectory();
+
+struct StartDesigns {
+    Form1Design main;
+    Form3Design about;
+    // One line for each user file that could not be used: its full path, where in it, what.
+    std::vector<QString> problems;
+};
+
+// The designs a start uses, each the user's own where it exists and can be used.
+StartDesigns LoadStartDesigns();
+
+// Writes each problem as one line to standard error.
+void PrintDesignProblems(const std::vector<QString>& problems);
+
+// Shows the problems in one message box; returns when it is dismissed.
+void ShowDesignProblems(const std::vector<QString>& problems);
+
+}  // namespace launcher

@@ -1,0 +1,83 @@
+// The built program on a desktop with a broken user design: the line on standard error, a
+// message box over the main window built from the built-in design; the user dismisses the
+// box with Enter and closes the main window with its close box.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The id of the top-level window titled exactly `title`, as the window manager lists it.
+std::optional<QString> WindowTitled(const QString& title) {
+    // "0x00200006  0 host title with spaces"
+    static const QRegularExpression kLine(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+ (.*)$"));
+    for (const QString& line : RunTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = kLine.match(line);
+        if (match.hasMatch() && match.captured(2) == title) return match.captured(1);
+    }
+    return std::nullopt;
+}
+
+TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QDir(config.path()).mkpath("tovrin"));
+    const QString form1 = config.filePath("tovrin/form1.json");
+    {
+        QFile file(form1);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"window\": ");
+    }
+    QProcess tovrin;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.remove("QT_QPA_PLATFORM");
+    tovrin.setProcessEnvironment(env);
+    tovrin.start(QStringLiteral(TOVRIN_PROGRAM), {});
+    ASSERT_TRUE(tovrin.waitForStarted());
+
+    const QString mainTitle = QString::fromUtf8("Tovrin综合应用  测试版");
+    std::optional<QString> box;
+    std::optional<QString> main;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            box = WindowTitled(QString::fromUtf8("应用"));
+            main = WindowTitled(mainTitle);
+            return box && main;
+        },
+        60000))
+        << "a message box and the main window";
+    const QString err = QString::fromUtf8(tovrin.readAllStandardError());
+    EXPECT_EQ(err, "tovrin: " + form1 +
+                       ": not valid JSON at offset 11: unterminated object; the built-in design "
+                       "is used instead\n");
+    if (box) {
+        RunTool("xdotool", {"windowactivate", "--sync", *box, "key", "Return"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !WindowTitled(QString::fromUtf8("应用")); }))
+            << "Enter dismisses the box";
+    }
+    EXPECT_EQ(tovrin.state(), QProcess::Running);
+    if (main) RunTool("wmctrl", {"-i", "-c", *main});
+    EXPECT_TRUE(tovrin.waitForFinished(30000)) << "closing the main window ends the launcher";
+    if (tovrin.state() != QProcess::NotRunning) tovrin.kill();
+    EXPECT_EQ(tovrin.exitCode(), 0);
+    QFile file(form1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("{\"window\": ")) << "the user's file is left alone";
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The user's own designs in the configuration folder: exported, edited and used; unusable
+// files reported with their full path and replaced by the built-in design; nothing written.
+#include "launcher/user_design.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "launcher/design_error.h"
+#include "launcher/design_export.h"
+#include "launcher/design_file.h"
+#include "launcher/form1.h"
+#include "launcher/service_recorders.h"
+
+namespace launcher {
+namespace {
+
+// Sets an environment variable for the life of the object (nullopt: unset).
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, std::optional<QByteArray> value)
+        : name_(name),
+          saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                 : std::nullopt) {
+        Set(value);
+    }
+    ~ScopedEnv() { Set(saved_); }
+
+  private:
+    void Set(const std::optional<QByteArray>& value) {
+        if (value) {
+            qputenv(name_, *value);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<QByteArray> saved_;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QJsonObject ReadJson(const QString& path) {
+    return QJsonDocument::fromJson(ReadAll(path)).object();
+}
+
+void WriteJson(const QString& path, const QJsonObject& json) {
+    WriteAll(path, QJsonDocument(json).toJson());
+}
+
+QStringList ButtonNames(const Form1Design& design) {
+    QStringList names;
+    for (const ButtonDesign& button : design.buttons) names << button.name;
+    return names;
+}
+
+class UserDesignTest : public ::testing::Test {
+  protected:
+    QString folder() const { return config.filePath(QStringLiteral("tovrin")); }
+    QString file(const char* name) const { return QDir(folder()).filePath(QLatin1String(name)); }
+    // The exported built-in design, ready for editing.
+    void exportDesign() { ExportDesign(folder()); }
+
+    QTemporaryDir config;
+    ScopedEnv xdg{"XDG_CONFIG_HOME", config.path().toLocal8Bit()};
+};
+
+TEST_F(UserDesignTest, WithoutUserFilesTheBuiltInDesignsAreUsed) {
+    const StartDesigns designs = LoadStartDesigns();
+    EXPECT_TRUE(designs.problems.empty());
+    EXPECT_EQ(designs.main.buttons.size(), 23u);
+    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+    EXPECT_FALSE(QFileInfo::exists(folder())) << "nothing is written to the folder";
+}
+
+TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
+    exportDesign();
+    QJsonObject form1 = ReadJson(file("form1.json"));
+    QJsonArray buttons = form1["buttons"].toArray();
+    QJsonObject mail = buttons[0].toObject();
+    QJsonObject action = mail["action"].toObject();
+    action["address"] = "https://mail.example.org/";
+    mail["action"] = action;
+    mail["left"] = 120;                             // moved
+    QJsonObject feedback = buttons[22].toObject();  // CandyButton22, the last created
+    feedback["name"] = "Feedback";
+    feedback["top"] = 120;
+    feedback["action"] =
+        QJsonObject{{"kind", "OpenPageExternally"}, {"address", "mailto:tovrin@example.com"}};
+    form1["buttons"] = QJsonArray{mail, feedback};
+    QJsonObject window = form1["window"].toObject();
+    window["picture"] = "art/mine.png";  // relative to the user's folder
+    form1["window"] = window;
+    WriteJson(file("form1.json"), form1);
+    QImage mine(100, 80, QImage::Format_RGB32);
+    mine.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(file("art")));
+    ASSERT_TRUE(mine.save(file("art/mine.png")));
+    QJsonObject form3 = ReadJson(file("form3.json"));
+    QJsonObject label3 = form3["label3"].toObject();
+    label3["caption"] = "我的启动器";
+    form3["label3"] = label3;
+    WriteJson(file("form3.json"), form3);
+    const QByteArray written = ReadAll(file("form1.json"));
+
+    const StartDesigns designs = LoadStartDesigns();
+    EXPECT_TRUE(designs.problems.empty()) << designs.problems.front().toStdString();
+    EXPECT_EQ(ButtonNames(designs.main), (QStringList{"CandyButton1", "Feedback"}));
+    EXPECT_EQ(designs.main.buttons[0].left, 120);
+    EXPECT_EQ(designs.main.buttons[0].action.address, QStringLiteral("https://mail.example.org/"));
+    EXPECT_EQ(designs.main.buttons[1].action.kind, ActionKind::OpenPageExternally);
+    EXPECT_EQ(designs.main.window.picture.size(), QSize(100, 80));
+    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("我的启动器"));
+    EXPECT_EQ(ReadAll(file("form1.json")), written) << "the user's file is left as it was";
+
+    // The main window built from it: the added button runs the action its design gives it.
+    std::vector<LaunchAction> ran;
+    Form1 form(designs.main, [&ran](const LaunchAction& a) { ran.push_back(a); });
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    LauncherButton* button = form.button(QStringLiteral("Feedback"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry().topLeft(), QPoint(96, 8));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].buttonName, QStringLiteral("Feedback"));
+    EXPECT_EQ(ran[0].address, QStringLiteral("mailto:tovrin@example.com"));
+}
+
+// Each unusable file: one line naming it by its full path and the place in it; the built-in
+// design of that window instead; the other window's user design still used.
+TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
+    using Edit = std::function<void(QJsonObject&)>;
+    const auto button0 = [](const Edit& edit) {
+        return [edit](QJsonObject& form1) {
+            QJsonArray buttons = form1["buttons"].toArray();
+            QJsonObject button = buttons[0].toObject();
+            edit(button);
+            buttons[0] = button;
+            form1["buttons"] = buttons;
+        };
+    };
+    const auto actionOf0 = [&](const char* key, QJsonValue value) {
+        return button0([key, value](QJsonObject& button) {
+            QJsonObject action = button["action"].toObject();
+            action[QLatin1String(key)] = value;
+            button["action"] = action;
+        });
+    };
+    const struct {
+        const char* name;
+        std::optional<QByteArray> text;  // the whole file; else the export with `edit`
+        Edit edit;
+        const char* where;
+    } cases[] = {
+        {"not JSON", QByteArray("{\"window\": "), {}, "form1.json: not valid JSON at offset 11"},
+        {"missing key", std::nullopt, [](QJsonObject& form1) { form1.remove("image1"); },
+         "form1.json: missing key \"image1\""},
+        {"wrong key", std::nullopt, button0([](QJsonObject& b) { b["lfet"] = 3; }),
+         "form1.json: button CandyButton1: unknown key \"lfet\""},
+        {"unknown kind", std::nullopt, actionOf0("kind", "OpenPageFullScreen"),
+         "form1.json: button CandyButton1: action: key \"kind\" must be OpenPageMaximized"},
+        {"refused address", std::nullopt, actionOf0("address", "file:///etc/passwd"),
+         "form1.json: button CandyButton1: action: key \"address\" must be an http or https "
+         "address, not \"file:///etc/passwd\""},
+        {"missing picture", std::nullopt,
+         [](QJsonObject& form1) {
+             QJsonObject window = form1["window"].toObject();
+             window["picture"] = "pictures/gone\nnow.jpg";
+             form1["window"] = window;
+         },
+         "form1.json: window: picture \"pictures/gone now.jpg\" cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        exportDesign();
+        QJsonObject form3 = ReadJson(file("form3.json"));
+        QJsonObject label4 = form3["label4"].toObject();
+        label4["caption"] = "mine";
+        form3["label4"] = label4;
+        WriteJson(file("form3.json"), form3);
+        if (c.text) {
+            WriteAll(file("form1.json"), *c.text);
+        } else {
+            QJsonObject form1 = ReadJson(file("form1.json"));
+            c.edit(form1);
+            WriteJson(file("form1.json"), form1);
+        }
+        const QByteArray written = ReadAll(file("form1.json"));
+
+        const StartDesigns designs = LoadStartDesigns();
+        ASSERT_EQ(designs.problems.size(), 1u);
+        const QString problem = designs.problems[0];
+        const QString expectedStart = QDir(folder()).filePath(QString::fromUtf8(c.where));
+        EXPECT_TRUE(problem.startsWith(expectedStart)) << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(QStringLiteral("; the built-in design is used instead")));
+        EXPECT_FALSE(problem.contains(QLatin1Char('\n')));
+        EXPECT_EQ(designs.main.buttons.size(), 23u);
+        EXPECT_EQ(designs.main.buttons[0].action.address,
+                  QStringLiteral("http://mail.163.com/#163"));
+        EXPECT_EQ(designs.about.label4.caption, QStringLiteral("mine"));
+        EXPECT_EQ(ReadAll(file("form1.json")), written);
+    }
+}
+
+TEST_F(UserDesignTest, AnUnreadableFileIsReported) {
+    // A folder where the file should be cannot be read as one, even by root.
+    ASSERT_TRUE(QDir().mkpath(file("form3.json")));
+    const StartDesigns designs = LoadStartDesigns();
+    ASSERT_EQ(designs.problems.size(), 1u);
+    EXPECT_TRUE(designs.problems[0].startsWith(file("form3.json") + ": cannot be read"))
+        << designs.problems[0].toStdString();
+    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+}
+
+TEST(DesignProblemsTest, AllProblemsShareOneMessageBox) {
+    testing::MessageRecorder boxes;
+    ShowDesignProblems({});
+    EXPECT_TRUE(boxes.shown.empty());
+    ShowDesignProblems(
+        {QStringLiteral("/a/form1.json: one"), QStringLiteral("/a/form3.json: two")});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "/a/form1.json: one\n\n/a/form3.json: two");
+    EXPECT_EQ(boxes.shown[0].caption, "应用");
+    EXPECT_EQ(boxes.shown[0].icon, forms::MessageIcon::Warning);
+}
+
+TEST(UserDesignFolderTest, FollowsXdgConfigHome) {
+    QTemporaryDir home;
+    const ScopedEnv homeEnv("HOME", home.path().toLocal8Bit());
+    const QString fallback = QDir(home.path()).filePath(".config/tovrin");
+    const struct {
+        std::optional<QByteArray> xdg;
+        QString folder;
+    } cases[] = {
+        {QByteArray("/srv/conf"), QStringLiteral("/srv/conf/tovrin")},
+        {QByteArray("/srv/conf/"), QStringLiteral("/srv/conf/tovrin")},
+        {std::nullopt, fallback},
+        {QByteArray(""), fallback},
+        {QByteArray("relative/conf"), fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)").toStdString());
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(QDir::cleanPath(UserDesignDirectory()), c.folder);
+    }
+}
+
+TEST_F(UserDesignTest, ExportWritesTheBuiltInFilesAsTheyAre) {
+    const QString nested = config.filePath(QStringLiteral("a/b/design"));
+    ExportDesign(nested);
+    const QStringList expected = {"form1.json",
+                                  "form3.json",
+                                  "pictures/background.jpg",
+                                  "pictures/icon.png",
+                                  "pictures/mail_banner.jpg",
+                                  "pictures/logo.jpg"};
+    const QStringList listed = BuiltInDesignFiles();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
+              QSet<QString>(expected.begin(), expected.end()));
+    EXPECT_EQ(listed.size(), expected.size()) << "each file once";
+    for (const QString& name : expected) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray builtIn = ReadAll(ResourceDirectory() + "/" + name);
+        ASSERT_FALSE(builtIn.isEmpty());
+        EXPECT_EQ(ReadAll(QDir(nested).filePath(name)), builtIn);
+    }
+}
+
+TEST_F(UserDesignTest, ExportNeverOverwritesAFile) {
+    WriteAll(file("pictures/logo.jpg"), "mine");
+    try {
+        exportDesign();
+        ADD_FAILURE() << "exported over the user's picture";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  file("pictures/logo.jpg").toStdString() + ": exists already; nothing written");
+    }
+    EXPECT_EQ(ReadAll(file("pictures/logo.jpg")), QByteArray("mine"));
+    EXPECT_FALSE(QFileInfo::exists(file("form1.json")));
+}
+
+}  // namespace
+}  // namespace launcher
