@@ -13,7 +13,7 @@ using forms::InvalidStateError;
 using forms::WindowState;
 
 class WindowTest : public BrowserTest {
-protected:
+  protected:
     // WebBrowser1's size must be the window's outer size (frame and title bar included).
     ::testing::AssertionResult viewCoversOuterSize() {
         const QSize outer(forms::TwipsToPixels(form2().window()->outerWidth()),
