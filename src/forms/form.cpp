@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
@@ -235,7 +236,12 @@ void Form::setOuterHeight(int twips) {
 
 void Form::Refresh() { repaint(); }
 
+// A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Form::event(QEvent* event) {
+    return CatchAtEventEdge("Form::event", [&] { return translateEvent(event); });
+}
+
+bool Form::translateEvent(QEvent* event) {
     const HWND hwnd = d_->handle;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -288,6 +294,14 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    CatchAtEventEdge("Form::eventFilter", [&] {
+        followFrame(watched, event);
+        return true;
+    });
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::followFrame(QObject* watched, QEvent* event) {
     // The window manager puts its frame around the window after the client area got its size;
     // when the window is exposed the frame is known, and a changed outer size is a resize too.
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
@@ -295,7 +309,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         d_->reportedOuter = frameGeometry().size();
         SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form::paintEvent(QPaintEvent*) {

@@ -2,15 +2,37 @@
 
 #include <new>
 #include <unordered_map>
+#include <vector>
+
+#include "forms/window_registry.h"
 
 namespace subclass {
 namespace {
 
 using Store = std::unordered_map<const WindowRecord*, std::shared_ptr<WindowRecord>>;
 
+void ForgetWindow(HWND window);
+
 Store& store() {
     static Store* const instance = new Store;  // see the header: never destroyed on purpose
+    static const bool listening = (forms::AddWindowGoneListener(&ForgetWindow), true);
+    (void)listening;
     return *instance;
+}
+
+// The window's hook can no longer be called from outside; a record whose hook call is still in
+// progress is freed when that call ends.
+void ForgetWindow(HWND window) {
+    std::vector<const WindowRecord*> gone;
+    for (const auto& [key, record] : store()) {
+        if (record->window != window) continue;
+        if (record->nesting > 0) {
+            record->windowGone = true;
+        } else {
+            gone.push_back(key);
+        }
+    }
+    for (const WindowRecord* key : gone) store().erase(key);
 }
 
 bool& allocationsFail() {
@@ -31,6 +53,8 @@ void KeepInstalled(std::shared_ptr<WindowRecord> record) {
 }
 
 void DiscardInstalled(const WindowRecord* record) { store().erase(record); }
+
+std::size_t InstalledRecordCount() { return store().size(); }
 
 namespace testing {
 
