@@ -16,7 +16,7 @@ constexpr std::int32_t kModeStopped = 0;
 // every message through, and tries again after the next one.
 void Release(WindowRecord& record) {
     if (record.windowGone) {
-        DiscardInstalled(&record);  // nothing to put back: the window is gone
+        DiscardGoneWindow(record.window);  // nothing to put back: the window is gone
         return;
     }
     if (forms::GetWindowProc(record.window) != HookFor(record)) return;

@@ -20,19 +20,17 @@ Store& store() {
     return *instance;
 }
 
-// The window's hook can no longer be called from outside; a record whose hook call is still in
-// progress is freed when that call ends.
+// Every hook of a destroyed window goes. While a message to the window is still on its way
+// through the hooks, the one in progress may still call the ones below it: then the records
+// are only marked, and the outermost hook call frees them all on its way out.
 void ForgetWindow(HWND window) {
-    std::vector<const WindowRecord*> gone;
+    bool inProgress = false;
     for (const auto& [key, record] : store()) {
         if (record->window != window) continue;
-        if (record->nesting > 0) {
-            record->windowGone = true;
-        } else {
-            gone.push_back(key);
-        }
+        record->windowGone = true;
+        inProgress = inProgress || record->nesting > 0;
     }
-    for (const WindowRecord* key : gone) store().erase(key);
+    if (!inProgress) DiscardGoneWindow(window);
 }
 
 bool& allocationsFail() {
@@ -53,6 +51,16 @@ void KeepInstalled(std::shared_ptr<WindowRecord> record) {
 }
 
 void DiscardInstalled(const WindowRecord* record) { store().erase(record); }
+
+void DiscardGoneWindow(HWND window) {
+    std::vector<const WindowRecord*> gone;
+    for (const auto& [key, record] : store()) {
+        if (record->window != window) continue;
+        if (record->nesting > 0) return;  // a hook call is still in progress
+        gone.push_back(key);
+    }
+    for (const WindowRecord* key : gone) store().erase(key);
+}
 
 std::size_t InstalledRecordCount() { return store().size(); }
 

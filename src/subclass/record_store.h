@@ -3,7 +3,7 @@
 // until the hook releases itself; owners only keep weak references, so a released record can
 // never be reached again, and "released" is simply "no longer held here".
 //
-// A record whose window is destroyed is let go with the window (at once, or by the outermost
+// The records of a destroyed window are let go with the window (at once, or by the outermost
 // hook call when the window goes inside a message). The store itself is never destroyed: a
 // hook that is still in a procedure chain while the process shuts down keeps a valid record
 // whatever the order in which other static objects are torn down.
@@ -22,6 +22,9 @@ void KeepInstalled(std::shared_ptr<WindowRecord> record);
 
 // Lets go of the record; it is freed once no caller holds it any more.
 void DiscardInstalled(const WindowRecord* record);
+
+// Frees every record of a destroyed window, unless a hook call on it is still in progress.
+void DiscardGoneWindow(HWND window);
 
 // How many records are held (for tests of their release).
 std::size_t InstalledRecordCount();

@@ -329,7 +329,37 @@ INSTANTIATE_TEST_SUITE_P(
                                       };
                                       forms::SendMessage(window.handle(), 0x200, 0, 0);
                                   }}),
-    [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DestroyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+// Found by the interception fuzzer: the upper of two hooks destroys the window in its callback
+// and then passes the message on to the lower hook, whose record must still be there.
+TEST(DestroyedChainedWindowTest, LowerHookOutlivesTheMessageInProgress) {
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    TestOwner lower{journal, "A"};
+    TestOwner upper{journal, "B"};
+    SubclassService lowerService{&lower};
+    SubclassService upperService{&upper};
+    const std::size_t before = subclass::InstalledRecordCount();
+    for (SubclassService* service : {&lowerService, &upperService}) {
+        ASSERT_TRUE(service->sc_Subclass(window.handle()));
+        service->sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    }
+    upper.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (d.before) window.destroy();
+    };
+    window.reply = 4;
+
+    EXPECT_EQ(forms::SendMessage(window.handle(), 0x200, 0, 0), 4);
+
+    EXPECT_EQ(journal,
+              (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200", "B.after:200"}));
+    EXPECT_EQ(subclass::InstalledRecordCount(), before);
+    EXPECT_TRUE(reports.boxes.empty());
+}
 
 }  // namespace
 }  // namespace subclass_test
