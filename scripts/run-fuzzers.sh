@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target of a fuzz build for SECONDS seconds, one after the other, starting
 # from its seed corpus in fuzz/corpus (new inputs go to a scratch folder; the seeds stay as they
-# are). Prints each target's executions; exits non-zero on the first finding, whose input is
+# are) with its dictionary fuzz/<target>.dict when there is one. Prints each target's executions; exits non-zero on the first finding, whose input is
 # kept in BUILD_DIR/findings.
 # Usage: scripts/run-fuzzers.sh BUILD_DIR SECONDS
 set -euo pipefail
@@ -15,9 +15,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for target in design_reader candy_render_args subclass_ops; do
   mkdir -p "$scratch/$target"
+  dict=()
+  [ -f "$here/fuzz/$target.dict" ] && dict=(-dict="$here/fuzz/$target.dict")
   echo "== ${target}_fuzzer, ${seconds} s"
   if ! "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-      -timeout=20 -rss_limit_mb=3000 -artifact_prefix="$build/findings/$target-" \
+      -timeout=20 -rss_limit_mb=3000 -artifact_prefix="$build/findings/$target-" "${dict[@]}" \
       "$scratch/$target" "$here/fuzz/corpus/$target" >"$scratch/$target.log" 2>&1; then
     tail -40 "$scratch/$target.log"
     exit 1
