@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils wmctrl
   python3

@@ -152,6 +152,9 @@ class CandyButton : public subclass::SubclassOwner {
     bool m_FocusLook = false;
     bool m_TrackLeave = false;
     bool m_TrackInUser32 = false;
+    // The window whose messages are intercepted, once interception started; a later
+    // ReadProperties leaves it as it is.
+    forms::HWND m_TrackedWindow = 0;
     std::int32_t m_CornerRadius = 0;
 
     subclass::SubclassService m_Subclass;

@@ -7,6 +7,10 @@
 namespace candy {
 
 void CandyButton::ProbeAndStartTracking() {
+    // Properties read again at run time: the window is intercepted already, and asking again
+    // would only report "already subclassed" in a message box.
+    const forms::HWND window = m_Host.WindowHandle();
+    if (m_TrackedWindow != 0 && m_TrackedWindow == window) return;
     m_TrackLeave = true;
     m_TrackInUser32 = subclass::IsExportAvailable("TrackMouseEvent", "User32");
     if (!m_TrackInUser32 && !subclass::IsExportAvailable("_TrackMouseEvent", "Comctl32")) {
@@ -14,8 +18,7 @@ void CandyButton::ProbeAndStartTracking() {
     }
     if (!m_TrackLeave) return;
 
-    const forms::HWND window = m_Host.WindowHandle();
-    m_Subclass.sc_Subclass(window, 0, 1, nullptr, true);
+    if (m_Subclass.sc_Subclass(window, 0, 1, nullptr, true)) m_TrackedWindow = window;
     m_Subclass.sc_HookMsg(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
     m_Subclass.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
 }

@@ -5,6 +5,7 @@
 
 #include "forms/click_rule.h"
 #include "forms/controls.h"
+#include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/leave_tracking.h"
 #include "forms/tab_order.h"
@@ -187,7 +188,12 @@ void Control::onLostFocus() {}
 void Control::onResize() {}
 void Control::onShow() {}
 
+// A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Control::event(QEvent* event) {
+    return CatchAtEventEdge("Control::event", [&] { return translateEvent(event); });
+}
+
+bool Control::translateEvent(QEvent* event) {
     const HWND hwnd = d_->handle;
     switch (event->type()) {
         case QEvent::MouseButtonPress:

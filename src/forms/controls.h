@@ -88,6 +88,8 @@ class Control : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool translateEvent(QEvent* event);
+
     class Private;
     Private* d_;
 };

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
@@ -293,7 +294,12 @@ void Form::setOuterHeight(int twips) {
 
 void Form::Refresh() { repaint(); }
 
+// A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Form::event(QEvent* event) {
+    return CatchAtEventEdge("Form::event", [&] { return translateEvent(event); });
+}
+
+bool Form::translateEvent(QEvent* event) {
     const HWND hwnd = d_->handle;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -368,6 +374,14 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    CatchAtEventEdge("Form::eventFilter", [&] {
+        onNativeWindowEvent(watched, event);
+        return true;
+    });
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::onNativeWindowEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
         if (!d_->exposedSinceShow) d_->onFirstExpose();
@@ -380,7 +394,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
         }
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form::paintEvent(QPaintEvent*) {

@@ -24,7 +24,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 // A request the window cannot honour in its present state (sizing a maximized window).
 class InvalidStateError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -46,7 +46,7 @@ inline constexpr std::uint32_t AW_CENTER = 0x10;
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(const FormDesign& design, QWidget* parent = nullptr);
     ~Form() override;
 
@@ -72,7 +72,7 @@ public:
     // Repaints the window and all its child controls at once.
     void Refresh();
 
-signals:
+  signals:
     void Load();
     void Resize();
     // button: 1 left, 2 right, 4 middle; shift: 1 shift, 2 ctrl, 4 alt; x, y in twips.
@@ -81,13 +81,17 @@ signals:
     void DblClick();
     void Unloaded();
 
-protected:
+  protected:
     // Qt plumbing: events become messages sent through the window procedure.
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
+    bool translateEvent(QEvent* event);
+    // Events of the native window: its first exposure, and a frame put on or changed.
+    void onNativeWindowEvent(QObject* watched, QEvent* event);
+
     class Private;
     Private* d_;
 };

@@ -5,16 +5,24 @@
 #include <QWidget>
 #include <unordered_set>
 
+#include "forms/event_edge.h"
 #include "forms/window_registry.h"
 #include "forms/window_widgets.h"
 
 namespace forms {
 namespace {
 
+void ForgetRequest(HWND window);
+
 std::unordered_set<HWND>& pending() {
     static std::unordered_set<HWND> requests;
+    // A window destroyed while its request waits takes the request with it.
+    static const bool listening = (AddWindowGoneListener(&ForgetRequest), true);
+    (void)listening;
     return requests;
 }
+
+void ForgetRequest(HWND window) { pending().erase(window); }
 
 // Whether the pointer is over the window's visible part. Qt's enter/leave bookkeeping
 // already honours the widget mask (the window region).
@@ -31,7 +39,14 @@ bool TrackMouseLeave(HWND window) {
     if (!PointerOver(window)) {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
-                app, [window]() { NotifyPointerLeft(window); }, Qt::QueuedConnection);
+                app,
+                [window]() {
+                    CatchAtEventEdge("NotifyPointerLeft", [window] {
+                        NotifyPointerLeft(window);
+                        return true;
+                    });
+                },
+                Qt::QueuedConnection);
         }
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -16,6 +18,7 @@ struct WindowEntry {
 struct Registry {
     std::unordered_map<HWND, WindowEntry> windows;
     HWND nextHandle = 0x10000;
+    std::vector<WindowGoneListener> goneListeners;
 };
 
 Registry& registry() {
@@ -46,7 +49,19 @@ HWND RegisterWindow(WindowTarget* target, ProcessId owner) {
     return handle;
 }
 
-void UnregisterWindow(HWND window) { registry().windows.erase(window); }
+void UnregisterWindow(HWND window) {
+    if (registry().windows.erase(window) == 0) return;
+    // A copy: a listener may add another one.
+    const std::vector<WindowGoneListener> listeners = registry().goneListeners;
+    for (const WindowGoneListener listener : listeners) listener(window);
+}
+
+void AddWindowGoneListener(WindowGoneListener listener) {
+    auto& listeners = registry().goneListeners;
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
+        listeners.push_back(listener);
+    }
+}
 
 bool IsWindow(HWND window) { return find(window) != nullptr; }
 

@@ -9,7 +9,7 @@ namespace forms {
 
 // What a registered window does with a message that reaches the end of its procedure chain.
 class WindowTarget {
-public:
+  public:
     virtual ~WindowTarget() = default;
     virtual LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 };
@@ -18,11 +18,17 @@ using ProcessId = std::uint64_t;
 ProcessId CurrentProcessId();
 
 // Registers a window; its procedure starts as the default procedure, which hands every
-// message to target->defaultProc (the default procedure's context is the target). `owner` names the owning process (tests may pretend
-// that a window belongs to another process).
+// message to target->defaultProc (the default procedure's context is the target). `owner` names the
+// owning process (tests may pretend that a window belongs to another process).
 HWND RegisterWindow(WindowTarget* target, ProcessId owner = CurrentProcessId());
-// Forgets the window: the handle stops being a window, messages to it are dropped.
+// Forgets the window: the handle stops being a window, messages to it are dropped. The
+// listeners added with AddWindowGoneListener hear of it afterwards, so that what they keep for
+// the window does not outlive it.
 void UnregisterWindow(HWND window);
+
+using WindowGoneListener = void (*)(HWND window);
+// Adds a listener once; adding the same one again changes nothing.
+void AddWindowGoneListener(WindowGoneListener listener);
 
 bool IsWindow(HWND window);
 // The process that owns the window; 0 for a handle that is not a window.

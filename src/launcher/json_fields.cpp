@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "launcher/design_error.h"
+#include "launcher/json_repeated_keys.h"
 
 namespace launcher {
 
@@ -213,6 +214,14 @@ JsonFields ParseDesignDocument(const QString& fileName, const QByteArray& bytes)
     if (!document.isObject()) {
         throw DesignError(
             QStringLiteral("%1: the design must be a JSON object").arg(fileName).toStdString());
+    }
+    if (const std::optional<RepeatedKey> repeated = FindRepeatedKey(bytes)) {
+        const QString place = repeated->place.isEmpty()
+                                  ? fileName
+                                  : fileName + QStringLiteral(": ") + repeated->place;
+        throw DesignError(QStringLiteral("%1: key \"%2\" appears more than once")
+                              .arg(place, repeated->key)
+                              .toStdString());
     }
     return JsonFields(document.object(), fileName);
 }

@@ -15,6 +15,10 @@ constexpr std::int32_t kModeStopped = 0;
 // putting ours back would cut that one out of the chain: the hook then stays in place, passes
 // every message through, and tries again after the next one.
 void Release(WindowRecord& record) {
+    if (record.windowGone) {
+        DiscardGoneWindow(record.window);  // nothing to put back: the window is gone
+        return;
+    }
     if (forms::GetWindowProc(record.window) != HookFor(record)) return;
     forms::SetWindowProc(record.window, record.previous);
     DiscardInstalled(&record);  // the record is gone from here on
@@ -23,7 +27,7 @@ void Release(WindowRecord& record) {
 // Ends one hook call: releases the hook when asked to and no other call is in progress.
 LRESULT Leave(WindowRecord& record, LRESULT result, bool releaseNow) {
     --record.nesting;
-    if (releaseNow && record.nesting == 0) Release(record);
+    if ((releaseNow || record.windowGone) && record.nesting == 0) Release(record);
     return result;
 }
 

@@ -2,15 +2,35 @@
 
 #include <new>
 #include <unordered_map>
+#include <vector>
+
+#include "forms/window_registry.h"
 
 namespace subclass {
 namespace {
 
 using Store = std::unordered_map<const WindowRecord*, std::shared_ptr<WindowRecord>>;
 
+void ForgetWindow(HWND window);
+
 Store& store() {
     static Store* const instance = new Store;  // see the header: never destroyed on purpose
+    static const bool listening = (forms::AddWindowGoneListener(&ForgetWindow), true);
+    (void)listening;
     return *instance;
+}
+
+// Every hook of a destroyed window goes. While a message to the window is still on its way
+// through the hooks, the one in progress may still call the ones below it: then the records
+// are only marked, and the outermost hook call frees them all on its way out.
+void ForgetWindow(HWND window) {
+    bool inProgress = false;
+    for (const auto& [key, record] : store()) {
+        if (record->window != window) continue;
+        record->windowGone = true;
+        inProgress = inProgress || record->nesting > 0;
+    }
+    if (!inProgress) DiscardGoneWindow(window);
 }
 
 bool& allocationsFail() {
@@ -31,6 +51,18 @@ void KeepInstalled(std::shared_ptr<WindowRecord> record) {
 }
 
 void DiscardInstalled(const WindowRecord* record) { store().erase(record); }
+
+void DiscardGoneWindow(HWND window) {
+    std::vector<const WindowRecord*> gone;
+    for (const auto& [key, record] : store()) {
+        if (record->window != window) continue;
+        if (record->nesting > 0) return;  // a hook call is still in progress
+        gone.push_back(key);
+    }
+    for (const WindowRecord* key : gone) store().erase(key);
+}
+
+std::size_t InstalledRecordCount() { return store().size(); }
 
 namespace testing {
 

@@ -3,10 +3,11 @@
 // until the hook releases itself; owners only keep weak references, so a released record can
 // never be reached again, and "released" is simply "no longer held here".
 //
-// The store itself is never destroyed: a record whose window went away before its hook was
-// released stays reachable (and is not reported as a leak), and a hook that is still in a
-// procedure chain while the process shuts down keeps a valid record whatever the order in which
-// other static objects are torn down.
+// The records of a destroyed window are let go with the window (at once, or by the outermost
+// hook call when the window goes inside a message). The store itself is never destroyed: a
+// hook that is still in a procedure chain while the process shuts down keeps a valid record
+// whatever the order in which other static objects are torn down.
+#include <cstddef>
 #include <memory>
 
 #include "subclass/window_record.h"
@@ -21,6 +22,12 @@ void KeepInstalled(std::shared_ptr<WindowRecord> record);
 
 // Lets go of the record; it is freed once no caller holds it any more.
 void DiscardInstalled(const WindowRecord* record);
+
+// Frees every record of a destroyed window, unless a hook call on it is still in progress.
+void DiscardGoneWindow(HWND window);
+
+// How many records are held (for tests of their release).
+std::size_t InstalledRecordCount();
 
 namespace testing {
 // While set, NewRecord fails as if memory were exhausted.

@@ -16,6 +16,9 @@ struct WindowRecord {
     std::int32_t nesting = 0;
     // Set once the hook's removal has been asked for.
     bool releaseRequested = false;
+    // Set when the window is destroyed; while a message to it is in progress through its
+    // hooks, the outermost hook call frees the records of the window on its way out.
+    bool windowGone = false;
     HWND window = 0;
     // The development environment's run-mode query; null outside one.
     ModeQuery modeQuery = nullptr;

@@ -14,7 +14,7 @@ namespace {
 
 // Sets or clears a variable for one test and restores it afterwards.
 class ScopedVariable {
-public:
+  public:
     ScopedVariable(const char* name, std::optional<QByteArray> value)
         : name_(name),
           saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
@@ -23,7 +23,7 @@ public:
     }
     ~ScopedVariable() { set(saved_); }
 
-private:
+  private:
     void set(const std::optional<QByteArray>& value) {
         if (value) {
             qputenv(name_, *value);

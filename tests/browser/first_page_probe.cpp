@@ -11,7 +11,7 @@ namespace {
 
 class LoadWatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit LoadWatcher(const QElapsedTimer& timer) : timer_(timer) {}
 
   public slots:
@@ -21,7 +21,7 @@ public:
         QCoreApplication::exit(ok ? 0 : 1);
     }
 
-private:
+  private:
     const QElapsedTimer& timer_;
 };
 

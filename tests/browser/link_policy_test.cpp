@@ -41,5 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param_info.param.name);
     });
 
+TEST(NewWindowDestinationTest, OnlyUserStartedRequestsForWebAddressesLeadAnywhere) {
+    const struct {
+        const char* url;
+        bool userInitiated;
+        bool followed;
+    } cases[] = {
+        {"http://127.0.0.1:8080/a?b=c#d", true, true},
+        {"https://mail.example/x", true, true},
+        {"http://127.0.0.1:8080/a", false, false},
+        {"file:///etc/hostname", true, false},
+        {"javascript:location='/x'", true, false},
+        {"about:blank", true, false},
+        {"", true, false},
+    };
+    for (const auto& c : cases) {
+        const auto url = browser::NewWindowDestination(QUrl(c.url), c.userInitiated);
+        EXPECT_EQ(url.has_value(), c.followed) << c.url << " " << c.userInitiated;
+        if (url) {
+            EXPECT_EQ(*url, QUrl(c.url));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace browser_test

@@ -1,5 +1,5 @@
-// Pages that ask for a new window: the focused link opens in the same window, and only if it
-// is a web address; nothing else opens anything.
+// Pages that ask for a new window: when the user asked, the requested address opens in the same
+// window, and only if it is a web address; nothing else opens or follows anything.
 #include <QTest>
 
 #include "browser/browser_fixture.h"
@@ -16,25 +16,33 @@ const QByteArray kBlankLinkPage =
 
 const QByteArray kTargetPage = "<!DOCTYPE html><html><body>target</body></html>";
 
-// A box whose click opens a window from script. Pressing it keeps the focus where it was, so
-// the page decides through `focusLink` which link (if any) has the focus at that moment.
+// A box whose click opens, from script, the window named by the query's `open`. Pressing it
+// keeps the focus where it was: on a link to /target, which must not be what is followed.
 const QByteArray kScriptPopupPage =
     "<!DOCTYPE html><html><body style='margin:0'>"
     "<div id='box' style='width:200px;height:100px;background:#edc' "
     "onmousedown='event.preventDefault()' "
-    "onclick=\"window.open('/other', '_blank'); document.title = 'asked';\">pop</div>"
-    "<a id='link' target='_blank'>link</a>"
-    "<script>"
-    "var href = new URLSearchParams(location.search).get('href');"
-    "if (href) { var a = document.getElementById('link'); a.href = href; a.focus(); }"
-    "</script></body></html>";
+    "onclick=\"window.open(new URLSearchParams(location.search).get('open'), '_blank');"
+    " document.title = 'asked';\">pop</div>"
+    "<a id='link' href='/target' target='_blank'>link</a>"
+    "<script>document.getElementById('link').focus();</script></body></html>";
+
+// Focuses a link, then opens 1,200 pop-ups from script with no user gesture behind them.
+const QByteArray kPopupStormPage =
+    "<!DOCTYPE html><html><body>"
+    "<a id='link' href='/target' target='_blank'>link</a>"
+    "<script>document.getElementById('link').focus();"
+    "var opened = 0;"
+    "for (var i = 0; i < 1200; ++i) { if (window.open('/other?' + i, '_blank')) ++opened; }"
+    "document.title = 'stormed ' + opened;</script></body></html>";
 
 class NewWindowTest : public BrowserTest {
-protected:
+  protected:
     void SetUp() override {
         BrowserTest::SetUp();
         server_.addPage("/blank", kBlankLinkPage);
         server_.addPage("/popup", kScriptPopupPage);
+        server_.addPage("/storm", kPopupStormPage);
         server_.addPage("/target", kTargetPage);
         server_.addPage("/other", kTargetPage);
         form2().Show();
@@ -57,25 +65,31 @@ TEST_F(NewWindowTest, ClickedNewWindowLinkOpensInTheSameWindow) {
     EXPECT_EQ(form2().window()->windowState(), stateBefore);
 }
 
+TEST_F(NewWindowTest, PopupStormWithoutAGestureOpensAndFollowsNothing) {
+    ASSERT_TRUE(navigateAndWait(server_.url("/storm")));
+    EXPECT_EQ(eval("document.title").toString(), "stormed 0");
+    // A wrongly followed request would need a moment to show.
+    QTest::qWait(1500);
+    EXPECT_TRUE(waitForPage("/storm")) << webBrowser()->url().toString().toStdString();
+    EXPECT_EQ(VisibleWindowCount(), 1);
+}
+
 struct PopupCase {
     const char* name;
-    QString focusedHref;  // empty: no link has the focus; "{origin}" is the test server
+    QString opens;  // the address the page's button asks a new window for
     QString expectedPath;
 };
 
 class ScriptPopupTest : public NewWindowTest, public ::testing::WithParamInterface<PopupCase> {};
 
-TEST_P(ScriptPopupTest, FollowsOnlyAFocusedWebLink) {
+TEST_P(ScriptPopupTest, ClickedButtonFollowsTheAddressItAsksFor) {
     const PopupCase& c = GetParam();
     QUrl page = server_.url("/popup");
-    if (!c.focusedHref.isEmpty()) {
-        QString href = c.focusedHref;
-        href.replace("{origin}", server_.origin());
-        page.setQuery("href=" + QString::fromLatin1(QUrl::toPercentEncoding(href)));
-    }
+    page.setQuery("open=" + QString::fromLatin1(QUrl::toPercentEncoding(c.opens)));
     ASSERT_TRUE(navigateAndWait(page));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
+    ASSERT_EQ(eval("document.activeElement.id").toString(), "link");
 
     clickAt(at);
 
@@ -93,11 +107,10 @@ TEST_P(ScriptPopupTest, FollowsOnlyAFocusedWebLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptPopupTest,
-    ::testing::Values(PopupCase{"NoFocusedLink", "", "/popup"},
-                      PopupCase{"FocusedWebLink", "{origin}/target", "/target"},
-                      PopupCase{"FocusedFileLink", "file:///etc/hostname", "/popup"},
-                      PopupCase{"FocusedScriptLink", "javascript:location='/target'", "/popup"},
-                      PopupCase{"FocusedDataLink", "data:text/html,<p>x</p>", "/popup"}),
+    ::testing::Values(PopupCase{"RelativeWebAddress", "/other", "/other"},
+                      PopupCase{"FileAddress", "file:///etc/hostname", "/popup"},
+                      PopupCase{"ScriptAddress", "javascript:location='/target'", "/popup"},
+                      PopupCase{"DataAddress", "data:text/html,<p>x</p>", "/popup"}),
     [](const ::testing::TestParamInfo<PopupCase>& param_info) {
         return std::string(param_info.param.name);
     });

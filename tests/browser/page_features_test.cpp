@@ -25,7 +25,7 @@ QByteArray ClickPage(const QByteArray& action) {
 }
 
 class PageFeaturesTest : public BrowserTest {
-protected:
+  protected:
     void SetUp() override {
         BrowserTest::SetUp();
         form2().Show();
@@ -90,6 +90,39 @@ TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
     EXPECT_EQ(form2().window()->windowState(), forms::WindowState::Normal);
 }
+
+// Escape ends a page's full screen, as in every browser, and the window gets its state back.
+class EscapeFullScreenTest : public PageFeaturesTest,
+                             public ::testing::WithParamInterface<forms::WindowState> {};
+
+TEST_P(EscapeFullScreenTest, EscapeLeavesFullScreenToTheStateBefore) {
+    server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    form2().setWindowState(GetParam());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->windowState() == GetParam(); }));
+    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    const QPoint at(50, 30);
+    ASSERT_TRUE(waitForElementAt(at, "box"));
+    clickAt(at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
+
+    QTest::keyClick(view()->focusProxy() ? view()->focusProxy() : view(), Qt::Key_Escape);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(form2().window()->windowState(), GetParam());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return eval("document.fullscreenElement === null").toBool(); }, kLoadTimeoutMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, EscapeFullScreenTest,
+                         ::testing::Values(forms::WindowState::Normal,
+                                           forms::WindowState::Maximized),
+                         [](const ::testing::TestParamInfo<forms::WindowState>& param_info) {
+                             return param_info.param == forms::WindowState::Normal
+                                        ? std::string("Normal")
+                                        : std::string("Maximized");
+                         });
 
 struct DownloadCase {
     const char* name;

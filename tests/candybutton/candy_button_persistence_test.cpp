@@ -182,6 +182,26 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
     EXPECT_EQ(host.log, Log{"pointer:99"});
 }
 
+// Properties read again at run time (a reloaded design) keep the interception that the first
+// read started, without an "already subclassed" box.
+TEST_F(CandyButtonPersistenceTest, SecondReadAtRunTimeReportsNothing) {
+    MemoryPropertyBag bag;
+    bag.write(QStringLiteral("Style"), std::int32_t{2}, {});
+    CandyButton button(host);
+    button.ReadProperties(bag);
+    ASSERT_TRUE(button.TrackLeave());
+    const forms::WndProc hooked = forms::GetWindowProc(host.WindowHandle());
+    host.clear();
+
+    bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
+    button.ReadProperties(bag);
+
+    EXPECT_EQ(button.Style(), 3);
+    EXPECT_TRUE(button.TrackLeave());
+    EXPECT_EQ(host.entries("messagebox:"), std::vector<std::string>{});
+    EXPECT_EQ(forms::GetWindowProc(host.WindowHandle()), hooked);
+}
+
 TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothing) {
     const struct {
         const char* key;

@@ -3,9 +3,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/services.h"
 #include "forms/window_registry.h"
 #include "recording_control.h"
 
@@ -254,6 +258,34 @@ TEST(ControlHandle, DestroyedControlIsNoLongerAWindow) {
     EXPECT_TRUE(IsWindow(handle));
     control.reset();
     EXPECT_FALSE(IsWindow(handle));
+}
+
+// An exception from a handler (checked arithmetic, a paint) must not reach Qt's event loop:
+// it is written to the event log and the control goes on answering.
+TEST_F(ControlTest, ExceptionFromAHandlerIsLoggedAndTheControlKeepsWorking) {
+    struct LogRecorder : EventLog {
+        std::vector<std::string> entries;
+        void error(const std::string& text) override { entries.push_back(text); }
+    } recorder;
+    EventLog* previous = setEventLog(&recorder);
+    struct ThrowingControl : test::RecordingControl {
+        using RecordingControl::RecordingControl;
+        void onClick() override {
+            test::RecordingControl::onClick();
+            throw std::overflow_error("Overflow");
+        }
+    };
+    auto* thrower = new ThrowingControl(form);
+    thrower->setBoundsTwips(300, 1200, 600, 300);  // 20,80 40x20 px
+    thrower->show();
+
+    QTest::mouseClick(thrower, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(thrower, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    setEventLog(previous);
+
+    EXPECT_EQ(thrower->log.count("Click"), 2);
+    EXPECT_EQ(recorder.entries,
+              (std::vector<std::string>{"Control::event: Overflow", "Control::event: Overflow"}));
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST(LeaveTracking, NoticeForADestroyedWindowIsDropped) {
         handle = control.handle();
         ASSERT_TRUE(TrackMouseLeave(handle));
     }
+    EXPECT_FALSE(LeaveRequestPending(handle));  // forgotten with the window, not later
     QApplication::processEvents();  // the posted notice finds no window and does nothing
     EXPECT_FALSE(LeaveRequestPending(handle));
 }

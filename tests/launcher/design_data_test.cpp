@@ -11,6 +11,7 @@
 #include "launcher/design_file.h"
 #include "launcher/form1_design.h"
 #include "launcher/form3_design.h"
+#include "launcher/json_fields.h"
 #include "launcher/launch_table.h"
 
 namespace launcher {
@@ -212,6 +213,36 @@ TEST(DesignDataTest, BrokenForm1DesignsNameTheFileAndTheFault) {
             ADD_FAILURE() << "accepted";
         } catch (const DesignError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+// Qt's reader keeps the last of two equal keys; the text itself is searched for them.
+TEST(DesignDataTest, KeysRepeatedInTheTextAreRejected) {
+    const struct {
+        const char* text;
+        const char* message;  // nullptr: accepted
+    } cases[] = {
+        {R"({"window": {"caption": "a", "caption": "b"}})",
+         "form1.json: window: key \"caption\" appears more than once"},
+        {R"({"buttons": [{"top": 1}, {"top": 1, "left": 2, "Top": 3}]})",
+         "form1.json: buttons[1]: key \"Top\" appears more than once"},
+        {R"({"a": 1, "b": {"a": 2}, "a": 3})", "form1.json: key \"a\" appears more than once"},
+        {R"({"b": {"c": [1, {"d": 1, "e": {}, "d": 2}]}})",
+         "form1.json: b: c[1]: key \"d\" appears more than once"},
+        {R"({"top": 1, "\u0074op": 2})", "form1.json: key \"top\" appears more than once"},
+        {R"({"x": "{\"y\": 1, \"y\": 2}", "y": "\\", "z": 1})", nullptr},
+        {R"({"l": [[{"k": 1}], {"k": 2}], "k": [{"k": 3}]})", nullptr},
+        {R"({"a\"b": 1, "a": 2, "b": 3})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ParseDesignDocument(QStringLiteral("form1.json"), QByteArray(c.text));
+            EXPECT_EQ(c.message, nullptr) << "accepted";
+        } catch (const DesignError& error) {
+            ASSERT_NE(c.message, nullptr) << error.what();
+            EXPECT_STREQ(error.what(), c.message);
         }
     }
 }

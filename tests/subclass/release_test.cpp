@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "subclass/record_store.h"
 #include "subclass/subclass_service.h"
 #include "subclass_test_support.h"
 
@@ -273,6 +274,91 @@ TEST_F(ReleaseTest, WindowDestroyedInTheCallbackOfAnInterceptedMessage) {
     EXPECT_EQ(Send(0x200), 6);
     EXPECT_EQ(Send(0x201), 0);
     EXPECT_EQ(journal, (Journal{"A.before:200", "win:200"}));
+}
+
+// A destroyed window takes its hook record with it, whether it goes between messages, inside
+// its previous procedure or inside the callback of a handled message.
+struct DestroyCase {
+    const char* name;
+    // Destroys `window`, intercepted by `owner` through the service, in its own way.
+    void (*destroy)(TestWindow& window, TestOwner& owner);
+};
+
+class DestroyedWindowTest : public ::testing::TestWithParam<DestroyCase> {};
+
+TEST_P(DestroyedWindowTest, FreesTheRecordOfTheWindow) {
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    TestOwner owner{journal, "A"};
+    SubclassService service{&owner};
+    const std::size_t before = subclass::InstalledRecordCount();
+    ASSERT_TRUE(service.sc_Subclass(window.handle()));
+    service.sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    ASSERT_EQ(subclass::InstalledRecordCount(), before + 1);
+
+    GetParam().destroy(window, owner);
+
+    EXPECT_FALSE(forms::IsWindow(window.handle()));
+    EXPECT_EQ(subclass::InstalledRecordCount(), before);
+    EXPECT_TRUE(reports.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, DestroyedWindowTest,
+    ::testing::Values(DestroyCase{"BetweenMessages",
+                                  [](TestWindow& window, TestOwner&) { window.destroy(); }},
+                      DestroyCase{"InThePreviousProcedure",
+                                  [](TestWindow& window, TestOwner&) {
+                                      window.answer = [&window](UINT, WPARAM, LPARAM) -> LRESULT {
+                                          window.destroy();
+                                          return 0;
+                                      };
+                                      forms::SendMessage(window.handle(), 0x200, 0, 0);
+                                  }},
+                      DestroyCase{"InTheCallbackOfAHandledMessage",
+                                  [](TestWindow& window, TestOwner& owner) {
+                                      owner.react = [&window](const Delivery& d, bool& handled,
+                                                              LRESULT&, std::intptr_t&) {
+                                          if (!d.before || d.message != 0x200) return;
+                                          // A nested message first: the outer call is the one that
+                                          // frees.
+                                          forms::SendMessage(window.handle(), 0x201, 0, 0);
+                                          window.destroy();
+                                          handled = true;
+                                      };
+                                      forms::SendMessage(window.handle(), 0x200, 0, 0);
+                                  }}),
+    [](const ::testing::TestParamInfo<DestroyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+// Found by the interception fuzzer: the upper of two hooks destroys the window in its callback
+// and then passes the message on to the lower hook, whose record must still be there.
+TEST(DestroyedChainedWindowTest, LowerHookOutlivesTheMessageInProgress) {
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    TestOwner lower{journal, "A"};
+    TestOwner upper{journal, "B"};
+    SubclassService lowerService{&lower};
+    SubclassService upperService{&upper};
+    const std::size_t before = subclass::InstalledRecordCount();
+    for (SubclassService* service : {&lowerService, &upperService}) {
+        ASSERT_TRUE(service->sc_Subclass(window.handle()));
+        service->sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    }
+    upper.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (d.before) window.destroy();
+    };
+    window.reply = 4;
+
+    EXPECT_EQ(forms::SendMessage(window.handle(), 0x200, 0, 0), 4);
+
+    EXPECT_EQ(journal,
+              (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200", "B.after:200"}));
+    EXPECT_EQ(subclass::InstalledRecordCount(), before);
+    EXPECT_TRUE(reports.boxes.empty());
 }
 
 }  // namespace

@@ -1,35 +1,48 @@
 #include "browser/engine/browser_page.h"
 
-#include <QPointer>
-#include <QWebEngineScript>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "browser/engine/link_policy.h"
 
 namespace browser {
-namespace {
-
-// document.activeElement.href, or null when the document, the element or its href is missing.
-// Runs in the application's script world so page scripts cannot redefine what it reads.
-const char kFocusedLinkScript[] =
-    "(function () {"
-    "  try {"
-    "    var element = document.activeElement;"
-    "    return element && typeof element.href === 'string' ? element.href : null;"
-    "  } catch (e) { return null; }"
-    "})()";
-
-}  // namespace
 
 BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent) {}
+    : QWebEnginePage(profile, parent) {
+    // Pop-ups without a user gesture are stopped inside the renderer, before they cost the
+    // launcher anything; the ones with a gesture still reach redirectNewWindow.
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::redirectNewWindow);
+    // A stop the user chose for the page's dialogs lasts until another page is shown.
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.reset(); });
+}
 
-QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
-    QPointer<BrowserPage> self(this);
-    runJavaScript(QString::fromLatin1(kFocusedLinkScript), QWebEngineScript::ApplicationWorld,
-                  [self](const QVariant& href) {
-                      if (self && href.typeId() == QMetaType::QString) {
-                          emit self->focusedLinkFound(href.toString());
-                      }
-                  });
-    return nullptr;  // the new window never opens
+void BrowserPage::redirectNewWindow(QWebEngineNewWindowRequest& request) {
+    // The request is left unanswered (no openIn), so no new page is made for it.
+    if (const auto url = NewWindowDestination(request.requestedUrl(), request.isUserInitiated())) {
+        emit newWindowRedirected(*url);
+    }
+}
+
+QWebEnginePage* BrowserPage::createWindow(WebWindowType) { return nullptr; }
+
+QWidget* BrowserPage::dialogParent() const {
+    QWidget* view = QWebEngineView::forPage(this);
+    return view ? view->window() : nullptr;
+}
+
+void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
+    dialogs_.alert(dialogParent(), securityOrigin, msg);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) {
+    return dialogs_.confirm(dialogParent(), securityOrigin, msg);
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg,
+                                   const QString& defaultValue, QString* result) {
+    return dialogs_.prompt(dialogParent(), securityOrigin, msg, defaultValue, result);
 }
 
 }  // namespace browser

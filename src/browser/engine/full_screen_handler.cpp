@@ -1,7 +1,10 @@
 #include "browser/engine/full_screen_handler.h"
 
+#include <QShortcut>
 #include <QVariant>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QWidget>
 
 namespace browser {
@@ -28,6 +31,22 @@ void FollowFullScreen(QWidget* window, QWebEngineFullScreenRequest& request) {
     window->setProperty(kStateBeforeFullScreen, QVariant());
     window->setWindowState(before.isValid() ? Qt::WindowStates(before.toInt())
                                             : window->windowState() & ~Qt::WindowFullScreen);
+}
+
+void FollowFullScreenRequests(QWebEngineView* view) {
+    // The page does not end its full screen on Escape by itself; the window has to ask it. The
+    // page then sends its own request to leave, which gives the window its state back.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), view);
+    escape->setContext(Qt::WindowShortcut);
+    escape->setEnabled(false);
+    QObject::connect(escape, &QShortcut::activated, view,
+                     [view] { view->page()->triggerAction(QWebEnginePage::ExitFullScreen); });
+    QObject::connect(view->page(), &QWebEnginePage::fullScreenRequested, view,
+                     [view, escape](QWebEngineFullScreenRequest request) {
+                         FollowFullScreen(view->window(), request);
+                         escape->setEnabled(request.toggleOn() && view->window() &&
+                                            view->window()->isFullScreen());
+                     });
 }
 
 }  // namespace browser

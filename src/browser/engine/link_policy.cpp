@@ -11,4 +11,9 @@ std::optional<QUrl> FollowableLink(const QVariant& href) {
     return url;
 }
 
+std::optional<QUrl> NewWindowDestination(const QUrl& requested, bool userInitiated) {
+    if (!userInitiated) return std::nullopt;
+    return FollowableLink(requested.toString(QUrl::FullyEncoded));
+}
+
 }  // namespace browser

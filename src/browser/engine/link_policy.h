@@ -10,4 +10,9 @@ namespace browser {
 // Anything else (file:, data:, javascript:, a non-text value) is refused.
 std::optional<QUrl> FollowableLink(const QVariant& href);
 
+// Where a page's request for a new window leads in this window: the address the request names,
+// only when the user started it (a click, a key) and only for http and https. A request a
+// script made on its own leads nowhere, so a pop-up storm opens and follows nothing.
+std::optional<QUrl> NewWindowDestination(const QUrl& requested, bool userInitiated);
+
 }  // namespace browser

@@ -1,7 +1,6 @@
 #include "browser/engine/web_browser_view.h"
 
 #include <QPointer>
-#include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -12,6 +11,7 @@
 #include "browser/engine/full_screen_handler.h"
 #include "browser/engine/link_policy.h"
 #include "browser/engine/permission_handler.h"
+#include "browser/engine/renderer_recovery.h"
 
 namespace browser {
 namespace {
@@ -30,11 +30,11 @@ WebBrowserView::WebBrowserView(QWidget* parent)
     setPage(page_);
     OwnsProfilePages(this);
 
-    // New-window requests: the focused link is followed here (Navigate2), if it may be.
-    connect(page_, &BrowserPage::focusedLinkFound, this, &WebBrowserView::Navigate2);
+    // New-window requests the user started go to their address here, in this window.
+    connect(page_, &BrowserPage::newWindowRedirected, this, [this](const QUrl& url) { load(url); });
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
-    connect(page_, &QWebEnginePage::fullScreenRequested, this,
-            [this](QWebEngineFullScreenRequest request) { FollowFullScreen(window(), request); });
+    FollowFullScreenRequests(this);
+    RecoverFromRendererEnds(page_);
     connect(page_, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 AskForPermission(page_, origin, feature);

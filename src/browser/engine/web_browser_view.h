@@ -12,7 +12,7 @@ class BrowserPage;
 
 class WebBrowserView : public QWebEngineView, public WebBrowser {
     Q_OBJECT
-public:
+  public:
     explicit WebBrowserView(QWidget* parent);
 
     QWidget* widget() override { return this; }
@@ -21,7 +21,7 @@ public:
     QUrl url() const override { return QWebEngineView::url(); }
     void RunScript(const QString& script, std::function<void(const QVariant&)> done) override;
 
-private:
+  private:
     void showErrorPage(const QWebEngineLoadingInfo& info);
 
     BrowserPage* page_;

@@ -97,5 +97,35 @@ TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 }
 
+// As a user does it: a real click on the page's full-screen button, then Escape on the keyboard.
+TEST_F(DesktopWindowTest, EscapeKeyEndsThePagesFullScreen) {
+    server_.addPage("/video",
+                    "<!DOCTYPE html><html><body style='margin:0'>"
+                    "<div id='box' style='width:200px;height:100px;background:#dec' "
+                    "onclick='document.documentElement.requestFullscreen()'>go</div>"
+                    "</body></html>");
+    form2().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    ASSERT_TRUE(viewCoversOuterSize()) << describe();
+    const QRect before = form2().window()->geometry();
+    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    ASSERT_TRUE(waitForElementAt(QPoint(50, 30), "box"));
+
+    const QPoint at = view()->mapToGlobal(QPoint(50, 30));
+    QProcess::execute(
+        "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
+
+    QProcess::execute("xdotool", {"key", "Escape"});
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(form2().window()->windowState(), WindowState::Normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form2().window()->geometry() == before; }))
+        << form2().window()->geometry().width() << "x" << form2().window()->geometry().height();
+    EXPECT_TRUE(eval("document.fullscreenElement === null").toBool());
+}
+
 }  // namespace
 }  // namespace browser_test

@@ -1,0 +1,161 @@
+// Memory over time of the browser window, measured the way the launcher uses it: resident
+// memory of this process and its Qt WebEngine processes together after the first open and
+// close of the window and after 30 more, and the same for 30 page loads in one open window.
+// RSS is the figure; PSS is printed beside it, but it moves with every other process on the
+// machine that maps the same libraries (other Chromium programs), so it is only a hint. Also counts
+// the renderer processes left once the window is closed. Run by bench/browser_memory.sh; prints one
+// line per figure.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+#include <cstdio>
+
+#include "browser/form2.h"
+#include "browser/loopback_server.h"
+#include "browser/web_browser.h"
+
+namespace {
+
+constexpr int kRounds = 30;
+constexpr int kTimeoutMs = 60000;
+
+struct Usage {
+    qint64 rssKb = 0;
+    qint64 pssKb = 0;
+    int processes = 0;
+    int renderers = 0;
+};
+
+qint64 FieldKb(const QByteArray& text, const QByteArray& name) {
+    const qsizetype at = text.indexOf("\n" + name);
+    if (at < 0) return 0;
+    return text.mid(at + name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+}
+
+// This process and every process below it.
+Usage Measure() {
+    QHash<qint64, qint64> parentOf;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ")".
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        parentOf.insert(pid, rest.value(1).toLongLong());
+    }
+    Usage usage;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        qint64 up = it.key();
+        while (up > 1 && up != ::getpid()) up = parentOf.value(up, 0);
+        if (up != ::getpid()) continue;
+        const QString dir = QStringLiteral("/proc/%1/").arg(it.key());
+        QFile status(dir + "status");
+        QFile rollup(dir + "smaps_rollup");
+        QFile cmdline(dir + "cmdline");
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        usage.rssKb += FieldKb("\n" + status.readAll(), "VmRSS:");
+        if (rollup.open(QIODevice::ReadOnly))
+            usage.pssKb += FieldKb("\n" + rollup.readAll(), "Pss:");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer")) {
+            ++usage.renderers;
+        }
+        ++usage.processes;
+    }
+    return usage;
+}
+
+// Lets the engine finish what a load or a close started before a figure is taken.
+Usage Settled() {
+    QTest::qWait(1500);
+    return Measure();
+}
+
+bool LoadAndWait(browser::Form2& form, const QUrl& url) {
+    browser::WebBrowser* webBrowser = form.WebBrowser1();
+    if (!webBrowser) return false;
+    webBrowser->Navigate(url.toString());
+    return QTest::qWaitFor(
+        [&] {
+            if (webBrowser->url() != url) return false;
+            bool done = false;
+            bool answered = false;
+            webBrowser->RunScript("document.readyState === 'complete'", [&](const QVariant& v) {
+                done = v.toBool();
+                answered = true;
+            });
+            (void)QTest::qWaitFor([&] { return answered; }, 5000);
+            return done;
+        },
+        kTimeoutMs);
+}
+
+bool OpenLoadClose(browser::Form2& form, const QUrl& url) {
+    form.Show();
+    if (!LoadAndWait(form, url)) return false;
+    form.window()->close();
+    return QTest::qWaitFor([&] { return form.window() == nullptr; }, kTimeoutMs);
+}
+
+void Report(const char* what, const Usage& first, const Usage& after) {
+    std::printf(
+        "%s: first %.1f MiB RSS / %.1f MiB PSS (%d processes), after %d more "
+        "%.1f MiB RSS / %.1f MiB PSS (%d processes), ratio RSS %.3f PSS %.3f\n",
+        what, first.rssKb / 1024.0, first.pssKb / 1024.0, first.processes, kRounds,
+        after.rssKb / 1024.0, after.pssKb / 1024.0, after.processes,
+        static_cast<double>(after.rssKb) / first.rssKb,
+        static_cast<double>(after.pssKb) / first.pssKb);
+}
+
+QByteArray PageHtml() {
+    QByteArray html =
+        "<!DOCTYPE html><html><body><h1>memory</h1><canvas id='c' width='400' "
+        "height='300'></canvas><script>var g = document.getElementById('c')"
+        ".getContext('2d'); for (var i = 0; i < 200; ++i) { g.fillStyle = "
+        "'hsl(' + i + ',80%,50%)'; g.fillRect(i, i, 100, 50); }</script>";
+    for (int i = 0; i < 200; ++i) html += "<p>段落 " + QByteArray::number(i) + " lorem ipsum</p>";
+    return html + "</body></html>";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    browser::PrepareEnvironment();
+    QApplication app(argc, argv);
+    browser_test::LoopbackServer server;
+    server.addPage("/page", PageHtml());
+    browser::Form2& form = browser::Form2::instance();
+    auto page = [&](int i) {
+        QUrl url = server.url("/page");
+        url.setQuery(QStringLiteral("n=%1").arg(i));
+        return url;
+    };
+
+    if (!OpenLoadClose(form, page(0))) return 1;
+    const Usage firstClose = Settled();
+    for (int i = 1; i <= kRounds; ++i) {
+        if (!OpenLoadClose(form, page(i))) return 1;
+    }
+    const Usage afterCloses = Settled();
+    Report("open, load, close", firstClose, afterCloses);
+    std::printf("renderer processes with the window closed: %d after the first, %d after %d more\n",
+                firstClose.renderers, afterCloses.renderers, kRounds);
+
+    form.Show();
+    if (!LoadAndWait(form, page(100))) return 1;
+    const Usage firstLoad = Settled();
+    for (int i = 1; i <= kRounds; ++i) {
+        if (!LoadAndWait(form, page(100 + i))) return 1;
+    }
+    const Usage afterLoads = Settled();
+    Report("page loads in one window", firstLoad, afterLoads);
+    std::fflush(stdout);
+    form.window()->close();
+    return 0;
+}
