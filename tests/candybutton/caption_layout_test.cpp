@@ -70,6 +70,11 @@ TEST(PlaceCaption, FollowsTheAlignmentTable) {
         {"top", 89, 73, 32, AlignTop, 12, 46, 14, StateNormal, 29, 13, true, 21, 45},
         {"top pressed", 89, 73, 32, AlignTop, 12, 46, 14, StatePressed, 30, 14, true, 22, 46},
         {"bottom", 89, 73, 32, AlignBottom, 12, 46, 14, StateNormal, 28, 27, true, 21, 13},
+        // Odd heights: the block's height is halved as one sum, |36 - 48 / 2| = 12, not
+        // 36 - 16 - 7; above the caption the halves are taken one by one, 16 + 36 - 7.
+        {"bottom, odd heights", 89, 73, 33, AlignBottom, 12, 46, 15, StateNormal, 28, 27, true, 21,
+         12},
+        {"top, odd heights", 89, 73, 33, AlignTop, 12, 46, 15, StateNormal, 29, 12, true, 21, 45},
         // Each operand is halved on its own: 88 / 2 - 47 / 2 = 21, not (88 - 47) / 2 = 20.
         {"halves separately", 88, 33, 0, AlignLeft, 16, 47, 15, StateNormal, 16, 16, true, 21, 9},
         // Sizes are rounded half to even before the arithmetic.
