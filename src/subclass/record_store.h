@@ -7,6 +7,7 @@
 // released stays reachable (and is not reported as a leak), and a hook that is still in a
 // procedure chain while the process shuts down keeps a valid record whatever the order in which
 // other static objects are torn down.
+#include <cstddef>
 #include <memory>
 
 #include "subclass/window_record.h"
@@ -25,6 +26,8 @@ void DiscardInstalled(const WindowRecord* record);
 namespace testing {
 // While set, NewRecord fails as if memory were exhausted.
 void FailRecordAllocations(bool fail);
+// Records held for installed hooks, of every service.
+std::size_t InstalledRecordCount();
 }  // namespace testing
 
 }  // namespace subclass

@@ -163,6 +163,28 @@ TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
         << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
 }
 
+TEST(DrawCaptionAndPicture, PrintsInTheControlsForeColour) {
+    Canvas canvas;
+    canvas.ResizeCanvas(89, 33);
+    canvas.FillBox(0, 0, 88, 32, kWhite);
+    CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
+    inputs.foreColor = Rgb(0, 0, 255);
+    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    EXPECT_EQ(canvas.foreColor(), inputs.foreColor);
+    // Glyph pixels lie between the white face and blue: never redder than blue, some deep blue.
+    int deepBlue = 0;
+    for (int y = 0; y < 33; ++y) {
+        for (int x = 0; x < 89; ++x) {
+            const ColorValue ink = canvas.pixel(x, y);
+            const int red = ink & 0xFF;
+            const int blue = (ink >> 16) & 0xFF;
+            ASSERT_LE(red, blue) << x << "," << y;
+            deepBlue += blue - red > 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(deepBlue, 0);
+}
+
 TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
     Canvas normal;
     Canvas pressed;
@@ -226,6 +248,9 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
     canvas.setCurrentX(5);
     canvas.setCurrentY(6);
     canvas.FillBox(0, 0, 88, 32, kWhite);
+    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    const QRect normal = InkBox(canvas, kWhite);
+    canvas.FillBox(0, 0, 88, 32, kWhite);
     DrawCaptionAndPicture(canvas, inputs, StatePressed);
     const QRect first = InkBox(canvas, kWhite);
     canvas.FillBox(0, 0, 88, 32, kWhite);
@@ -236,6 +261,8 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
     ASSERT_FALSE(first.isEmpty());
     EXPECT_GE(first.left(), 6);
     EXPECT_GE(first.top(), 7);
+    // Pressed, the caption sits one pixel right of and below where it sits unpressed.
+    EXPECT_EQ(first, normal.translated(1, 1));
 }
 
 TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {
