@@ -68,5 +68,7 @@ namespace testing {
 
 void FailRecordAllocations(bool fail) { allocationsFail() = fail; }
 
+std::size_t InstalledRecordCount() { return store().size(); }
+
 }  // namespace testing
 }  // namespace subclass

@@ -32,6 +32,8 @@ std::size_t InstalledRecordCount();
 namespace testing {
 // While set, NewRecord fails as if memory were exhausted.
 void FailRecordAllocations(bool fail);
+// Records held for installed hooks, of every service.
+std::size_t InstalledRecordCount();
 }  // namespace testing
 
 }  // namespace subclass

@@ -35,7 +35,7 @@ class PageFeaturesTest : public BrowserTest {
 
 struct PermissionCase {
     const char* name;
-    QMessageBox::StandardButton answer;
+    QMessageBox::StandardButton answer;  // NoButton: the user just presses Enter
     const char* pageSees;
 };
 
@@ -56,7 +56,11 @@ TEST_P(PermissionTest, SiteGetsOnlyWhatTheUserAllows) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         question = box->text();
-        box->button(GetParam().answer)->click();
+        if (GetParam().answer == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            box->button(GetParam().answer)->click();
+        }
     });
     answerer.start();
     clickAt(at);
@@ -67,13 +71,14 @@ TEST_P(PermissionTest, SiteGetsOnlyWhatTheUserAllows) {
     EXPECT_TRUE(question.contains("127.0.0.1")) << question.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, PermissionTest,
-                         ::testing::Values(PermissionCase{"UserRefuses", QMessageBox::No, "denied"},
-                                           PermissionCase{"UserAgrees", QMessageBox::Yes,
-                                                          "granted"}),
-                         [](const ::testing::TestParamInfo<PermissionCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PermissionTest,
+    ::testing::Values(PermissionCase{"UserRefuses", QMessageBox::No, "denied"},
+                      PermissionCase{"UserAgrees", QMessageBox::Yes, "granted"},
+                      PermissionCase{"EnterRefuses", QMessageBox::NoButton, "denied"}),
+    [](const ::testing::TestParamInfo<PermissionCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
     server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));

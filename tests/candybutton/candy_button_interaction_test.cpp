@@ -363,56 +363,55 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
     }
 }
 
-// Sequences of messages reaching the callback, and the events and paints they cause.
+// Sequences of messages reaching the callback, each with the events and paints it causes on
+// its own.
 TEST(CandyButtonPointerEntry, EntryIsStrictAndEntriesAlternateWithLeaves) {
+    const Log entry{"event:MouseEnter", "paint:3"};
+    const Log leaveLog{"event:MouseLeave", "paint:0"};
     struct Msg {
         bool leave;
         forms::WPARAM wParam;
         int x, y;
+        Log log;
     };
-    const Msg leave{true, 0, 0, 0};
+    const Msg leave{true, 0, 0, 0, leaveLog};
     const struct {
         const char* name;
         std::vector<Msg> messages;
-        Log log;
     } cases[] = {
-        {"column 0 is no entry, column 1 is",
-         {{false, 0, 0, 10}, {false, 0, 1, 10}},
-         {"event:MouseEnter", "paint:3"}},
-        {"row 0 is no entry",
-         {{false, 0, 10, 0}, {false, 0, 10, 1}},
-         {"event:MouseEnter", "paint:3"}},
-        {"width and height are outside",
-         {{false, 0, 89, 10}, {false, 0, 10, 33}, {false, 0, 88, 32}},
-         {"event:MouseEnter", "paint:3"}},
-        {"negative positions are outside", {{false, 0, -3, 10}, {false, 0, 10, -3}}, {}},
-        {"left button alone held is no entry",
-         {{false, 1, 10, 10}, {false, 0, 10, 10}},
-         {"event:MouseEnter", "paint:3"}},
-        {"left button and shift held is an entry",
-         {{false, 5, 10, 10}},
-         {"event:MouseEnter", "paint:3"}},
-        {"right button held is an entry", {{false, 2, 10, 10}}, {"event:MouseEnter", "paint:3"}},
+        {"column 0 is no entry, column 1 is", {{false, 0, 0, 10, {}}, {false, 0, 1, 10, entry}}},
+        {"row 0 is no entry, row 1 is", {{false, 0, 10, 0, {}}, {false, 0, 10, 1, entry}}},
+        {"the width is outside, the last column inside",
+         {{false, 0, 89, 10, {}}, {false, 0, 88, 10, entry}}},
+        {"the height is outside, the last row inside",
+         {{false, 0, 10, 33, {}}, {false, 0, 10, 32, entry}}},
+        {"the far corner is inside", {{false, 0, 88, 32, entry}}},
+        {"negative positions are outside", {{false, 0, -3, 10, {}}, {false, 0, 10, -3, {}}}},
+        {"left button alone held is no entry", {{false, 1, 10, 10, {}}, {false, 0, 10, 10, entry}}},
+        {"left button and shift held is an entry", {{false, 5, 10, 10, entry}}},
+        {"right button held is an entry", {{false, 2, 10, 10, entry}}},
         {"moves inside after entry raise nothing",
-         {{false, 0, 10, 10}, {false, 0, 20, 10}, {false, 0, 30, 10}},
-         {"event:MouseEnter", "paint:3"}},
+         {{false, 0, 10, 10, entry}, {false, 0, 20, 10, {}}, {false, 0, 30, 10, {}}}},
         {"enter and leave alternate",
-         {{false, 0, 10, 10}, {false, 0, 11, 10}, leave, {false, 0, 12, 10}, leave},
-         {"event:MouseEnter", "paint:3", "event:MouseLeave", "paint:0", "event:MouseEnter",
-          "paint:3", "event:MouseLeave", "paint:0"}},
+         {{false, 0, 10, 10, entry},
+          {false, 0, 11, 10, {}},
+          leave,
+          {false, 0, 12, 10, entry},
+          leave}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingButtonHost host;
         CandyButton button(host);
         button.OnResize();
-        host.clear();
-        for (const Msg& m : c.messages) {
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            const Msg& m = c.messages[i];
+            host.clear();
             Deliver(button, m.leave ? Input::PointerLeave : Input::PointerMove,
                     {static_cast<short>(m.wParam), 0, static_cast<float>(m.x),
                      static_cast<float>(m.y)});
+            EXPECT_EQ(host.log, m.log) << "message " << i;
         }
-        EXPECT_EQ(host.log, c.log);
     }
 }
 

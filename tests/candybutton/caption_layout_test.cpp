@@ -70,6 +70,11 @@ TEST(PlaceCaption, FollowsTheAlignmentTable) {
         {"top", 89, 73, 32, AlignTop, 12, 46, 14, StateNormal, 29, 13, true, 21, 45},
         {"top pressed", 89, 73, 32, AlignTop, 12, 46, 14, StatePressed, 30, 14, true, 22, 46},
         {"bottom", 89, 73, 32, AlignBottom, 12, 46, 14, StateNormal, 28, 27, true, 21, 13},
+        // Odd heights: the block's height is halved as one sum, |36 - 48 / 2| = 12, not
+        // 36 - 16 - 7; above the caption the halves are taken one by one, 16 + 36 - 7.
+        {"bottom, odd heights", 89, 73, 33, AlignBottom, 12, 46, 15, StateNormal, 28, 27, true, 21,
+         12},
+        {"top, odd heights", 89, 73, 33, AlignTop, 12, 46, 15, StateNormal, 29, 12, true, 21, 45},
         // Each operand is halved on its own: 88 / 2 - 47 / 2 = 21, not (88 - 47) / 2 = 20.
         {"halves separately", 88, 33, 0, AlignLeft, 16, 47, 15, StateNormal, 16, 16, true, 21, 9},
         // Sizes are rounded half to even before the arithmetic.
@@ -158,6 +163,28 @@ TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
         << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
 }
 
+TEST(DrawCaptionAndPicture, PrintsInTheControlsForeColour) {
+    Canvas canvas;
+    canvas.ResizeCanvas(89, 33);
+    canvas.FillBox(0, 0, 88, 32, kWhite);
+    CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
+    inputs.foreColor = Rgb(0, 0, 255);
+    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    EXPECT_EQ(canvas.foreColor(), inputs.foreColor);
+    // Glyph pixels lie between the white face and blue: never redder than blue, some deep blue.
+    int deepBlue = 0;
+    for (int y = 0; y < 33; ++y) {
+        for (int x = 0; x < 89; ++x) {
+            const ColorValue ink = canvas.pixel(x, y);
+            const int red = ink & 0xFF;
+            const int blue = (ink >> 16) & 0xFF;
+            ASSERT_LE(red, blue) << x << "," << y;
+            deepBlue += blue - red > 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(deepBlue, 0);
+}
+
 TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
     Canvas normal;
     Canvas pressed;
@@ -221,6 +248,9 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
     canvas.setCurrentX(5);
     canvas.setCurrentY(6);
     canvas.FillBox(0, 0, 88, 32, kWhite);
+    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    const QRect normal = InkBox(canvas, kWhite);
+    canvas.FillBox(0, 0, 88, 32, kWhite);
     DrawCaptionAndPicture(canvas, inputs, StatePressed);
     const QRect first = InkBox(canvas, kWhite);
     canvas.FillBox(0, 0, 88, 32, kWhite);
@@ -231,6 +261,8 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
     ASSERT_FALSE(first.isEmpty());
     EXPECT_GE(first.left(), 6);
     EXPECT_GE(first.top(), 7);
+    // Pressed, the caption sits one pixel right of and below where it sits unpressed.
+    EXPECT_EQ(first, normal.translated(1, 1));
 }
 
 TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {

@@ -2,6 +2,7 @@
 // compares them, pixel for pixel, with the plain pixel-by-pixel painting they stand for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "candybutton/face_test_support.h"
@@ -17,7 +18,24 @@ using test::RenderFace;
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
-ColorValue Blend(ColorValue a, ColorValue b, std::int32_t pct) { return BlendColors(a, b, pct); }
+// The mix worked out by hand rather than by the button's own BlendColors, so that a fault there
+// shows up here: the percentage clamped to 0..100, each channel moved from a toward b by that
+// share with the quotient truncated toward zero. The colours here are all explicit.
+constexpr ColorValue Blend(ColorValue a, ColorValue b, std::int32_t pct) {
+    pct = std::clamp(pct, 0, 100);
+    ColorValue mixed = 0;
+    for (const int shift : {0, 8, 16}) {
+        const int from = static_cast<int>((a >> shift) & 0xFF);
+        const int to = static_cast<int>((b >> shift) & 0xFF);
+        mixed |= static_cast<ColorValue>(from + ((to - from) * pct) / 100) << shift;
+    }
+    return mixed;
+}
+static_assert(Blend(Rgb(0, 0, 0), Rgb(255, 255, 255), 50) == Rgb(127, 127, 127));
+static_assert(Blend(Rgb(255, 255, 255), Rgb(0, 0, 0), 50) == Rgb(128, 128, 128));
+static_assert(Blend(Rgb(0, 255, 0), Rgb(0, 128, 0), 56) == Rgb(0, 184, 0));
+static_assert(Blend(Rgb(1, 2, 3), Rgb(9, 8, 7), 150) == Rgb(9, 8, 7));
+static_assert(Blend(Rgb(1, 2, 3), Rgb(9, 8, 7), -5) == Rgb(1, 2, 3));
 
 ColorValue BaseFor(const FaceParams& p, std::int32_t state) {
     if (state == StateHover) return p.colorButtonHover;

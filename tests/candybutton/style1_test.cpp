@@ -140,14 +140,27 @@ TEST(Style1, PressedAndHoverBandsDoNotDependOnTheSize) {
     EXPECT_EQ(pressedBand1.back(), (Triple{231, 230, 224}));
 }
 
-TEST(Style1, PressedMiddleBandOfSmallAndLargeButtons) {
-    const PixelCanvas small = RenderFace(FlatParams(30, 11), StatePressed);
-    EXPECT_EQ(ToTriple(small.pixel(10, 4)), (Triple{225, 224, 216}));
-    EXPECT_EQ(ToTriple(small.pixel(10, 5)), (Triple{224, 222, 214}));
-
-    const PixelCanvas large = RenderFace(FlatParams(30, 23), StatePressed);
-    EXPECT_EQ(ToTriple(large.pixel(10, 4)), (Triple{230, 228, 222}));
-    EXPECT_EQ(ToTriple(large.pixel(10, 18)), (Triple{225, 224, 216}));  // band 3 over band 2
+TEST(Style1, MiddleBandOfSmallAndLargeButtons) {
+    // Worked by hand from the band rule: row i of band 2 has t = i / (bottom - 6).
+    const struct {
+        std::int32_t state;
+        int height, row;
+        Triple expected;
+    } cases[] = {
+        {StatePressed, 11, 4, {225, 224, 216}},  // t = 1: the end colour
+        {StatePressed, 11, 5, {224, 222, 214}},
+        {StatePressed, 23, 4, {230, 228, 222}},
+        {StatePressed, 23, 18, {225, 224, 216}},  // band 3 over band 2
+        {StateHover, 11, 4, {238, 237, 229}},
+        {StateHover, 11, 5, {234, 233, 224}},   // 234.5 and 233.25
+        {StateHover, 23, 4, {248, 248, 244}},   // 248.5, 248.25, 244
+        {StateHover, 23, 17, {237, 236, 228}},  // t = 17 / 16, past the end colour
+    };
+    for (const auto& c : cases) {
+        const PixelCanvas face = RenderFace(FlatParams(30, c.height), c.state);
+        EXPECT_EQ(ToTriple(face.pixel(10, c.row)), c.expected)
+            << "state " << c.state << ", height " << c.height << ", row " << c.row;
+    }
 }
 
 TEST(Style1, NormalFocusedAndUnknownStatesShowOnlyTheContainer) {

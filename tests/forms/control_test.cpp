@@ -79,6 +79,22 @@ TEST_F(ControlTest, RightAndMiddlePressesDoNotClick) {
                                          "MouseDown 4 0 4 5", "MouseUp 4 0 4 5"}));
 }
 
+TEST_F(ControlTest, RightAndMiddleDoubleClicksAreTwoPressesWithoutClicks) {
+    const struct {
+        Qt::MouseButton button;
+        const char* down;
+        const char* up;
+    } cases[] = {
+        {Qt::RightButton, "MouseDown 2 0 6 8", "MouseUp 2 0 6 8"},
+        {Qt::MiddleButton, "MouseDown 4 0 6 8", "MouseUp 4 0 6 8"},
+    };
+    for (const auto& c : cases) {
+        control->log.clear();
+        QTest::mouseDClick(control, c.button, Qt::NoModifier, QPoint(6, 8));
+        EXPECT_EQ(control->log, (QStringList{c.down, c.up, c.down, c.up})) << c.down;
+    }
+}
+
 TEST_F(ControlTest, ReleaseOutsideTheControlIsNoClickAndMovesKeepTheirButton) {
     QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     control->recordMoves = true;

@@ -162,16 +162,30 @@ TEST_F(DeliveryTest, TablesAreIndependent) {
     EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
 }
 
-TEST_F(DeliveryTest, UnhookedMessageIsNoLongerDelivered) {
+class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<WhenCase> {};
+
+// The message is hooked before and after; unhooking takes it out of the chosen tables only.
+TEST_P(UnhookTest, UnhookedMessageIsNoLongerDeliveredFromThatTable) {
     Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.sc_UnhookMsg(window.handle(), kMove, DELIVER_AFTER);
+    service.sc_UnhookMsg(window.handle(), kMove, GetParam().when);
 
     Send(kMove);
     Send(kLeave);
 
-    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
+    EXPECT_EQ(journal, GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    When, UnhookTest,
+    ::testing::Values(
+        WhenCase{
+            "Before", DELIVER_BEFORE, {"win:200", "owner.after:200", "win:2A3", "owner.after:2A3"}},
+        WhenCase{
+            "After", DELIVER_AFTER, {"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}},
+        WhenCase{
+            "Both", DELIVER_BEFORE | DELIVER_AFTER, {"win:200", "win:2A3", "owner.after:2A3"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
     Hook(kMove, DELIVER_AFTER);

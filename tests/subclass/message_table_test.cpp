@@ -159,11 +159,12 @@ TEST(MessageTableTest, NumbersSharingLowBitsWithAnEntryDoNotMatch) {
 
 TEST(MessageTableTest, MatchingFollowsEveryChangeOfTheEntries) {
     // After each step, every number near the entries matches exactly when it is in use.
+    // 0x205 fills the hole left by 7 with a number whose low bits no entry had before.
     MessageTable table;
-    const std::int32_t steps[][2] = {{+1, 0x200}, {+1, 0x240},        {+1, 7},
-                                     {-1, 0x200}, {+1, 0x280},        {-1, 7},
-                                     {-1, 0x240}, {+1, 64},           {-1, ALL_MESSAGES},
-                                     {+1, 0x2A3}, {+1, ALL_MESSAGES}, {+1, 0x200}};
+    const std::int32_t steps[][2] = {
+        {+1, 0x200}, {+1, 0x240},        {+1, 7},     {-1, 0x200}, {+1, 0x280},
+        {-1, 7},     {+1, 0x205},        {-1, 0x240}, {+1, 64},    {-1, ALL_MESSAGES},
+        {+1, 0x2A3}, {+1, ALL_MESSAGES}, {+1, 0x200}};
     for (const auto& [op, message] : steps) {
         if (op > 0) {
             AddMessage(table, message);

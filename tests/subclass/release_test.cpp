@@ -42,8 +42,10 @@ class ReleaseTest : public ::testing::Test {
 };
 
 TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
+    const std::size_t held = subclass::testing::InstalledRecordCount();
     Intercept(service);
     ASSERT_TRUE(Hooked());
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held + 1);
 
     service.sc_UnSubclass(window.handle());
     EXPECT_TRUE(Hooked());
@@ -52,6 +54,7 @@ TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
     EXPECT_EQ(Send(0x200), 8);
     EXPECT_FALSE(Hooked());
     EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held) << "the record is freed";
     Send(0x201);
     EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
 }
