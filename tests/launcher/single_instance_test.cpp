@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -108,6 +109,29 @@ TEST_F(SingleInstanceFixture, ALauncherThatDoesNotAnswerFailsTheHandOverInTime) 
     SingleInstance later(paths());
     EXPECT_FALSE(later.claim());
     EXPECT_FALSE(later.handOver(200));
+}
+
+TEST_F(SingleInstanceFixture, AnythingButTheRequestIsHungUpOnWithoutActivating) {
+    SingleInstance running(paths());
+    int activations = 0;
+    QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++activations; });
+    ASSERT_TRUE(running.claim());
+    std::atomic<bool> hungUp{false};
+    std::atomic<bool> finished{false};
+    std::thread stranger([&] {
+        QLocalSocket socket;
+        socket.connectToServer(paths().socket);
+        if (socket.waitForConnected(2000)) {
+            socket.write("open http://example.com\n");
+            socket.waitForBytesWritten(2000);
+            hungUp = socket.waitForDisconnected(2000) && socket.readAll().isEmpty();
+        }
+        finished = true;
+    });
+    while (!finished) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    stranger.join();
+    EXPECT_TRUE(hungUp);
+    EXPECT_EQ(activations, 0);
 }
 
 // What a launcher killed with SIGKILL leaves: its lock file, naming a process that is gone,
