@@ -300,5 +300,31 @@ TEST_F(UserDesignTest, ExportNeverOverwritesAFile) {
     EXPECT_FALSE(QFileInfo::exists(file("form1.json")));
 }
 
+// A file standing where a folder must go, and a link to nowhere where a file must go: the
+// export stops with the path, and the link's target is not created through it.
+TEST_F(UserDesignTest, ExportNamesWhatCannotBeWritten) {
+    WriteAll(config.filePath("blocker"), "a file");
+    try {
+        ExportDesign(config.filePath("blocker/design"));
+        ADD_FAILURE() << "exported below a file";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  config.filePath("blocker/design").toStdString() + ": cannot be created");
+    }
+
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::link(config.filePath("nowhere.json"), file("form3.json")));
+    try {
+        exportDesign();
+        ADD_FAILURE() << "exported through a link";
+    } catch (const DesignError& error) {
+        EXPECT_EQ(std::string(error.what())
+                      .rfind(file("form3.json").toStdString() + ": cannot be written: ", 0),
+                  0u)
+            << error.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(config.filePath("nowhere.json")));
+}
+
 }  // namespace
 }  // namespace launcher
