@@ -57,7 +57,7 @@ class Input {
 };
 
 constexpr std::array<std::int32_t, 5> kMessages = {0x200, 0x201, 0x2A3, 0x400,
-                                                    subclass::ALL_MESSAGES};
+                                                   subclass::ALL_MESSAGES};
 constexpr int kWindows = 3;
 constexpr int kOwners = 2;
 constexpr int kMaxDepth = 4;
@@ -191,12 +191,12 @@ void Run(Input& input) {
                 owner.service.sc_UnhookMsg(window->handle, message, when);
                 break;
             case 4:
-                scene.send(window, static_cast<UINT>(message == subclass::ALL_MESSAGES ? 0x0F
-                                                                                       : message));
+                scene.send(window,
+                           static_cast<UINT>(message == subclass::ALL_MESSAGES ? 0x0F : message));
                 break;
             case 5:
-                owner.reaction = static_cast<Reaction>(
-                    (arg >> 3) % static_cast<std::uint8_t>(Reaction::Count));
+                owner.reaction =
+                    static_cast<Reaction>((arg >> 3) % static_cast<std::uint8_t>(Reaction::Count));
                 break;
             case 6:
                 scene.destroy((arg >> 1) % kWindows);

@@ -70,8 +70,9 @@ bool PageDialogs::show(Kind kind, QWidget* window, const QUrl& origin, const QSt
     layout->addWidget(buttons);
 
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    flood_.closed(clock_.elapsed());
+    // Gone with its window (and this page with it): touch nothing more.
     if (!dialog) return false;
+    flood_.closed(clock_.elapsed());
     if (stop && stop->isChecked()) flood_.stop();
     if (field && text) *text = field->text();
     delete dialog;
