@@ -292,6 +292,15 @@ TEST_F(CandyButtonPropertiesTest, EveryPaintPublishesTheCanvasSizedFace) {
     button.SetCaption(QStringLiteral("WWWW"));
     EXPECT_NE(button.FaceImage(), plain);
     EXPECT_EQ(host.lastFace, button.FaceImage());
+
+    // A style without a renderer shows the Canvas as the last paint left it: cleared, so an
+    // earlier caption does not linger.
+    button.SetCaption(QString());
+    button.SetStyle(9);
+    const QImage bare = button.FaceImage();
+    button.SetCaption(QStringLiteral("WWWW"));
+    button.SetCaption(QString());
+    EXPECT_EQ(button.FaceImage(), bare);
 }
 
 TEST_F(CandyButtonPropertiesTest, FailureInPaintPropagatesAndKeepsThePreviousFace) {

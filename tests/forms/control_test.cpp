@@ -116,6 +116,7 @@ TEST_F(ControlTest, KeysArriveAsVirtualKeyCodes) {
     QApplication::processEvents();
     control->log.clear();
     QTest::keyClick(control, Qt::Key_Return);
+    QTest::keyClick(control, Qt::Key_VolumeUp);  // no virtual-key code: not the control's news
     QTest::keyClick(control, Qt::Key_Space);
     QTest::keyClick(control, Qt::Key_A, Qt::ShiftModifier);
     EXPECT_EQ(control->log,
@@ -261,10 +262,14 @@ TEST_F(ControlTest, MousePointerAndFace) {
 
     QImage face(100, 50, QImage::Format_RGB32);
     face.fill(QColor(0, 128, 0));
+    for (int x = 0; x < 100; ++x) face.setPixelColor(x, 0, QColor(200, 0, 0));
     control->setFaceImage(face);
     control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 5, 5), true);
     const QImage shot = form->grab().toImage();
     EXPECT_EQ(shot.pixelColor(20 + 50, 20 + 25), QColor(0, 128, 0));
+    // The face's top row is the control's top row.
+    EXPECT_EQ(shot.pixelColor(20 + 50, 20), QColor(200, 0, 0));
+    EXPECT_EQ(shot.pixelColor(20 + 50, 20 + 1), QColor(0, 128, 0));
     EXPECT_NE(shot.pixelColor(20 + 1, 20 + 1), QColor(0, 128, 0)) << "painted in the cut corner";
 }
 

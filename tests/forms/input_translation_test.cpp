@@ -49,6 +49,7 @@ TEST(InputTranslation, ButtonMessages) {
 
 TEST(ClickRule, OnlyACompletedLeftPressOverTheControlClicks) {
     ClickRule rule;
+    EXPECT_FALSE(ClickRule().buttonUp(1, true)) << "a release before any press";
     rule.buttonDown(1);
     EXPECT_TRUE(rule.buttonUp(1, true));
     EXPECT_FALSE(rule.buttonUp(1, true)) << "a release without a press";
