@@ -1,0 +1,44 @@
+// A double-click with the real pointer (xdotool) on a private X display. The window system
+// delivers the second press of a double-click as a press of its own before the double-click
+// event, which QTest's synthetic double-click never does.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "forms/form.h"
+#include "forms/recording_control.h"
+
+namespace forms {
+namespace {
+
+TEST(FormsDesktopDoubleClick, SecondPressIsReportedOnlyAsTheDoubleClick) {
+    FormDesign design;
+    design.caption = "double-click";
+    design.border = BorderStyle::FixedToolWindow;
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    design.clientPosition = QPoint(3000, 3000);
+    Form form(design);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* control = new test::RecordingControl(&form);
+    control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(400);  // past the opening animation
+
+    const QPoint at = control->mapToGlobal(QPoint(30, 20));
+    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+    QTest::qWait(150);
+    control->log.clear();
+    QProcess::execute("xdotool", {"click", "--repeat", "2", "--delay", "60", "1"});
+
+    const QStringList expected{"MouseDown 1 0 30 20", "MouseUp 1 0 30 20", "Click", "DblClick",
+                               "MouseUp 1 0 30 20"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->log.size() >= expected.size(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(control->log, expected);
+}
+
+}  // namespace
+}  // namespace forms
