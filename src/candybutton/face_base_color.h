@@ -38,8 +38,7 @@ struct ColouredFace {
 // at one pixel the glow and shade arithmetic would divide by zero). The width is the surface's
 // in the hover state and the control's otherwise (the two are kept equal).
 inline std::optional<ColouredFace> ColouredFaceFor(const PixelCanvas& canvas,
-                                                   const FaceParams& params,
-                                                   std::int32_t state) {
+                                                   const FaceParams& params, std::int32_t state) {
     const std::optional<ColorValue> base = BaseColorForState(params, state);
     if (!base) return std::nullopt;
     const std::int32_t bottom = Sub(params.scaleHeight, 1);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "desktop/small_tool_window.h"
 #include "forms/form.h"
 #include "forms/recording_control.h"
 
@@ -13,13 +14,7 @@ namespace forms {
 namespace {
 
 TEST(FormsDesktopDoubleClick, SecondPressIsReportedOnlyAsTheDoubleClick) {
-    FormDesign design;
-    design.caption = "double-click";
-    design.border = BorderStyle::FixedToolWindow;
-    design.clientWidth = 3000;
-    design.clientHeight = 1500;
-    design.clientPosition = QPoint(3000, 3000);
-    Form form(design);
+    Form form(test::SmallToolWindow("double-click"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* control = new test::RecordingControl(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "desktop/small_tool_window.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/leave_tracking.h"
@@ -29,13 +30,7 @@ void PointerTo(QPoint global) {
 }
 
 TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
-    FormDesign design;
-    design.caption = "leave";
-    design.border = BorderStyle::FixedToolWindow;
-    design.clientWidth = 3000;
-    design.clientHeight = 1500;
-    design.clientPosition = QPoint(3000, 3000);
-    Form form(design);
+    Form form(test::SmallToolWindow("leave"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* control = new Control(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "desktop/small_tool_window.h"
 #include "forms/form.h"
 #include "forms/window_registry.h"
 
@@ -109,13 +110,7 @@ class FormsDesktopDrag : public ::testing::TestWithParam<int> {};
 
 TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
     const QString button = QString::number(GetParam());  // X button: 1 left, 2 middle, 3 right
-    FormDesign design;
-    design.caption = "drag";
-    design.border = BorderStyle::FixedToolWindow;
-    design.clientWidth = 3000;
-    design.clientHeight = 1500;
-    design.clientPosition = QPoint(3000, 3000);
-    Form form(design);
+    Form form(test::SmallToolWindow("drag"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     int presses = 0;
     QObject::connect(&form, &Form::MouseDown, [&](int, int, float, float) {
