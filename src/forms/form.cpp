@@ -330,6 +330,15 @@ bool Form::translateEvent(QEvent* event) {
             }
             return true;
         }
+        default:
+            return translateWindowEvent(event);
+    }
+}
+
+// Size, state, showing and closing of the window, and the frame the window manager puts on.
+bool Form::translateWindowEvent(QEvent* event) {
+    const HWND hwnd = d_->handle;
+    switch (event->type()) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: {
             const bool handled = QWidget::event(event);

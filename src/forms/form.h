@@ -89,6 +89,7 @@ class Form : public QWidget {
 
   private:
     bool translateEvent(QEvent* event);
+    bool translateWindowEvent(QEvent* event);
     // Events of the native window: its first exposure, and a frame put on or changed.
     void onNativeWindowEvent(QObject* watched, QEvent* event);
 

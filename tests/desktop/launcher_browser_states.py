@@ -160,13 +160,16 @@ class Launcher:
         env['XDG_RUNTIME_DIR'] = os.path.join(home, 'runtime')
         os.makedirs(env['XDG_RUNTIME_DIR'], mode=0o700, exist_ok=True)
         self.log = open(os.path.join(home, 'launcher.log'), 'w')
+        earlier = set(windows_titled(MAIN_TITLE))  # an earlier test's, still going away
         self.process = subprocess.Popen([program], env=env, stdout=self.log, stderr=self.log)
-        self.main = Window(wait_for(lambda: (windows_titled(MAIN_TITLE) or [None])[0], 20))
+        self.main = Window(wait_for(
+            lambda: ([w for w in windows_titled(MAIN_TITLE) if w not in earlier] or [None])[0], 20))
         if self.main.wid is None:
             raise RuntimeError('the main window did not appear')
         wait_for(lambda: self.main.frame_extents() is not None)
         time.sleep(0.5)  # the opening animation
         self.buttons = self.button_centres()
+        self.last_click = 0.0
 
     def button_centres(self):
         design = json.loads((RESOURCES / 'form1.json').read_text(encoding='utf-8'))
@@ -178,6 +181,9 @@ class Launcher:
         return centres
 
     def click(self, caption):
+        # Two presses on one spot within the double-click time are a double-click, which runs
+        # no action: leave as much time between clicks as a person does.
+        time.sleep(max(0.0, self.last_click + 0.8 - time.monotonic()))
         # A maximized browser window covers the launcher: bring it to the front first.
         run('xdotool', 'windowactivate', '--sync', self.main.wid)
         left, top, _, _ = self.main.client_rect()
@@ -185,6 +191,7 @@ class Launcher:
         run('xdotool', 'mousemove', str(left + x), str(top + y))
         time.sleep(0.15)
         run('xdotool', 'click', '1')
+        self.last_click = time.monotonic()
 
     def browser(self):
         wid = (windows_titled(BROWSER_TITLE) or [None])[0]
@@ -198,6 +205,7 @@ class Launcher:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        wait_for(lambda: not windows_titled(MAIN_TITLE) and not windows_titled(BROWSER_TITLE), 5)
         self.log.close()
 
 
