@@ -104,6 +104,7 @@ TEST(Style3, NormalFaceAndRegionOfALauncherButton) {
     ExpectPixels(face, {
                            {24, 2, {227, 242, 227}},
                            {24, 5, {182, 219, 182}},
+                           {24, 7, {153, 205, 153}},  // 70 * 7 / 12 = 40: the slope shows
                            {24, 36, {0, 224, 0}},
                            {24, 70, {0, 255, 0}},
                        });
