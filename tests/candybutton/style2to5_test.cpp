@@ -48,7 +48,7 @@ TEST(GlossParams, FollowTheStyleTable) {
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 73).glowSpreadY, 80);
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 8).glowSpreadY, 12);
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 28).glowSpreadY, 75);
-    EXPECT_EQ(MakeGlossParams(3, 12, 49, 37).glowSpreadY, 80);  // 81.08 rounds to 81
+    EXPECT_EQ(MakeGlossParams(3, 12, 49, 37).glowSpreadY, 80);  // 81 capped
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 40).glossWidth, 73);
     const GlossParams none = MakeGlossParams(7, 16, 89, 33);
     EXPECT_EQ(none.glossWidth, 0);
