@@ -240,6 +240,28 @@ TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
     EXPECT_TRUE(captionOutside);
 }
 
+TEST(DrawCaptionAndPicture, AnEmptyCaptionTakesNoRoomFromThePicture) {
+    // The picture's row comes from the face height less the picture and a caption of height 0.
+    const struct {
+        std::int32_t alignment;
+        int pictureHeight;
+        QRect expected;
+    } cases[] = {
+        {AlignTop, 17, QRect(37, 8, 16, 17)},     // (33 - 17 - 0) / 2
+        {AlignBottom, 16, QRect(36, 8, 16, 16)},  // (33 - (16 - 0)) / 2
+    };
+    for (const auto& c : cases) {
+        CaptionInputs inputs = CaptionOn89x33(QString());
+        inputs.pictureAlignment = c.alignment;
+        inputs.picture = PictureOfPixels(16, c.pictureHeight);
+        Canvas canvas;
+        canvas.ResizeCanvas(89, 33);
+        canvas.FillBox(0, 0, 88, 32, kWhite);
+        DrawCaptionAndPicture(canvas, inputs, StateNormal);
+        EXPECT_EQ(InkBox(canvas, kWhite), c.expected) << c.alignment;
+    }
+}
+
 TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPaints) {
     CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
     inputs.pictureAlignment = 7;

@@ -48,6 +48,7 @@ TEST(GlossParams, FollowTheStyleTable) {
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 73).glowSpreadY, 80);
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 8).glowSpreadY, 12);
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 28).glowSpreadY, 75);
+    EXPECT_EQ(MakeGlossParams(3, 12, 49, 37).glowSpreadY, 80);  // 81 capped
     EXPECT_EQ(MakeGlossParams(3, 12, 49, 40).glossWidth, 73);
     const GlossParams none = MakeGlossParams(7, 16, 89, 33);
     EXPECT_EQ(none.glossWidth, 0);
@@ -104,6 +105,7 @@ TEST(Style3, NormalFaceAndRegionOfALauncherButton) {
     ExpectPixels(face, {
                            {24, 2, {227, 242, 227}},
                            {24, 5, {182, 219, 182}},
+                           {24, 7, {153, 205, 153}},  // 70 * 7 / 12 = 40: the slope shows
                            {24, 36, {0, 224, 0}},
                            {24, 70, {0, 255, 0}},
                        });
@@ -119,7 +121,9 @@ TEST(Style3, NormalFaceAndRegionOfALauncherButton) {
 
 TEST(Style4, GlossEndsAboveTheMiddle) {
     const PixelCanvas face = RenderFace(LauncherParams(4, 89, 33), StateNormal);
-    ExpectPixels(face, {{44, 2, {235, 245, 235}}, {44, 16, {0, 184, 0}}});
+    // Row 13: 70 * 13 / 16 = 56, where a slope of 71 would give 57.
+    ExpectPixels(face,
+                 {{44, 2, {235, 245, 235}}, {44, 13, {113, 184, 113}}, {44, 16, {0, 184, 0}}});
     // Gloss pixels are whitish (red above 0); the body has no red at all.
     for (int y = 2; y <= 16; ++y) {
         EXPECT_EQ(ToTriple(face.pixel(44, y))[0] > 0, y <= 13) << y;

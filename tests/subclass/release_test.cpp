@@ -230,6 +230,15 @@ TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
     service.sc_UnSubclassAll();  // nothing left: quiet
 }
 
+TEST_F(ReleaseTest, WindowStoppedBeforeUnSubclassAllIsNotStoppedAgain) {
+    Intercept(service);
+    service.sc_UnSubclass(window.handle());
+    service.sc_UnSubclassAll();  // the hook waits for a message, but the window is forgotten
+    EXPECT_TRUE(reports.logLines.empty()) << reports.logLines.front();
+    Send(0x200);
+    EXPECT_FALSE(Hooked());
+}
+
 TEST_F(ReleaseTest, DestroyedServiceDeliversNothingMore) {
     auto transient = std::make_unique<SubclassService>(&owner);
     Intercept(*transient);
