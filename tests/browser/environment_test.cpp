@@ -8,32 +8,12 @@
 
 #include "browser/form2.h"
 #include "browser/startup_state.h"
+#include "common/scoped_env.h"
 
 namespace browser_test {
 namespace {
 
-// Sets or clears a variable for one test and restores it afterwards.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, std::optional<QByteArray> value)
-        : name_(name),
-          saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                 : std::nullopt) {
-        set(value);
-    }
-    ~ScopedVariable() { set(saved_); }
-
-  private:
-    void set(const std::optional<QByteArray>& value) {
-        if (value) {
-            qputenv(name_, *value);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
+using ScopedVariable = tovrin_test::ScopedEnv;
 
 struct FlagsCase {
     const char* name;

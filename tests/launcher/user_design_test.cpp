@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/scoped_env.h"
 #include "launcher/design_error.h"
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
@@ -24,28 +25,7 @@
 namespace launcher {
 namespace {
 
-// Sets an environment variable for the life of the object (nullopt: unset).
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : name_(name),
-          saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                 : std::nullopt) {
-        Set(value);
-    }
-    ~ScopedEnv() { Set(saved_); }
-
-  private:
-    void Set(const std::optional<QByteArray>& value) {
-        if (value) {
-            qputenv(name_, *value);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
+using ScopedEnv = tovrin_test::ScopedEnv;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
