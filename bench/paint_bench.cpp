@@ -18,6 +18,7 @@
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
 #include "candybutton/face_cache.h"
+#include "paired_ratio.h"
 
 namespace {
 
@@ -55,58 +56,71 @@ class BenchHost : public candy::CandyButtonHost {
     int height_;
 };
 
-void CandyRedraw(benchmark::State& state, const Face& face) {
-    BenchHost host(face.width, face.height);
-    candy::CandyButton button(host);
-    button.SetColorScheme(candy::SchemeGreen);
-    candy::FontDesc font;
-    font.name = QStringLiteral("Tahoma");
-    font.points = 9;
-    button.SetFont(font);
-    button.SetCaption(QString::fromUtf8(face.caption));
-    button.SetStyle(face.style);
-    button.Reshape();
-    for (auto _ : state) {
+// A launcher button of the face's shape, green, captioned in 9-point Tahoma.
+struct CandyScene {
+    explicit CandyScene(const Face& face) : host(face.width, face.height), button(host) {
+        button.SetColorScheme(candy::SchemeGreen);
+        candy::FontDesc font;
+        font.name = QStringLiteral("Tahoma");
+        font.points = 9;
+        button.SetFont(font);
+        button.SetCaption(QString::fromUtf8(face.caption));
+        button.SetStyle(face.style);
+        button.Reshape();
+    }
+    void Redraw() {
         candy::ButtonState paintState = candy::StateNormal;
         button.Redraw(paintState);
         benchmark::DoNotOptimize(button.FaceImage().constBits());
     }
-}
-
-// A repaint whose face has not been painted before on this thread: the face renderer at work,
-// as on a button's first paint or after a change of colour or size.
-void CandyFirstPaint(benchmark::State& state, const Face& face) {
-    BenchHost host(face.width, face.height);
-    candy::CandyButton button(host);
-    button.SetColorScheme(candy::SchemeGreen);
-    candy::FontDesc font;
-    font.name = QStringLiteral("Tahoma");
-    font.points = 9;
-    button.SetFont(font);
-    button.SetCaption(QString::fromUtf8(face.caption));
-    button.SetStyle(face.style);
-    button.Reshape();
-    for (auto _ : state) {
+    // A repaint whose face has not been painted before on this thread: the face renderer at
+    // work, as on a button's first paint or after a change of colour or size.
+    void FirstPaint() {
         candy::ClearFaceCache();
-        candy::ButtonState paintState = candy::StateNormal;
-        button.Redraw(paintState);
-        benchmark::DoNotOptimize(button.FaceImage().constBits());
+        Redraw();
     }
-}
 
-void QtPushButton(benchmark::State& state, const Face& face) {
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPushButton button(QString::fromUtf8(face.caption));
-    button.setStyle(fusion.get());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    button.setFont(font);
-    button.resize(face.width, face.height);
-    QImage image(face.width, face.height, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    BenchHost host;
+    candy::CandyButton button;
+};
+
+// A Qt push button of the same size and caption, painted by the Fusion style into an image of
+// the given device pixel ratio.
+struct QtScene {
+    QtScene(const Face& face, int ratio)
+        : fusion(QStyleFactory::create(QStringLiteral("Fusion"))),
+          button(QString::fromUtf8(face.caption)),
+          image(face.width * ratio, face.height * ratio, QImage::Format_ARGB32_Premultiplied) {
+        button.setStyle(fusion.get());
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(12);
+        button.setFont(font);
+        button.resize(face.width, face.height);
+        image.setDevicePixelRatio(ratio);
+    }
+    void Paint() {
         button.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+
+    std::unique_ptr<QStyle> fusion;
+    QPushButton button;
+    QImage image;
+};
+
+void CandyRedraw(benchmark::State& state, const Face& face) {
+    CandyScene scene(face);
+    for (auto _ : state) scene.Redraw();
+}
+
+void CandyFirstPaint(benchmark::State& state, const Face& face) {
+    CandyScene scene(face);
+    for (auto _ : state) scene.FirstPaint();
+}
+
+void QtPushButton(benchmark::State& state, const Face& face) {
+    QtScene scene(face, 1);
+    for (auto _ : state) scene.Paint();
 }
 
 // The pipeline without the face renderer: caption layout and printing, publishing, clearing.
@@ -137,6 +151,35 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
         canvas.FillBox(0, 0, face.width - 1, face.height - 1, candy::Rgb(0, 128, 0));
         QImage published = canvas.CanvasImage();
         benchmark::DoNotOptimize(published.constBits());
+    }
+}
+
+// First paints against the Qt button measured side by side (see paired_ratio.h), which holds
+// up on a busy machine where the figures above, taken one after another, wander. At device
+// pixel ratio 2 the Qt button paints at twice the resolution; the candy figure there is the
+// first paint at 1 followed by a smooth scaling of the published face to device pixels, an
+// estimate of a scaled first paint.
+void PrintPairedFirstPaints() {
+    std::printf("\nside by side, median of rounds   candy ns   qt ns   first paint/qpushbutton\n");
+    for (const Face* face : {&kMail, &kAbout}) {
+        CandyScene candyScene(*face);
+        QtScene qtAtOne(*face, 1);
+        const bench::PairedTimes atOne =
+            bench::MeasurePaired([&] { candyScene.FirstPaint(); }, [&] { qtAtOne.Paint(); });
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f\n", face->name, atOne.firstNs, atOne.secondNs,
+                    atOne.ratio);
+        QtScene qtAtTwo(*face, 2);
+        const bench::PairedTimes atTwo = bench::MeasurePaired(
+            [&] {
+                candyScene.FirstPaint();
+                const QImage scaled = candyScene.button.FaceImage().scaled(
+                    face->width * 2, face->height * 2, Qt::IgnoreAspectRatio,
+                    Qt::SmoothTransformation);
+                benchmark::DoNotOptimize(scaled.constBits());
+            },
+            [&] { qtAtTwo.Paint(); });
+        std::printf("%-20s at 2 %12.0f %8.0f %10.2f  (estimate)\n", face->name, atTwo.firstNs,
+                    atTwo.secondNs, atTwo.ratio);
     }
 }
 
@@ -208,5 +251,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.times());
+    PrintPairedFirstPaints();
     return 0;
 }

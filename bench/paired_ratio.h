@@ -1,0 +1,68 @@
+#pragma once
+// Two pieces of work timed side by side: short batches of each in turn, many rounds, the
+// ratio taken within each round and the median of those ratios kept. Both sides of a ratio
+// meet the same load on a shared machine, so a busy neighbour moves the figure far less
+// than it moves two benchmarks run one after the other.
+#include <time.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace bench {
+
+struct PairedTimes {
+    double firstNs = 0;   // median time per call of the first piece of work
+    double secondNs = 0;  // of the second
+    double ratio = 0;     // median over the rounds of first / second
+};
+
+// CPU time of this thread, in nanoseconds.
+inline double ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Nanoseconds per call of work over a batch of calls.
+template <typename Work>
+double BatchNs(Work& work, int calls) {
+    const double start = ThreadCpuNs();
+    for (int i = 0; i < calls; ++i) work();
+    return (ThreadCpuNs() - start) / calls;
+}
+
+// Times first and second in `rounds` rounds; each round runs a batch of each, in an order
+// that alternates from round to round. A batch lasts about batchNs.
+template <typename First, typename Second>
+PairedTimes MeasurePaired(First&& first, Second&& second, int rounds = 41, double batchNs = 2e5) {
+    // Warm both up and size their batches.
+    const double firstGuess = std::max(BatchNs(first, 50), 1.0);
+    const double secondGuess = std::max(BatchNs(second, 50), 1.0);
+    const int firstCalls = std::max(1, static_cast<int>(batchNs / firstGuess));
+    const int secondCalls = std::max(1, static_cast<int>(batchNs / secondGuess));
+    std::vector<double> firstNs, secondNs, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double a = 0, b = 0;
+        if (round % 2 == 0) {
+            a = BatchNs(first, firstCalls);
+            b = BatchNs(second, secondCalls);
+        } else {
+            b = BatchNs(second, secondCalls);
+            a = BatchNs(first, firstCalls);
+        }
+        firstNs.push_back(a);
+        secondNs.push_back(b);
+        if (b > 0) ratios.push_back(a / b);
+    }
+    return {Median(firstNs), Median(secondNs), Median(ratios)};
+}
+
+}  // namespace bench
