@@ -73,27 +73,26 @@ void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder&
     slot->valid = true;
     slot->key = key;
     slot->lastUse = ++store.clock;
-    slot->spans = recorder.spans();
-    // Appended span by span rather than sized first, so no pixel is zeroed only to be
-    // overwritten.
-    slot->pixels.clear();
-    slot->pixels.reserve(total);
+    slot->spans.assign(recorder.spans().begin(), recorder.spans().end());
+    // The slot's pixels keep their size when forgotten, so a face of the size met before is
+    // copied in without first zeroing what it overwrites.
+    slot->pixels.resize(total);
+    std::uint32_t* to = slot->pixels.data();
     const std::uint32_t* bits = canvas.bits();
     const std::size_t width = static_cast<std::size_t>(canvas.width());
     for (const FaceRecorder::Span& span : recorder.spans()) {
         const std::size_t count = static_cast<std::size_t>(span.last - span.first) + 1;
-        const std::uint32_t* from =
-            bits + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.first);
-        slot->pixels.insert(slot->pixels.end(), from, from + count);
+        std::memcpy(
+            to,
+            bits + static_cast<std::size_t>(span.y) * width + static_cast<std::size_t>(span.first),
+            count * sizeof(std::uint32_t));
+        to += count;
     }
 }
 
 void ClearFaceCache() {
-    for (KeptFace& face : Store().faces) {
-        face.valid = false;
-        face.spans.clear();
-        face.pixels.clear();
-    }
+    // The room of the slots stays for the faces to come.
+    for (KeptFace& face : Store().faces) face.valid = false;
 }
 
 }  // namespace candy

@@ -3,6 +3,7 @@
 // with its mirror image, as the painters of the rounded styles do pixel by pixel.
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "candybutton/face_cache.h"
@@ -12,7 +13,7 @@
 namespace candy {
 
 // out = the columns of a or b; both sorted, separate runs. Touching runs are joined.
-inline void UniteRuns(const std::vector<ColumnRun>& a, const std::vector<ColumnRun>& b,
+inline void UniteRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
                       std::vector<ColumnRun>& out) {
     out.clear();
     std::size_t i = 0, j = 0;
@@ -28,7 +29,7 @@ inline void UniteRuns(const std::vector<ColumnRun>& a, const std::vector<ColumnR
 }
 
 // out = the columns of a that are not in b; both sorted, separate runs.
-inline void SubtractRuns(const std::vector<ColumnRun>& a, const std::vector<ColumnRun>& b,
+inline void SubtractRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
                          std::vector<ColumnRun>& out) {
     out.clear();
     std::size_t j = 0;
@@ -72,7 +73,7 @@ class MirroredRow {
 
     // Writes the columns of the runs to surface row py and their mirrors; what falls off the
     // surface is dropped, as SetPixel would drop it.
-    void Write(PixelCanvas& canvas, std::int32_t py, const std::vector<ColumnRun>& runs) const {
+    void Write(PixelCanvas& canvas, std::int32_t py, std::span<const ColumnRun> runs) const {
         if (py < 0 || py >= canvas.height()) return;
         const long long width = canvas.width();
         std::uint32_t* row = canvas.bits() + static_cast<std::ptrdiff_t>(py) * width;

@@ -86,13 +86,15 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
 }
 
 void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const {
-    if (!cached_ || radius_ < 0) {
-        RowRunsUncached(y, runs);
-        return;
-    }
-    // The key: 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the
-    // rows of no corner. No half-chord exceeds the radius, so every distance from the radius
-    // up leaves all corner columns outside alike and shares the radius's key.
+    const std::span<const ColumnRun> row = Row(y);
+    runs.assign(row.begin(), row.end());
+}
+
+std::int32_t RoundRectMask::RowKey(std::int32_t y) const {
+    if (!cached_ || radius_ < 0) return -1;
+    // 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the rows of
+    // no corner. No half-chord exceeds the radius, so every distance from the radius up leaves
+    // all corner columns outside alike and shares the radius's key.
     const std::int32_t dy = y - top_;
     const bool bandRow = 0 < dy && dy < height_;
     const bool coreRow = radius_ < dy && dy < heightLessR_;
@@ -100,21 +102,27 @@ void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const 
     const bool cornerRow = topCornerRow || dy >= heightLessR_;
     const std::int32_t cornerDistance =
         std::min(topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_), radius_);
-    const std::size_t key = static_cast<std::size_t>((cornerRow ? 4 * (1 + cornerDistance) : 0) +
-                                                     2 * bandRow + coreRow);
+    return (cornerRow ? 4 * (1 + cornerDistance) : 0) + 2 * bandRow + coreRow;
+}
+
+std::span<const ColumnRun> RoundRectMask::Row(std::int32_t y) const {
+    const std::int32_t rowKey = RowKey(y);
+    if (rowKey < 0) {
+        RowRunsUncached(y, uncachedRow_);
+        return uncachedRow_;
+    }
+    const auto key = static_cast<std::size_t>(rowKey);
     if (memoStart_.empty()) {
         memoStart_.assign(4 * (static_cast<std::size_t>(radius_) + 2), -1);
         memoCount_.assign(memoStart_.size(), 0);
     }
-    if (memoStart_[key] >= 0) {
-        const auto first = memoRuns_.begin() + memoStart_[key];
-        runs.assign(first, first + memoCount_[key]);
-        return;
+    if (memoStart_[key] < 0) {
+        RowRunsUncached(y, uncachedRow_);
+        memoStart_[key] = static_cast<std::int32_t>(memoRuns_.size());
+        memoCount_[key] = static_cast<std::int32_t>(uncachedRow_.size());
+        memoRuns_.insert(memoRuns_.end(), uncachedRow_.begin(), uncachedRow_.end());
     }
-    RowRunsUncached(y, runs);
-    memoStart_[key] = static_cast<std::int32_t>(memoRuns_.size());
-    memoCount_[key] = static_cast<std::int32_t>(runs.size());
-    memoRuns_.insert(memoRuns_.end(), runs.begin(), runs.end());
+    return {memoRuns_.data() + memoStart_[key], static_cast<std::size_t>(memoCount_[key])};
 }
 
 void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const {

@@ -7,6 +7,7 @@
 // test falls back to IsInRoundRect itself.
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "candybutton/color_helpers.h"
@@ -55,6 +56,12 @@ class RoundRectMask {
     // Replaces runs with the inside columns of row y (0 <= y <= lastY), left to right, each
     // run as long as possible. Remembers the answers, so one mask is not for several threads.
     void RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    // The runs of RowRuns without a copy. The view holds until the next call of Row or
+    // RowRuns on this mask.
+    std::span<const ColumnRun> Row(std::int32_t y) const;
+    // Rows of equal keys have equal runs. -1 where the mask does not tell: such a row is to be
+    // taken as unlike any other.
+    std::int32_t RowKey(std::int32_t y) const;
 
   private:
     // How a column is decided. The corner kinds compare against the column's half-chord in
@@ -88,6 +95,7 @@ class RoundRectMask {
     // per key, memoStart_ holds where the row's runs begin in memoRuns_ (-1: not yet worked
     // out) and memoCount_ how many there are.
     void RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    mutable std::vector<ColumnRun> uncachedRow_;  // Row's answer where nothing is remembered
     mutable std::vector<std::int32_t> memoStart_;
     mutable std::vector<std::int32_t> memoCount_;
     mutable std::vector<ColumnRun> memoRuns_;

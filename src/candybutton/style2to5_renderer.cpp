@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "candybutton/color_helpers.h"
@@ -24,8 +25,33 @@ struct GlossScratch {
     MirroredRow row;
     std::vector<double> glowX;
     std::vector<std::int32_t> shadowByN;
-    std::vector<ColumnRun> interiorRuns, ringRuns, ringOnlyRuns, paintedRuns, glossRuns;
+    std::vector<std::uint32_t> shadowScaleByN;
+    std::vector<ColumnRun> ringOnlyRuns, paintedRuns;
 };
+
+// The shadow darkens a channel c (0..255) to c * pct / 100, truncated. With the scale
+// ceil(pct * 2^15 / 100) that is (c * scale) >> 15 exactly: the scale overshoots pct / 100 by
+// less than 2^-15, which moves c * pct / 100 by less than 255 / 2^15 < 1 / 100, too little to
+// reach the next integer from any quotient of a division by 100.
+constexpr std::uint32_t ShadowScale(std::uint32_t pct) { return (pct * 32768u + 99u) / 100u; }
+
+constexpr bool ShadowScaleIsExact() {
+    for (std::uint32_t pct = 0; pct <= 100; ++pct) {
+        for (std::uint32_t c = 0; c <= 255; ++c) {
+            if ((c * ShadowScale(pct)) >> 15 != c * pct / 100) return false;
+        }
+    }
+    return true;
+}
+static_assert(ShadowScaleIsExact());
+
+// The shadowed colour of a body 0x00BBGGRR (explicit) for a scale: red and blue are scaled
+// together in the two halves of one 64-bit product (neither half exceeds 23 bits).
+inline std::uint32_t ShadowedArgb(std::uint64_t redBlue, std::uint32_t green, std::uint32_t scale) {
+    const std::uint64_t scaled = redBlue * scale;
+    return 0xFF000000u | (static_cast<std::uint32_t>(scaled >> 47) << 16) |
+           (((green * scale) >> 15) << 8) | static_cast<std::uint32_t>((scaled >> 15) & 0xFFu);
+}
 
 }  // namespace
 
@@ -144,6 +170,11 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             }
         }
     }
+    std::vector<std::uint32_t>& shadowScaleByN = scratch.shadowScaleByN;
+    shadowScaleByN.resize(shadowByN.size());
+    for (std::size_t n = 0; n < shadowByN.size(); ++n) {
+        shadowScaleByN[n] = ShadowScale(static_cast<std::uint32_t>(shadowByN[n]));
+    }
     const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {
         if (!shadowByN.empty()) return shadowByN[static_cast<std::size_t>(x + shadowRow)];
         return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
@@ -151,21 +182,29 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
 
     MirroredRow& row = scratch.row;
     row.Reset(originX, right, half, recorder);
-    std::vector<ColumnRun>& interiorRuns = scratch.interiorRuns;
-    std::vector<ColumnRun>& ringRuns = scratch.ringRuns;
     std::vector<ColumnRun>& ringOnlyRuns = scratch.ringOnlyRuns;
     std::vector<ColumnRun>& paintedRuns = scratch.paintedRuns;
-    std::vector<ColumnRun>& glossRuns = scratch.glossRuns;
+    // The ring-only and painted runs of the last row worked out, and the mask keys they are of.
+    std::int32_t runsInteriorKey = -1;
+    std::int32_t runsRingKey = -1;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
     ColorValue glossColor = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
-        interior.RowRuns(y, interiorRuns);
-        ring.RowRuns(y, ringRuns);
+        const std::span<const ColumnRun> interiorRuns = interior.Row(y);
+        const std::span<const ColumnRun> ringRuns = ring.Row(y);
         if (interiorRuns.empty() && ringRuns.empty()) continue;
 
         // Interior pixels win over ring pixels.
-        SubtractRuns(ringRuns, interiorRuns, ringOnlyRuns);
+        const std::int32_t interiorKey = interior.RowKey(y);
+        const std::int32_t ringKey = ring.RowKey(y);
+        if (interiorKey < 0 || ringKey < 0 || interiorKey != runsInteriorKey ||
+            ringKey != runsRingKey) {
+            SubtractRuns(ringRuns, interiorRuns, ringOnlyRuns);
+            UniteRuns(ringRuns, interiorRuns, paintedRuns);
+            runsInteriorKey = interiorKey;
+            runsRingKey = ringKey;
+        }
         for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, borderArgb);
         if (!interiorRuns.empty()) {
             const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
@@ -186,19 +225,17 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             for (const ColumnRun& run : interiorRuns) {
                 std::int32_t x = run.first;
                 // Shadowed columns at the left end.
-                if (glowByRow && !shadowByN.empty()) {
+                if (glowByRow && !shadowScaleByN.empty()) {
                     // BlendExplicit(kBlack, rowBody, pct): each channel of the row's body
                     // scaled by pct / 100, with nothing negative to truncate, and never a
                     // system colour for ToArgb to resolve.
-                    const std::uint32_t bodyR = rowBody & 0xFFu;
-                    const std::uint32_t bodyG = (rowBody >> 8) & 0xFFu;
-                    const std::uint32_t bodyB = (rowBody >> 16) & 0xFFu;
-                    const std::int32_t* pcts = shadowByN.data() + shadowRow;
+                    const std::uint64_t redBlue =
+                        (std::uint64_t{rowBody & 0xFFu} << 32) | ((rowBody >> 16) & 0xFFu);
+                    const std::uint32_t green = (rowBody >> 8) & 0xFFu;
+                    const std::uint32_t* scales = shadowScaleByN.data() + shadowRow;
                     const std::int32_t shadowLast = std::min(run.last, lastShadowX);
                     for (; x <= shadowLast; ++x) {
-                        const auto pct = static_cast<std::uint32_t>(pcts[x]);
-                        row.Set(x, 0xFF000000u | ((bodyR * pct / 100) << 16) |
-                                       ((bodyG * pct / 100) << 8) | (bodyB * pct / 100));
+                        row.Set(x, ShadowedArgb(redBlue, green, scales[x]));
                     }
                 }
                 for (; x <= run.last && x <= lastShadowX; ++x) {
@@ -215,7 +252,7 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             }
 
             // The gloss zone, where it lies inside the interior.
-            glossZone.RowRuns(y, glossRuns);
+            const std::span<const ColumnRun> glossRuns = glossZone.Row(y);
             const std::uint32_t glossArgb = PixelCanvas::ToArgb(glossColor);
             for (const ColumnRun& g : glossRuns) {
                 for (const ColumnRun& i : interiorRuns) {
@@ -226,7 +263,6 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             }
         }
         const std::int32_t py = Add(originY, y);
-        UniteRuns(ringRuns, interiorRuns, paintedRuns);
         row.Write(canvas, py, paintedRuns);
     }
 }
