@@ -155,7 +155,9 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
 }
 
 // First paints against the Qt button measured side by side (see paired_ratio.h), which holds
-// up on a busy machine where the figures above, taken one after another, wander. At device
+// up on a busy machine where the figures above, taken one after another, wander. A first
+// paint of a shape painted before (another state or colour of the same button, or another
+// button of the same size) and one of a shape new each time are shown apart. At device
 // pixel ratio 2 the Qt button paints at twice the resolution; the candy figure there is the
 // first paint at 1 followed by a smooth scaling of the published face to device pixels, an
 // estimate of a scaled first paint.
@@ -168,6 +170,20 @@ void PrintPairedFirstPaints() {
             bench::MeasurePaired([&] { candyScene.FirstPaint(); }, [&] { qtAtOne.Paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f\n", face->name, atOne.firstNs, atOne.secondNs,
                     atOne.ratio);
+        // Two buttons a column apart painted in turn: no face is of the shape painted just
+        // before, so nothing worked out for the last shape is of use.
+        Face wider = *face;
+        ++wider.width;
+        CandyScene widerScene(wider);
+        bool toggle = false;
+        const bench::PairedTimes newShape = bench::MeasurePaired(
+            [&] {
+                toggle = !toggle;
+                (toggle ? widerScene : candyScene).FirstPaint();
+            },
+            [&] { qtAtOne.Paint(); });
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (every face of a new shape)\n", face->name,
+                    newShape.firstNs, newShape.secondNs, newShape.ratio);
         QtScene qtAtTwo(*face, 2);
         const bench::PairedTimes atTwo = bench::MeasurePaired(
             [&] {

@@ -52,29 +52,62 @@ class MirroredRow {
         : originX_(originX),
           right_(right),
           recorder_(recorder),
-          argb_(static_cast<std::size_t>(half) + 1) {}
+          argb_(static_cast<std::size_t>(half) + 1) {
+        target_ = argb_.data();
+    }
     // A row of no columns, to be given its geometry by Reset.
     MirroredRow() = default;
 
-    // Starts over for another face, as the constructor does, keeping the row's room.
+    // Starts over for another face, as the constructor does, keeping the row's room. Given
+    // the surface, a face whose columns all lie on it is painted straight onto it, each pixel
+    // together with its mirror image; BeginRow then names the surface row.
     void Reset(std::int32_t originX, std::int32_t right, std::int32_t half,
-               FaceRecorder* recorder = nullptr) {
+               FaceRecorder* recorder = nullptr, PixelCanvas* canvas = nullptr) {
         originX_ = originX;
         right_ = right;
         recorder_ = recorder;
-        argb_.assign(static_cast<std::size_t>(half) + 1, 0);
+        canvas_ = canvas;
+        direct_ = canvas != nullptr && originX >= 0 && right >= 0 &&
+                  static_cast<long long>(originX) + right < canvas->width();
+        // Direct rows that fall off the surface are painted here and dropped.
+        argb_.assign(static_cast<std::size_t>(direct_ ? right : half) + 1, 0);
+        target_ = argb_.data();
+    }
+
+    // Makes surface row py the one painted, when painting straight onto the surface.
+    void BeginRow(std::int32_t py) {
+        if (!direct_) return;
+        target_ = argb_.data();
+        if (py >= 0 && py < canvas_->height()) {
+            target_ =
+                canvas_->bits() + static_cast<std::ptrdiff_t>(py) * canvas_->width() + originX_;
+        }
     }
 
     void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
-        std::fill(argb_.begin() + first, argb_.begin() + last + 1, argb);
+        const std::size_t count = static_cast<std::size_t>(last - first) + 1;
+        std::fill_n(target_ + first, count, argb);
+        if (direct_) std::fill_n(target_ + (right_ - last), count, argb);
     }
-    void Set(std::int32_t x, std::uint32_t argb) { argb_[static_cast<std::size_t>(x)] = argb; }
-    std::uint32_t At(std::int32_t x) const { return argb_[static_cast<std::size_t>(x)]; }
+    void Set(std::int32_t x, std::uint32_t argb) {
+        target_[x] = argb;
+        if (direct_) target_[right_ - x] = argb;
+    }
+    std::uint32_t At(std::int32_t x) const { return target_[x]; }
 
     // Writes the columns of the runs to surface row py and their mirrors; what falls off the
-    // surface is dropped, as SetPixel would drop it.
+    // surface is dropped, as SetPixel would drop it. Painting straight onto the surface,
+    // the pixels are in place already and are only told to the recorder.
     void Write(PixelCanvas& canvas, std::int32_t py, std::span<const ColumnRun> runs) const {
         if (py < 0 || py >= canvas.height()) return;
+        if (direct_) {
+            if (!recorder_) return;
+            for (const ColumnRun& run : runs) {
+                recorder_->Add(py, originX_ + run.first, originX_ + run.last);
+                recorder_->Add(py, originX_ + right_ - run.last, originX_ + right_ - run.first);
+            }
+            return;
+        }
         const long long width = canvas.width();
         std::uint32_t* row = canvas.bits() + static_cast<std::ptrdiff_t>(py) * width;
         for (const ColumnRun& run : runs) {
@@ -108,7 +141,10 @@ class MirroredRow {
     std::int32_t originX_ = 0;
     std::int32_t right_ = 0;
     FaceRecorder* recorder_ = nullptr;
+    PixelCanvas* canvas_ = nullptr;
+    bool direct_ = false;
     std::vector<std::uint32_t> argb_;
+    std::uint32_t* target_ = nullptr;  // where column 0 of the row being painted lies
 };
 
 }  // namespace candy

@@ -40,6 +40,13 @@ RoundRectMask::RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t w
 void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t width,
                           std::int32_t height, std::int32_t radius, std::int32_t lastX,
                           std::int32_t lastY) {
+    // The same rectangle again keeps the columns and the rows worked out so far.
+    if (prepared_ && left == left_ && top == top_ && width == width_ && height == height_ &&
+        radius == radius_ && lastX == lastX_ && lastY == lastY_) {
+        return;
+    }
+    prepared_ = true;
+    lastY_ = lastY;
     left_ = left;
     top_ = top;
     width_ = width;
@@ -90,23 +97,8 @@ void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const 
     runs.assign(row.begin(), row.end());
 }
 
-std::int32_t RoundRectMask::RowKey(std::int32_t y) const {
-    if (!cached_ || radius_ < 0) return -1;
-    // 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the rows of
-    // no corner. No half-chord exceeds the radius, so every distance from the radius up leaves
-    // all corner columns outside alike and shares the radius's key.
-    const std::int32_t dy = y - top_;
-    const bool bandRow = 0 < dy && dy < height_;
-    const bool coreRow = radius_ < dy && dy < heightLessR_;
-    const bool topCornerRow = dy <= radius_;
-    const bool cornerRow = topCornerRow || dy >= heightLessR_;
-    const std::int32_t cornerDistance =
-        std::min(topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_), radius_);
-    return (cornerRow ? 4 * (1 + cornerDistance) : 0) + 2 * bandRow + coreRow;
-}
-
-std::span<const ColumnRun> RoundRectMask::Row(std::int32_t y) const {
-    const std::int32_t rowKey = RowKey(y);
+std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
+                                                           std::int32_t rowKey) const {
     if (rowKey < 0) {
         RowRunsUncached(y, uncachedRow_);
         return uncachedRow_;

@@ -29,7 +29,8 @@ class RoundRectMask {
     RoundRectMask() = default;
 
     // Prepares the mask for another rectangle, as the constructor does; the room of the
-    // column tables is kept, so a mask reused from face to face allocates nothing.
+    // column tables is kept, so a mask reused from face to face allocates nothing, and the
+    // rectangle it already has keeps every row worked out.
     void Reset(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
 
@@ -58,10 +59,34 @@ class RoundRectMask {
     void RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
     // The runs of RowRuns without a copy. The view holds until the next call of Row or
     // RowRuns on this mask.
-    std::span<const ColumnRun> Row(std::int32_t y) const;
+    std::span<const ColumnRun> Row(std::int32_t y) const {
+        const std::int32_t rowKey = RowKey(y);
+        if (rowKey >= 0 && !memoStart_.empty()) {
+            const std::int32_t start = memoStart_[static_cast<std::size_t>(rowKey)];
+            if (start >= 0) {
+                return {memoRuns_.data() + start,
+                        static_cast<std::size_t>(memoCount_[static_cast<std::size_t>(rowKey)])};
+            }
+        }
+        return RowNotRemembered(y, rowKey);
+    }
     // Rows of equal keys have equal runs. -1 where the mask does not tell: such a row is to be
     // taken as unlike any other.
-    std::int32_t RowKey(std::int32_t y) const;
+    std::int32_t RowKey(std::int32_t y) const {
+        if (!cached_ || radius_ < 0) return -1;
+        // 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the rows
+        // of no corner. No half-chord exceeds the radius, so every distance from the radius
+        // up leaves all corner columns outside alike and shares the radius's key.
+        const std::int32_t dy = y - top_;
+        const bool bandRow = 0 < dy && dy < height_;
+        const bool coreRow = radius_ < dy && dy < heightLessR_;
+        const bool topCornerRow = dy <= radius_;
+        const bool cornerRow = topCornerRow || dy >= heightLessR_;
+        const std::int32_t distance =
+            topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_);
+        const std::int32_t cornerDistance = distance < radius_ ? distance : radius_;
+        return (cornerRow ? 4 * (1 + cornerDistance) : 0) + 2 * bandRow + coreRow;
+    }
 
   private:
     // How a column is decided. The corner kinds compare against the column's half-chord in
@@ -86,7 +111,9 @@ class RoundRectMask {
     };
 
     std::int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0, radius_ = 0, lastX_ = -1;
+    std::int32_t lastY_ = -1;
     std::int32_t heightLessR_ = 0;
+    bool prepared_ = false;  // Reset has given the mask a rectangle
     bool cached_ = false;
     std::vector<Column> columns_;
     std::vector<Stretch> stretches_;
@@ -95,6 +122,8 @@ class RoundRectMask {
     // per key, memoStart_ holds where the row's runs begin in memoRuns_ (-1: not yet worked
     // out) and memoCount_ how many there are.
     void RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    // Row for a row whose runs are not remembered yet, or never are (key -1).
+    std::span<const ColumnRun> RowNotRemembered(std::int32_t y, std::int32_t rowKey) const;
     mutable std::vector<ColumnRun> uncachedRow_;  // Row's answer where nothing is remembered
     mutable std::vector<std::int32_t> memoStart_;
     mutable std::vector<std::int32_t> memoCount_;

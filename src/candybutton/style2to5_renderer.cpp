@@ -1,5 +1,6 @@
 // Styles 2 to 5: the candy face.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <span>
@@ -26,6 +27,9 @@ struct GlossScratch {
     std::vector<double> glowX;
     std::vector<std::int32_t> shadowByN;
     std::vector<std::uint32_t> shadowScaleByN;
+    // The radius, last shadowed column and last row the shadow tables were made for.
+    std::array<std::int32_t, 3> shadowTablesFor{};
+    bool shadowTablesMade = false;
     std::vector<ColumnRun> ringOnlyRuns, paintedRuns;
 };
 
@@ -51,6 +55,36 @@ inline std::uint32_t ShadowedArgb(std::uint64_t redBlue, std::uint32_t green, st
     const std::uint64_t scaled = redBlue * scale;
     return 0xFF000000u | (static_cast<std::uint32_t>(scaled >> 47) << 16) |
            (((green * scale) >> 15) << 8) | static_cast<std::uint32_t>((scaled >> 15) & 0xFFu);
+}
+
+// The shadow's percentage ((x + (3 * y) / 2) * 70) / r, clamped, depends on
+// n = x + (3 * y) / 2 only. It is tabled up to the largest n of the face, counting the
+// quotient up instead of dividing; faces too large for that to stay in range leave the table
+// empty and divide per pixel with checked arithmetic. The percentage never falls as n grows,
+// and at 100 the shadow leaves the body as it is: the scales stop at the first n of 100,
+// where the shadowed columns of a row end.
+void MakeShadowTables(std::int32_t r, std::int32_t lastShadowX, std::int32_t bottom,
+                      std::vector<std::int32_t>& shadowByN,
+                      std::vector<std::uint32_t>& shadowScaleByN) {
+    shadowByN.clear();
+    if (lastShadowX >= 0) {
+        const long long lastN = static_cast<long long>(lastShadowX) + (3LL * bottom) / 2;
+        if (lastN * 70 <= INT32_MAX) {
+            shadowByN.assign(static_cast<std::size_t>(lastN) + 1, 100);
+            std::int32_t quotient = 0;
+            for (std::int32_t n = 0; n <= lastN; ++n) {
+                const std::int32_t numerator = n * 70;
+                while ((quotient + 1LL) * r <= numerator && quotient < 100) ++quotient;
+                if (quotient >= 100) break;
+                shadowByN[static_cast<std::size_t>(n)] = quotient;
+            }
+        }
+    }
+    shadowScaleByN.clear();
+    for (const std::int32_t pct : shadowByN) {
+        if (pct >= 100) break;
+        shadowScaleByN.push_back(ShadowScale(static_cast<std::uint32_t>(pct)));
+    }
 }
 
 }  // namespace
@@ -151,37 +185,23 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
     }
     const bool glowByRow = kX == 0.0f;
 
-    // The shadow's percentage ((x + (3 * y) / 2) * 70) / r, clamped, depends on
-    // n = x + (3 * y) / 2 only. It is tabled up to the largest n of the face, counting the
-    // quotient up instead of dividing; faces too large for that to stay in range divide per
-    // pixel with checked arithmetic.
+    // The shadow tables, kept while the geometry stays.
     std::vector<std::int32_t>& shadowByN = scratch.shadowByN;
-    shadowByN.clear();
-    if (lastShadowX >= 0) {
-        const long long lastN = static_cast<long long>(lastShadowX) + (3LL * bottom) / 2;
-        if (lastN * 70 <= INT32_MAX) {
-            shadowByN.assign(static_cast<std::size_t>(lastN) + 1, 100);
-            std::int32_t quotient = 0;
-            for (std::int32_t n = 0; n <= lastN; ++n) {
-                const std::int32_t numerator = n * 70;
-                while ((quotient + 1LL) * r <= numerator && quotient < 100) ++quotient;
-                if (quotient >= 100) break;
-                shadowByN[static_cast<std::size_t>(n)] = quotient;
-            }
-        }
-    }
     std::vector<std::uint32_t>& shadowScaleByN = scratch.shadowScaleByN;
-    shadowScaleByN.resize(shadowByN.size());
-    for (std::size_t n = 0; n < shadowByN.size(); ++n) {
-        shadowScaleByN[n] = ShadowScale(static_cast<std::uint32_t>(shadowByN[n]));
+    const std::array<std::int32_t, 3> shadowTablesFor{r, lastShadowX, bottom};
+    if (!scratch.shadowTablesMade || scratch.shadowTablesFor != shadowTablesFor) {
+        MakeShadowTables(r, lastShadowX, bottom, shadowByN, shadowScaleByN);
+        scratch.shadowTablesFor = shadowTablesFor;
+        scratch.shadowTablesMade = true;
     }
+    const auto shadowedEnd = static_cast<std::int32_t>(shadowScaleByN.size());
     const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {
         if (!shadowByN.empty()) return shadowByN[static_cast<std::size_t>(x + shadowRow)];
         return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
     };
 
     MirroredRow& row = scratch.row;
-    row.Reset(originX, right, half, recorder);
+    row.Reset(originX, right, half, recorder, &canvas);
     std::vector<ColumnRun>& ringOnlyRuns = scratch.ringOnlyRuns;
     std::vector<ColumnRun>& paintedRuns = scratch.paintedRuns;
     // The ring-only and painted runs of the last row worked out, and the mask keys they are of.
@@ -205,6 +225,8 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             runsInteriorKey = interiorKey;
             runsRingKey = ringKey;
         }
+        const std::int32_t py = Add(originY, y);
+        row.BeginRow(py);
         for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, borderArgb);
         if (!interiorRuns.empty()) {
             const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
@@ -225,23 +247,28 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             for (const ColumnRun& run : interiorRuns) {
                 std::int32_t x = run.first;
                 // Shadowed columns at the left end.
-                if (glowByRow && !shadowScaleByN.empty()) {
+                if (glowByRow && !shadowByN.empty()) {
                     // BlendExplicit(kBlack, rowBody, pct): each channel of the row's body
                     // scaled by pct / 100, with nothing negative to truncate, and never a
-                    // system colour for ToArgb to resolve.
-                    const std::uint64_t redBlue =
-                        (std::uint64_t{rowBody & 0xFFu} << 32) | ((rowBody >> 16) & 0xFFu);
-                    const std::uint32_t green = (rowBody >> 8) & 0xFFu;
-                    const std::uint32_t* scales = shadowScaleByN.data() + shadowRow;
-                    const std::int32_t shadowLast = std::min(run.last, lastShadowX);
-                    for (; x <= shadowLast; ++x) {
-                        row.Set(x, ShadowedArgb(redBlue, green, scales[x]));
+                    // system colour for ToArgb to resolve. From the first n of 100 on, the
+                    // columns are body coloured.
+                    const std::int32_t shadowLast =
+                        std::min({run.last, lastShadowX, shadowedEnd - 1 - shadowRow});
+                    if (x <= shadowLast) {
+                        const std::uint64_t redBlue =
+                            (std::uint64_t{rowBody & 0xFFu} << 32) | ((rowBody >> 16) & 0xFFu);
+                        const std::uint32_t green = (rowBody >> 8) & 0xFFu;
+                        const std::uint32_t* scales = shadowScaleByN.data() + shadowRow;
+                        for (; x <= shadowLast; ++x) {
+                            row.Set(x, ShadowedArgb(redBlue, green, scales[x]));
+                        }
                     }
-                }
-                for (; x <= run.last && x <= lastShadowX; ++x) {
-                    const ColorValue body = glowByRow ? rowBody : bodyAt(x);
-                    row.Set(x, PixelCanvas::ToArgb(
-                                   BlendExplicit(kBlack, body, shadowAt(x, shadowRow))));
+                } else {
+                    for (; x <= run.last && x <= lastShadowX; ++x) {
+                        const ColorValue body = glowByRow ? rowBody : bodyAt(x);
+                        row.Set(x, PixelCanvas::ToArgb(
+                                       BlendExplicit(kBlack, body, shadowAt(x, shadowRow))));
+                    }
                 }
                 if (x > run.last) continue;
                 if (glowByRow) {
@@ -262,7 +289,6 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                 }
             }
         }
-        const std::int32_t py = Add(originY, y);
         row.Write(canvas, py, paintedRuns);
     }
 }
