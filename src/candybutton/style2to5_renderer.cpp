@@ -19,10 +19,81 @@ namespace {
 constexpr ColorValue kWhite = Rgb(255, 255, 255);
 constexpr ColorValue kBlack = Rgb(0, 0, 0);
 
+// The runs of one face row, in the columns of the left half: where the outline ring shows,
+// the interior, the gloss zone within the interior, and all that is painted.
+struct RowPlan {
+    // Each group's runs lie in GlossShape::runs from begin[group] to begin[group + 1].
+    enum Group { RingOnly, Interior, GlossInside, Painted, Groups };
+    std::array<std::int32_t, Groups + 1> begin{};
+};
+
+// The rows of a face shape, worked out from its three rounded rectangles. Each state and
+// colour of a button paints the same shape, so it is kept for as long as the faces painted
+// keep to it.
+struct GlossShape {
+    // right, bottom, radius and the gloss zone's rectangle and radius
+    using Key = std::array<std::int32_t, 8>;
+    bool made = false;
+    Key key{};
+    RoundRectMask interior, glossZone, ring;
+    std::vector<RowPlan> rows;
+    std::vector<ColumnRun> runs;
+
+    std::span<const ColumnRun> Runs(const RowPlan& row, RowPlan::Group group) const {
+        return {runs.data() + row.begin[group],
+                static_cast<std::size_t>(row.begin[group + 1] - row.begin[group])};
+    }
+    void Make(const Key& shapeKey);
+};
+
+void GlossShape::Make(const Key& shapeKey) {
+    const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] =
+        shapeKey;
+    key = shapeKey;
+    made = true;
+    const std::int32_t half = right / 2;
+    interior.Reset(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
+    glossZone.Reset(glossLeft, glossTop, glossWidth, glossHeight, glossRadius, half, bottom);
+    ring.Reset(0, 0, right, bottom, r, half, bottom);
+    rows.assign(static_cast<std::size_t>(bottom) + 1, RowPlan{});
+    runs.clear();
+    std::vector<ColumnRun> scratch;
+    const auto append = [&](std::span<const ColumnRun> group) {
+        runs.insert(runs.end(), group.begin(), group.end());
+    };
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        RowPlan& plan = rows[static_cast<std::size_t>(y)];
+        const auto mark = [&](RowPlan::Group group) {
+            plan.begin[group] = static_cast<std::int32_t>(runs.size());
+        };
+        // Each mask is asked for one row at a time, so its view holds through the row.
+        const std::span<const ColumnRun> interiorRuns = interior.Row(y);
+        const std::span<const ColumnRun> ringRuns = ring.Row(y);
+        // Interior pixels win over ring pixels.
+        mark(RowPlan::RingOnly);
+        SubtractRuns(ringRuns, interiorRuns, scratch);
+        append(scratch);
+        mark(RowPlan::Interior);
+        append(interiorRuns);
+        mark(RowPlan::GlossInside);
+        for (const ColumnRun& g : glossZone.Row(y)) {
+            for (const ColumnRun& i : interiorRuns) {
+                const std::int32_t first = std::max(g.first, i.first);
+                const std::int32_t last = std::min(g.last, i.last);
+                if (first <= last) runs.push_back({first, last});
+            }
+        }
+        mark(RowPlan::Painted);
+        UniteRuns(ringRuns, interiorRuns, scratch);
+        append(scratch);
+        mark(RowPlan::Groups);
+    }
+}
+
 // The working room of PaintGlossFace, one per thread and kept from face to face, so a face
 // painted at a size met before allocates nothing.
 struct GlossScratch {
-    RoundRectMask interior, glossZone, ring;
+    GlossShape shape;
     MirroredRow row;
     std::vector<double> glowX;
     std::vector<std::int32_t> shadowByN;
@@ -30,7 +101,6 @@ struct GlossScratch {
     // The radius, last shadowed column and last row the shadow tables were made for.
     std::array<std::int32_t, 3> shadowTablesFor{};
     bool shadowTablesMade = false;
-    std::vector<ColumnRun> ringOnlyRuns, paintedRuns;
 };
 
 // The shadow darkens a channel c (0..255) to c * pct / 100, truncated. With the scale
@@ -164,13 +234,18 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
 
     const std::int32_t half = right / 2;
     thread_local GlossScratch scratch;
-    scratch.interior.Reset(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
-    scratch.glossZone.Reset(gloss.glossLeft, gloss.glossTop, gloss.glossWidth, gloss.glossHeight,
-                            gloss.glossRadius, half, bottom);
-    scratch.ring.Reset(0, 0, right, bottom, r, half, bottom);
-    const RoundRectMask& interior = scratch.interior;
-    const RoundRectMask& glossZone = scratch.glossZone;
-    const RoundRectMask& ring = scratch.ring;
+    const GlossShape::Key shapeKey{right,
+                                   bottom,
+                                   r,
+                                   gloss.glossLeft,
+                                   gloss.glossTop,
+                                   gloss.glossWidth,
+                                   gloss.glossHeight,
+                                   gloss.glossRadius};
+    if (!scratch.shape.made || scratch.shape.key != shapeKey) {
+        scratch.shape.Make(shapeKey);
+    }
+    const GlossShape& shape = scratch.shape;
     const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
     // The x < r shadow touches only the first r columns.
     const std::int32_t lastShadowX = r > 0 ? std::min(Sub(r, 1), half) : -1;
@@ -202,29 +277,15 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
 
     MirroredRow& row = scratch.row;
     row.Reset(originX, right, half, recorder, &canvas);
-    std::vector<ColumnRun>& ringOnlyRuns = scratch.ringOnlyRuns;
-    std::vector<ColumnRun>& paintedRuns = scratch.paintedRuns;
-    // The ring-only and painted runs of the last row worked out, and the mask keys they are of.
-    std::int32_t runsInteriorKey = -1;
-    std::int32_t runsRingKey = -1;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
     ColorValue glossColor = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
-        const std::span<const ColumnRun> interiorRuns = interior.Row(y);
-        const std::span<const ColumnRun> ringRuns = ring.Row(y);
-        if (interiorRuns.empty() && ringRuns.empty()) continue;
-
-        // Interior pixels win over ring pixels.
-        const std::int32_t interiorKey = interior.RowKey(y);
-        const std::int32_t ringKey = ring.RowKey(y);
-        if (interiorKey < 0 || ringKey < 0 || interiorKey != runsInteriorKey ||
-            ringKey != runsRingKey) {
-            SubtractRuns(ringRuns, interiorRuns, ringOnlyRuns);
-            UniteRuns(ringRuns, interiorRuns, paintedRuns);
-            runsInteriorKey = interiorKey;
-            runsRingKey = ringKey;
-        }
+        const RowPlan& plan = shape.rows[static_cast<std::size_t>(y)];
+        const std::span<const ColumnRun> paintedRuns = shape.Runs(plan, RowPlan::Painted);
+        if (paintedRuns.empty()) continue;
+        const std::span<const ColumnRun> ringOnlyRuns = shape.Runs(plan, RowPlan::RingOnly);
+        const std::span<const ColumnRun> interiorRuns = shape.Runs(plan, RowPlan::Interior);
         const std::int32_t py = Add(originY, y);
         row.BeginRow(py);
         for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, borderArgb);
@@ -279,14 +340,9 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
             }
 
             // The gloss zone, where it lies inside the interior.
-            const std::span<const ColumnRun> glossRuns = glossZone.Row(y);
             const std::uint32_t glossArgb = PixelCanvas::ToArgb(glossColor);
-            for (const ColumnRun& g : glossRuns) {
-                for (const ColumnRun& i : interiorRuns) {
-                    const std::int32_t first = std::max(g.first, i.first);
-                    const std::int32_t last = std::min(g.last, i.last);
-                    if (first <= last) row.Fill(first, last, glossArgb);
-                }
+            for (const ColumnRun& run : shape.Runs(plan, RowPlan::GlossInside)) {
+                row.Fill(run.first, run.last, glossArgb);
             }
         }
         row.Write(canvas, py, paintedRuns);
