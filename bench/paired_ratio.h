@@ -15,6 +15,8 @@ struct PairedTimes {
     double firstNs = 0;   // median time per call of the first piece of work
     double secondNs = 0;  // of the second
     double ratio = 0;     // median over the rounds of first / second
+    double lowRatio = 0;  // the first and third quartiles of those ratios
+    double highRatio = 0;
 };
 
 // CPU time of this thread, in nanoseconds.
@@ -24,11 +26,13 @@ inline double ThreadCpuNs() {
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
-inline double Median(std::vector<double> values) {
+// The value below which the given share of values lie (0.5: the median).
+inline double Quantile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(
+                                         static_cast<double>(values.size() - 1) * share + 0.5);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 // Nanoseconds per call of work over a batch of calls.
@@ -62,7 +66,8 @@ PairedTimes MeasurePaired(First&& first, Second&& second, int rounds = 41, doubl
         secondNs.push_back(b);
         if (b > 0) ratios.push_back(a / b);
     }
-    return {Median(firstNs), Median(secondNs), Median(ratios)};
+    return {Quantile(firstNs, 0.5), Quantile(secondNs, 0.5), Quantile(ratios, 0.5),
+            Quantile(ratios, 0.25), Quantile(ratios, 0.75)};
 }
 
 }  // namespace bench

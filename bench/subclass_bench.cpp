@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,6 +18,7 @@
 #include "candybutton/candy_button_window.h"
 #include "forms/message_types.h"
 #include "forms/window_registry.h"
+#include "paired_ratio.h"
 #include "subclass/subclass_service.h"
 
 namespace {
@@ -137,6 +137,41 @@ BENCHMARK(BM_HookAfterCallback)->Repetitions(7);
 BENCHMARK(BM_ButtonDirect)->Repetitions(7);
 BENCHMARK(BM_ButtonHookNoTable)->Repetitions(7);
 
+// The ratios of the hook against a straight send, each measured side by side (see
+// paired_ratio.h): the figures above come from benchmarks run one after another, which a busy
+// machine moves apart; these hold up. Two windows of each kind, one intercepted.
+void PrintPairedRatios() {
+    std::printf(
+        "\nside by side, median of rounds     hook ns   straight ns   ratio  (middle half)\n");
+    WPARAM wParam = 0;
+    const auto sendTo = [&](HWND window) {
+        benchmark::DoNotOptimize(forms::SendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
+        wParam = (wParam + 1) & 7;
+    };
+    Scene plain, hooked;
+    hooked.Intercept();
+    const bench::PairedTimes bare = bench::MeasurePaired([&] { sendTo(hooked.window); },
+                                                         [&] { sendTo(plain.window); }, 61, 2e5);
+    std::printf("%-32s %10.2f %13.2f %7.3f  (%.3f-%.3f)\n", "(b)/(a) bare window", bare.firstNs,
+                bare.secondNs, bare.ratio, bare.lowRatio, bare.highRatio);
+
+    ButtonScene plainButton, hookedButton;
+    const HWND hookedWindow = hookedButton.button.handle();
+    hookedButton.service.sc_Subclass(hookedWindow, 1);
+    hookedButton.service.sc_HookMsg(hookedWindow, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    int x = 10;
+    const auto moveOver = [&](HWND window) {
+        benchmark::DoNotOptimize(
+            forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(x, 12)));
+        x = x == 40 ? 10 : x + 1;
+    };
+    const bench::PairedTimes button = bench::MeasurePaired(
+        [&] { moveOver(hookedWindow); }, [&] { moveOver(plainButton.button.handle()); }, 61, 2e5);
+    std::printf("%-32s %10.2f %13.2f %7.3f  (%.3f-%.3f)\n", "(e)/(d) launcher button's window",
+                button.firstNs, button.secondNs, button.ratio, button.lowRatio, button.highRatio);
+    std::printf("aim: (e)/(d) at most 1.100\n");
+}
+
 struct Times {
     double real = 0;
     double cpu = 0;
@@ -171,7 +206,10 @@ int main(int argc, char** argv) {
     // Wall-clock time suffers most when the cores are shared; CPU time is shown beside it.
     const auto& m = reporter.medians;
     const auto direct = m.find("BM_Direct");
-    if (direct == m.end() || direct->second.real <= 0 || direct->second.cpu <= 0) return 0;
+    if (direct == m.end() || direct->second.real <= 0 || direct->second.cpu <= 0) {
+        PrintPairedRatios();
+        return 0;
+    }
     std::printf("\n%-32s %10s %8s %10s %8s\n", "median per message", "real ns", "ratio", "cpu ns",
                 "ratio");
     const std::pair<const char*, const char*> rows[] = {
@@ -196,5 +234,6 @@ int main(int argc, char** argv) {
                     hooked->second.real, hooked->second.real / button->second.real,
                     hooked->second.cpu, hooked->second.cpu / button->second.cpu);
     }
+    PrintPairedRatios();
     return 0;
 }
