@@ -37,10 +37,24 @@ inline bool Wanted(const WindowRecord& record, const MessageTable& table, UINT m
     return record.callback && table.matches(message);
 }
 
-}  // namespace
+// The rest of a hook call once the previous procedure has answered: a release asked for
+// meanwhile, then the owner's callback after the previous procedure.
+LRESULT AfterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam,
+                      LRESULT result) {
+    if (record.releaseRequested && record.nesting == 1) return Leave(record, result, true);
 
-LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowRecord& record = *static_cast<WindowRecord*>(context);
+    if (Wanted(record, record.after, message)) {
+        bool handled = false;
+        record.callback->OnSubclassMessage(false, handled, result, record.window, message, wParam,
+                                           lParam, record.userValue);
+    }
+    return Leave(record, result, false);
+}
+
+// A hook call in full: the run mode, the callback before the previous procedure, the
+// previous procedure and what follows it.
+[[gnu::noinline]] LRESULT FullHookCall(WindowRecord& record, HWND window, UINT message,
+                                       WPARAM wParam, LPARAM lParam) {
     bool handled = false;
     LRESULT result = 0;
     ++record.nesting;
@@ -64,13 +78,29 @@ LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM
     }
 
     result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
-    if (record.releaseRequested && record.nesting == 1) return Leave(record, result, true);
+    return AfterPrevious(record, message, wParam, lParam, result);
+}
 
-    if (Wanted(record, record.after, message)) {
-        record.callback->OnSubclassMessage(false, handled, result, record.window, message, wParam,
-                                           lParam, record.userValue);
+}  // namespace
+
+// Most messages to an intercepted window are wanted at neither delivery point, outside a
+// development environment, with no release pending: for them the hook only counts itself in
+// and out around the previous procedure. Anything else takes the full call, with the same
+// outcome it would have had from the start.
+LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowRecord& record = *static_cast<WindowRecord*>(context);
+    if (record.modeQuery || Wanted(record, record.before, message)) {
+        return FullHookCall(record, window, message, wParam, lParam);
     }
-    return Leave(record, result, false);
+    ++record.nesting;
+    const LRESULT result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
+    // The previous procedure may have asked for the release, destroyed the window or changed
+    // the tables.
+    if (record.releaseRequested || record.windowGone || Wanted(record, record.after, message)) {
+        return AfterPrevious(record, message, wParam, lParam, result);
+    }
+    --record.nesting;
+    return result;
 }
 
 }  // namespace subclass

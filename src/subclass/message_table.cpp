@@ -16,6 +16,7 @@ void UpdatePresent(MessageTable& table) {
 AddOutcome AddMessage(MessageTable& table, std::int32_t message) {
     if (message == ALL_MESSAGES) {
         table.count = ALL_MESSAGES;
+        table.present = ~std::uint64_t{0};
         return AddOutcome::Added;
     }
     if (table.count >= MSG_ENTRIES) return AddOutcome::Overflow;

@@ -13,15 +13,16 @@ struct MessageTable {
     // 0: matches nothing; 1..MSG_ENTRIES: the first `count` entries are in use (an entry 0 is
     // a hole left by a deletion); ALL_MESSAGES: matches every message.
     std::int32_t count = 0;
-    std::array<std::int32_t, MSG_ENTRIES> entries{};
-    // Quick rejection: bit (n mod 64) is set for every number n among the entries in use.
-    // Kept up to date by AddMessage and DeleteMessage.
+    // Quick rejection: bit (n mod 64) is set for every number n among the entries in use, and
+    // every bit while the table matches everything. Kept up to date by AddMessage and
+    // DeleteMessage.
     std::uint64_t present = 0;
+    std::array<std::int32_t, MSG_ENTRIES> entries{};
 
     // Plain comparison of the entries in use, so a hole matches WM_NULL.
     bool matches(forms::UINT message) const {
-        if (count == ALL_MESSAGES) return true;
         if (((present >> (message & 63u)) & 1u) == 0) return false;
+        if (count == ALL_MESSAGES) return true;
         const auto number = static_cast<std::int32_t>(message);
         for (std::int32_t i = 0; i < count; ++i) {
             if (entries[static_cast<std::size_t>(i)] == number) return true;
