@@ -1,0 +1,130 @@
+// A message wanted at neither delivery point passes through the hook on its shortest way. What
+// the previous procedure does meanwhile (stopping the interception, destroying the window,
+// asking for the message itself, sending more) must still take effect exactly as for a
+// message the owner does see.
+#include <gtest/gtest.h>
+
+#include "subclass/record_store.h"
+#include "subclass/subclass_service.h"
+#include "subclass_test_support.h"
+
+namespace subclass_test {
+namespace {
+
+using subclass::DELIVER_AFTER;
+using subclass::DELIVER_BEFORE;
+using subclass::SubclassService;
+
+// In neither table: the tables hold other messages, one of them in the same quick-rejection
+// bit (0x240 and 0x200 are 64 apart).
+constexpr UINT kUnwanted = 0x200;
+constexpr UINT kSameBit = 0x240;
+constexpr UINT kOther = 0x2A3;
+
+class UnwantedMessageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        original = forms::GetWindowProc(window.handle());
+        held = subclass::testing::InstalledRecordCount();
+        ASSERT_TRUE(service.sc_Subclass(window.handle(), 9));
+        service.sc_HookMsg(window.handle(), kSameBit, DELIVER_BEFORE);
+        service.sc_HookMsg(window.handle(), kOther, DELIVER_AFTER);
+    }
+    void TearDown() override {
+        service.sc_UnSubclassAll();
+        EXPECT_TRUE(reports.boxes.empty())
+            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
+    }
+    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 3, 4); }
+    bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
+
+    ReportRecorder reports;
+    Journal journal;
+    TestWindow window{journal, "win"};
+    forms::WndProc original;
+    std::size_t held = 0;
+    TestOwner owner{journal, "A"};
+    SubclassService service{&owner};
+};
+
+TEST_F(UnwantedMessageTest, ReachesOnlyTheWindowAndKeepsTheHook) {
+    window.reply = 12;
+    EXPECT_EQ(Send(kUnwanted), 12);
+    EXPECT_EQ(Send(kSameBit), 12);
+    EXPECT_EQ(Send(kOther), 12);
+    EXPECT_TRUE(Hooked());
+    EXPECT_EQ(journal, (Journal{"win:200", "A.before:240", "win:240", "win:2A3", "A.after:2A3"}));
+}
+
+TEST_F(UnwantedMessageTest, StopAskedInThePreviousProcedureReleasesOnTheWayOut) {
+    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        service.sc_UnSubclass(window.handle());
+        return 5;
+    };
+
+    EXPECT_EQ(Send(kUnwanted), 5);
+
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held);
+}
+
+TEST_F(UnwantedMessageTest, StopAskedInANestedMessageWaitsForTheOutermostOne) {
+    bool hookedAfterInner = false;
+    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+        if (message == kUnwanted) {
+            Send(kUnwanted + 1);
+            hookedAfterInner = Hooked();
+            return 7;
+        }
+        service.sc_UnSubclass(window.handle());
+        return 1;
+    };
+
+    EXPECT_EQ(Send(kUnwanted), 7);
+
+    EXPECT_TRUE(hookedAfterInner);
+    EXPECT_FALSE(Hooked());
+    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
+}
+
+TEST_F(UnwantedMessageTest, WindowDestroyedInThePreviousProcedureTakesTheRecord) {
+    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        window.destroy();
+        return 6;
+    };
+
+    EXPECT_EQ(Send(kUnwanted), 6);
+
+    EXPECT_FALSE(forms::IsWindow(window.handle()));
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held);
+}
+
+TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallback) {
+    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        service.sc_HookMsg(window.handle(), kUnwanted, DELIVER_AFTER);
+        return 20;
+    };
+    owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
+
+    EXPECT_EQ(Send(kUnwanted), 21);
+
+    ASSERT_EQ(owner.deliveries.size(), 1u);
+    EXPECT_EQ(owner.deliveries[0], (Delivery{false, window.handle(), kUnwanted, 3, 4, 20, 9}));
+    EXPECT_EQ(journal, (Journal{"win:200", "A.after:200"}));
+}
+
+TEST_F(UnwantedMessageTest, HookedForBeforeDeliveryOnlyTheNextOneIsSeenFirst) {
+    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        service.sc_HookMsg(window.handle(), kUnwanted, DELIVER_BEFORE);
+        return 2;
+    };
+
+    EXPECT_EQ(Send(kUnwanted), 2);
+    EXPECT_EQ(Send(kUnwanted), 2);
+
+    EXPECT_EQ(journal, (Journal{"win:200", "A.before:200", "win:200"}));
+}
+
+}  // namespace
+}  // namespace subclass_test
