@@ -118,6 +118,20 @@ void CandyFirstPaint(benchmark::State& state, const Face& face) {
     for (auto _ : state) scene.FirstPaint();
 }
 
+// First paints of two buttons a column apart in turn, so that each is of a shape new to the
+// painter.
+void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
+    Face wider = face;
+    ++wider.width;
+    CandyScene scene(face);
+    CandyScene widerScene(wider);
+    bool toggle = false;
+    for (auto _ : state) {
+        toggle = !toggle;
+        (toggle ? widerScene : scene).FirstPaint();
+    }
+}
+
 void QtPushButton(benchmark::State& state, const Face& face) {
     QtScene scene(face, 1);
     for (auto _ : state) scene.Paint();
@@ -246,11 +260,13 @@ void PrintRatios(const std::map<std::string, double>& times) {
 
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaintNewShape, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(QtPushButton, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CaptionAndPublish, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CanvasFloor, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyRedraw, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyFirstPaint, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyFirstPaintNewShape, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(QtPushButton, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CaptionAndPublish, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CanvasFloor, about_49x73_style3, kAbout);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "candybutton/face_test_support.h"
 #include "candybutton/gloss_face.h"
@@ -43,12 +45,17 @@ ColorValue BaseFor(const FaceParams& p, std::int32_t state) {
     return p.colorButtonUp;
 }
 
-// Styles 2 to 5, one pixel at a time, tests and blends exactly as described for the face.
-PixelCanvas PlainGlossFace(const FaceParams& p, std::int32_t state) {
+// Styles 2 to 5, one pixel at a time, tests and blends exactly as described for the face, on a
+// surface of the control's size unless another is given. The hover face spans the surface,
+// the others the control.
+PixelCanvas PlainGlossFace(const FaceParams& p, std::int32_t state, int surfaceWidth = 0,
+                           int surfaceHeight = 0) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(p.scaleWidth, p.scaleHeight);
-    const std::int32_t right = p.scaleWidth - 1, bottom = p.scaleHeight - 1;
+    canvas.ResizeCanvas(surfaceWidth > 0 ? surfaceWidth : p.scaleWidth,
+                        surfaceHeight > 0 ? surfaceHeight : p.scaleHeight);
+    const std::int32_t right = (state == StateHover ? canvas.width() : p.scaleWidth) - 1;
+    const std::int32_t bottom = p.scaleHeight - 1;
     const std::int32_t r = p.cornerRadius;
     const GlossParams g = MakeGlossParams(p.style, r, p.scaleWidth, p.scaleHeight);
     const ColorValue base = BaseFor(p, state);
@@ -139,6 +146,91 @@ TEST(FaceReference, CandyFacesMatchPlainPaintingPixelForPixel) {
                         "")
                         << "style " << style << " state " << state << " " << width << "x" << height;
                 }
+            }
+        }
+    }
+}
+
+// Colours of every kind of mix: bright above and below the base, channels at the ends of
+// their range, and dark borders as well as light ones.
+struct FaceColours {
+    ColorValue up, hover, down, bright;
+    std::int32_t borderBrightness;
+};
+constexpr FaceColours kColourSets[] = {
+    {Rgb(0, 128, 0), Rgb(0, 160, 0), Rgb(0, 192, 0), Rgb(0, 255, 0), 0},
+    {Rgb(200, 30, 90), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(10, 240, 130), 37},
+    {Rgb(255, 0, 255), Rgb(1, 2, 254), Rgb(128, 127, 129), Rgb(0, 0, 0), -64},
+    {Rgb(17, 200, 255), Rgb(250, 5, 60), Rgb(99, 99, 99), Rgb(255, 255, 0), 100},
+};
+
+FaceParams ColouredParams(ButtonStyle style, int width, int height, const FaceColours& c) {
+    FaceParams params = LauncherParams(style, width, height);
+    params.colorButtonUp = c.up;
+    params.colorButtonHover = c.hover;
+    params.colorButtonDown = c.down;
+    params.colorBright = c.bright;
+    params.borderBrightness = c.borderBrightness;
+    return params;
+}
+
+TEST(FaceReference, CandyFacesOfEveryWidthColourAndStateMatchPlainPainting) {
+    // Even and odd widths, the launcher's two button shapes among them; each size is painted
+    // in every colour set and state in turn, so that what the painter keeps while the shape
+    // stays is used, and the shape then changes under it.
+    std::vector<std::pair<int, int>> sizes = {{89, 33}, {49, 73}, {90, 33}, {50, 73}, {89, 33}};
+    for (int width = 3; width <= 36; ++width) sizes.push_back({width, 3 + (width * 5) % 31});
+    for (ButtonStyle style = 2; style <= 5; ++style) {
+        for (const auto& [width, height] : sizes) {
+            for (const FaceColours& colours : kColourSets) {
+                for (std::int32_t state : {0, 1, 2, 3, 4}) {
+                    const FaceParams params = ColouredParams(style, width, height, colours);
+                    ASSERT_EQ(
+                        FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                        "")
+                        << "style " << style << " state " << state << " " << width << "x" << height
+                        << " border " << colours.borderBrightness;
+                }
+            }
+        }
+    }
+}
+
+TEST(FaceReference, FacesOfOneSizeInTurnMatchPlainPainting) {
+    // One size throughout, while the radius, the style (and with it the gloss zone) or the
+    // colours change from one face to the next.
+    for (const auto& [width, height] : {std::pair{89, 33}, {49, 73}, {24, 24}}) {
+        for (std::int32_t radius : {16, 12, 5, 16, 0, 30}) {
+            for (ButtonStyle style : {2, 3, 4, 5, 2}) {
+                for (const FaceColours& colours : {kColourSets[2], kColourSets[0]}) {
+                    FaceParams params = ColouredParams(style, width, height, colours);
+                    params.cornerRadius = radius;
+                    ASSERT_EQ(FirstDifference(RenderFace(params, 0), PlainGlossFace(params, 0)), "")
+                        << "style " << style << " radius " << radius << " " << width << "x"
+                        << height;
+                }
+            }
+        }
+    }
+}
+
+TEST(FaceReference, CandyFacesOnASurfaceOfAnotherSizeMatchPlainPainting) {
+    // A face wider or taller than its surface is cut off at the edges; on a larger surface
+    // the pixels around it are left alone.
+    const std::pair<int, int> surfaces[] = {{20, 33}, {88, 33}, {89, 20}, {120, 50}, {1, 1}};
+    for (ButtonStyle style = 2; style <= 5; ++style) {
+        for (const auto& [surfaceWidth, surfaceHeight] : surfaces) {
+            for (std::int32_t state : {0, 1, 3}) {
+                const FaceParams params = ColouredParams(style, 89, 33, kColourSets[1]);
+                PixelCanvas canvas;
+                canvas.setBackColor(kUntouched);
+                canvas.ResizeCanvas(surfaceWidth, surfaceHeight);
+                DrawFace(canvas, params, state);
+                ASSERT_EQ(FirstDifference(
+                              canvas, PlainGlossFace(params, state, surfaceWidth, surfaceHeight)),
+                          "")
+                    << "style " << style << " state " << state << " on " << surfaceWidth << "x"
+                    << surfaceHeight;
             }
         }
     }
