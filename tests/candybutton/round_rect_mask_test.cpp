@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace candy {
@@ -53,6 +55,55 @@ TEST(RoundRectMask, AgreesWithIsInRoundRectForEveryGeometry) {
                 }
             }
         }
+    }
+}
+
+// The runs of every row, as Row gives them.
+std::vector<std::vector<std::pair<int, int>>> AllRows(const RoundRectMask& mask, int lastY) {
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    for (int y = 0; y <= lastY; ++y) {
+        std::vector<std::pair<int, int>> row;
+        for (const ColumnRun& run : mask.Row(y)) row.push_back({run.first, run.last});
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RoundRectMask, RowsOfEqualKeysHaveEqualRunsAndRowAgreesWithRowRuns) {
+    for (int top : {-4, 0, 3}) {
+        for (int height = 2; height <= 30; height += 7) {
+            for (int radius : {-2, 0, 1, 3, 6, 9, 20}) {
+                const int lastY = 30;
+                const RoundRectMask mask(1, top, 26, height, radius, 14, lastY);
+                const auto rows = AllRows(mask, lastY);
+                std::vector<ColumnRun> runs;
+                for (int y = 0; y <= lastY; ++y) {
+                    mask.RowRuns(y, runs);
+                    ASSERT_EQ(runs.size(), rows[y].size()) << "row " << y;
+                    for (std::size_t i = 0; i < runs.size(); ++i) {
+                        EXPECT_EQ(std::pair(runs[i].first, runs[i].last), rows[y][i]);
+                    }
+                    for (int other = 0; other < y; ++other) {
+                        if (mask.RowKey(y) >= 0 && mask.RowKey(y) == mask.RowKey(other)) {
+                            EXPECT_EQ(rows[y], rows[other])
+                                << "rows " << other << " and " << y << ", r" << radius;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(RoundRectMask, ResetToAnotherRectangleAndBackAnswersAsAFreshMask) {
+    const std::array<std::array<int, 5>, 4> rectangles = {
+        {{1, 1, 40, 20, 9}, {1, 1, 40, 20, 4}, {0, 0, 42, 22, 9}, {1, 1, 40, 20, 9}}};
+    RoundRectMask reused;
+    for (const auto& [left, top, width, height, radius] : rectangles) {
+        reused.Reset(left, top, width, height, radius, 21, 22);
+        const RoundRectMask fresh(left, top, width, height, radius, 21, 22);
+        EXPECT_EQ(AllRows(reused, 22), AllRows(fresh, 22))
+            << width << "x" << height << " r" << radius;
     }
 }
 
