@@ -1,6 +1,7 @@
 // Styles 2 to 5: the candy face.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <optional>
 #include <span>
@@ -98,6 +99,11 @@ struct GlossScratch {
     std::vector<double> glowX;
     std::vector<std::int32_t> shadowByN;
     std::vector<std::uint32_t> shadowScaleByN;
+    // The glow percentage of each row where the body colour depends on the row only, and the
+    // vertical glow factor (its bits), first row and last row it was made for.
+    std::vector<std::int32_t> glowPctByRow;
+    std::array<std::int32_t, 3> glowTableFor{};
+    bool glowTableMade = false;
     // The radius, last shadowed column and last row the shadow tables were made for.
     std::array<std::int32_t, 3> shadowTablesFor{};
     bool shadowTablesMade = false;
@@ -259,6 +265,21 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         glowX[static_cast<std::size_t>(x)] = d * d;
     }
     const bool glowByRow = kX == 0.0f;
+    std::vector<std::int32_t>& glowPctByRow = scratch.glowPctByRow;
+    if (glowByRow) {
+        const std::array<std::int32_t, 3> glowTableFor{std::bit_cast<std::int32_t>(kY), originY,
+                                                       bottom};
+        if (!scratch.glowTableMade || scratch.glowTableFor != glowTableFor) {
+            glowPctByRow.resize(static_cast<std::size_t>(bottom) + 1);
+            for (std::int32_t y = 0; y <= bottom; ++y) {
+                const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+                glowPctByRow[static_cast<std::size_t>(y)] =
+                    ClampValue(RoundHalfEven(dy * dy), 0, 100);
+            }
+            scratch.glowTableFor = glowTableFor;
+            scratch.glowTableMade = true;
+        }
+    }
 
     // The shadow tables, kept while the geometry stays.
     std::vector<std::int32_t>& shadowByN = scratch.shadowByN;
@@ -295,13 +316,18 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                 std::int32_t pct = Add(gloss.glossBasePct, Mul(gloss.glossSlopePct, y) / r);
                 glossColor = BlendColors(kWhite, baseRgb, pct);
             }
-            const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+            const double dy =
+                glowByRow ? 0.0 : static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
             const double glowY = dy * dy;
             const auto bodyAt = [&](std::int32_t x) {
                 const std::int32_t glow = RoundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
                 return BlendExplicit(brightRgb, baseRgb, ClampValue(glow, 0, 100));
             };
-            const ColorValue rowBody = bodyAt(0);
+            // Where the glow has no horizontal spread, column 0 adds nothing to the row's.
+            const ColorValue rowBody =
+                glowByRow
+                    ? BlendExplicit(brightRgb, baseRgb, glowPctByRow[static_cast<std::size_t>(y)])
+                    : bodyAt(0);
             const std::uint32_t rowBodyArgb = PixelCanvas::ToArgb(rowBody);
             const std::int32_t shadowRow = Mul(3, y) / 2;
 
