@@ -112,7 +112,7 @@ std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
         RowRunsUncached(y, uncachedRow_);
         memoStart_[key] = static_cast<std::int32_t>(memoRuns_.size());
         memoCount_[key] = static_cast<std::int32_t>(uncachedRow_.size());
-        memoRuns_.insert(memoRuns_.end(), uncachedRow_.begin(), uncachedRow_.end());
+        for (const ColumnRun& run : uncachedRow_) memoRuns_.push_back(run);
     }
     return {memoRuns_.data() + memoStart_[key], static_cast<std::size_t>(memoCount_[key])};
 }

@@ -59,8 +59,9 @@ void GlossShape::Make(const Key& shapeKey) {
     rows.assign(static_cast<std::size_t>(bottom) + 1, RowPlan{});
     runs.clear();
     std::vector<ColumnRun> scratch;
+    // A row's groups hold a run or two: one by one is quicker than a block copy.
     const auto append = [&](std::span<const ColumnRun> group) {
-        runs.insert(runs.end(), group.begin(), group.end());
+        for (const ColumnRun& run : group) runs.push_back(run);
     };
     for (std::int32_t y = 0; y <= bottom; ++y) {
         RowPlan& plan = rows[static_cast<std::size_t>(y)];
