@@ -85,18 +85,20 @@ LRESULT AfterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM 
 
 // Most messages to an intercepted window are wanted at neither delivery point, outside a
 // development environment, with no release pending: for them the hook only counts itself in
-// and out around the previous procedure. Anything else takes the full call, with the same
-// outcome it would have had from the start.
+// and out around the previous procedure. Anything else, or a message that merely shares its
+// bit in wantedBits with a wanted one, takes the full call, with the same outcome it would
+// have had from the start.
 LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord& record = *static_cast<WindowRecord*>(context);
-    if (record.modeQuery || Wanted(record, record.before, message)) {
+    const std::uint64_t bit = std::uint64_t{1} << (message & 63u);
+    if (record.modeQuery || (record.wantedBits & bit) != 0) {
         return FullHookCall(record, window, message, wParam, lParam);
     }
     ++record.nesting;
     const LRESULT result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
     // The previous procedure may have asked for the release, destroyed the window or changed
     // the tables.
-    if (record.releaseRequested || record.windowGone || Wanted(record, record.after, message)) {
+    if (record.releaseRequested || record.windowGone || (record.wantedBits & bit) != 0) {
         return AfterPrevious(record, message, wParam, lParam, result);
     }
     --record.nesting;

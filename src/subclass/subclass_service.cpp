@@ -57,7 +57,9 @@ struct SubclassService::Impl {
     }
 
     void zAddMsg(WindowRecord& record, std::int32_t message, Table table) const {
-        if (AddMessage(TableOf(record, table), message) == AddOutcome::Overflow) {
+        const AddOutcome outcome = AddMessage(TableOf(record, table), message);
+        UpdateWantedBits(record);
+        if (outcome == AddOutcome::Overflow) {
             zShowError("zAddMsg",
                        "Message table overflow. Either increase the value of Const MSG_ENTRIES "
                        "or use ALL_MESSAGES instead of specific message values");
@@ -65,7 +67,9 @@ struct SubclassService::Impl {
     }
 
     void zDelMsg(WindowRecord& record, std::int32_t message, Table table) const {
-        if (!DeleteMessage(TableOf(record, table), message)) {
+        const bool deleted = DeleteMessage(TableOf(record, table), message);
+        UpdateWantedBits(record);
+        if (!deleted) {
             zShowError("zDelMsg", "Message &H" + MessageNumberHex(message) + " not found in table");
         }
     }
@@ -116,6 +120,7 @@ bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordi
     record->modeQuery = impl_->templateModeQuery;
     record->owner = owner;
     record->callback = callback;
+    UpdateWantedBits(*record);
     record->userValue = userValue;
 
     const forms::WndProc previous = forms::SetWindowProc(window, HookFor(*record));

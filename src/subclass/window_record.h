@@ -10,7 +10,8 @@
 
 namespace subclass {
 
-struct WindowRecord {
+// Aligned to a cache line, so the fields a message in no table reads share one.
+struct alignas(64) WindowRecord {
     // Hook calls now running on this record (each message in progress through the hook,
     // nested ones included). The record is released only by the outermost of them.
     std::int32_t nesting = 0;
@@ -28,10 +29,19 @@ struct WindowRecord {
     forms::WndProc previous;
     // Whose OnSubclassMessage receives the messages; null when the owner has no callback.
     SubclassOwner* callback = nullptr;
+    // Bit (n mod 64) is set for every message n that either table may match, while there is a
+    // callback: a message whose bit is clear reaches the callback at neither point. Beside
+    // the fields above, so that such a message reads nothing further of the record.
+    std::uint64_t wantedBits = 0;
     MessageTable before;
     MessageTable after;
     // Handed to the callback by reference.
     std::intptr_t userValue = 0;
 };
+
+// Brings wantedBits up to date after a change of either table or of the callback.
+inline void UpdateWantedBits(WindowRecord& record) {
+    record.wantedBits = record.callback ? record.before.present | record.after.present : 0;
+}
 
 }  // namespace subclass
