@@ -253,6 +253,11 @@ void PrintRatios(const std::map<std::string, double>& times) {
             face->name, redraw / qt, redraw / floor, caption / qt);
         if (first > 0)
             std::printf("%-20s first paint/qpushbutton = %.2f\n", face->name, first / qt);
+        const double newShape = find("CandyFirstPaintNewShape");
+        if (newShape > 0) {
+            std::printf("%-20s first paint of a new shape/qpushbutton = %.2f\n", face->name,
+                        newShape / qt);
+        }
     }
 }
 
