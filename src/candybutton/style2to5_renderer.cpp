@@ -63,8 +63,20 @@ void GlossShape::Make(const Key& shapeKey) {
     const auto append = [&](std::span<const ColumnRun> group) {
         for (const ColumnRun& run : group) runs.push_back(run);
     };
+    // The mask keys of the row before: a row of the same keys in all three masks has the same
+    // runs and shares that row's.
+    std::array<std::int32_t, 3> keysBefore{-1, -1, -1};
     for (std::int32_t y = 0; y <= bottom; ++y) {
         RowPlan& plan = rows[static_cast<std::size_t>(y)];
+        const std::array<std::int32_t, 3> keys{interior.RowKey(y), ring.RowKey(y),
+                                               glossZone.RowKey(y)};
+        const bool sameRuns =
+            y > 0 && keys == keysBefore && keys[0] >= 0 && keys[1] >= 0 && keys[2] >= 0;
+        keysBefore = keys;
+        if (sameRuns) {
+            plan = rows[static_cast<std::size_t>(y) - 1];
+            continue;
+        }
         const auto mark = [&](RowPlan::Group group) {
             plan.begin[group] = static_cast<std::int32_t>(runs.size());
         };
