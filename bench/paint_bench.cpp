@@ -183,7 +183,107 @@ void PrintRatios(const std::map<std::string, double>& times) {
     }
 }
 
+// --- At device pixel ratio 2 -------------------------------------------------------------
+// A high-density screen: the candy face is painted in pixels, scaled smoothly to device pixels
+// and captioned there; the push button is rendered by Fusion into an image of ratio 2.
+
+class ScaledBenchHost : public BenchHost {
+  public:
+    ScaledBenchHost(int width, int height, double ratio)
+        : BenchHost(width, height), ratio_(ratio) {}
+    double DevicePixelRatio() const override { return ratio_; }
+
+  private:
+    double ratio_;
+};
+
+constexpr double kHighDensity = 2.0;
+
+void SetUpLauncherButton(candy::CandyButton& button, const Face& face) {
+    button.SetColorScheme(candy::SchemeGreen);
+    candy::FontDesc font;
+    font.name = QStringLiteral("Tahoma");
+    font.points = 9;
+    button.SetFont(font);
+    button.SetCaption(QString::fromUtf8(face.caption));
+    button.SetStyle(face.style);
+    button.Reshape();
+}
+
+// A face not painted before on this thread, at ratio 2: as on a first paint, nothing of it is
+// kept anywhere, neither the face in pixels nor its scaled copy. The hover look is painted, in
+// a hover colour not used for the last 64 paints; setting the colour paints the normal look,
+// outside the timing.
+void CandyFirstPaintAt2(benchmark::State& state, const Face& face) {
+    ScaledBenchHost host(face.width, face.height, kHighDensity);
+    candy::CandyButton button(host);
+    SetUpLauncherButton(button, face);
+    int paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        button.SetColorButtonHover(candy::Rgb(0, 160, paints++ % 64));
+        candy::ClearFaceCache();
+        state.ResumeTiming();
+        candy::ButtonState paintState = candy::StateHover;
+        button.Redraw(paintState);
+        benchmark::DoNotOptimize(button.FaceImage().constBits());
+    }
+}
+
+// A repaint of a look painted before, at ratio 2.
+void CandyRedrawAt2(benchmark::State& state, const Face& face) {
+    ScaledBenchHost host(face.width, face.height, kHighDensity);
+    candy::CandyButton button(host);
+    SetUpLauncherButton(button, face);
+    for (auto _ : state) {
+        candy::ButtonState paintState = candy::StateNormal;
+        button.Redraw(paintState);
+        benchmark::DoNotOptimize(button.FaceImage().constBits());
+    }
+}
+
+void QtPushButtonAt2(benchmark::State& state, const Face& face) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPushButton button(QString::fromUtf8(face.caption));
+    button.setStyle(fusion.get());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    button.setFont(font);
+    button.resize(face.width, face.height);
+    QImage image(static_cast<int>(face.width * kHighDensity),
+                 static_cast<int>(face.height * kHighDensity), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kHighDensity);
+    for (auto _ : state) {
+        button.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void PrintRatiosAt2(const std::map<std::string, double>& times) {
+    for (const Face* face : {&kMail, &kAbout}) {
+        const auto find = [&](const char* kind) -> double {
+            const auto it = times.find(std::string(kind) + "/" + face->name);
+            return it == times.end() ? 0.0 : it->second;
+        };
+        const double qt = find("QtPushButtonAt2");
+        const double first = find("CandyFirstPaintAt2");
+        const double redraw = find("CandyRedrawAt2");
+        if (qt <= 0 || first <= 0 || redraw <= 0) continue;
+        std::printf(
+            "%-20s first paint/qpushbutton at ratio 2 = %.2f, redraw/qpushbutton at ratio 2 = "
+            "%.2f\n",
+            face->name, first / qt, redraw / qt);
+    }
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(CandyFirstPaintAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyRedrawAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(QtPushButtonAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaintAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyRedrawAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(QtPushButtonAt2, about_49x73_style3, kAbout);
 
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
@@ -208,5 +308,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.times());
+    PrintRatiosAt2(reporter.times());
     return 0;
 }
