@@ -48,17 +48,26 @@ std::optional<QString> WindowTitled(const QString& title) {
 
 // The client window's place and size on the screen, in the X server's pixels.
 QRect ClientGeometry(const QString& window) {
-    const QString shell = RunTool("xdotool", {"getwindowgeometry", "--shell", window});
-    auto value = [&](const char* key) {
-        const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)),
-                                      QRegularExpression::MultilineOption);
-        return line.match(shell).captured(1).toInt();
+    const QString info = RunTool("xwininfo", {"-id", window});
+    auto value = [&](const char* label) {
+        const QRegularExpression line(
+            QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(label)),
+            QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).toInt();
     };
-    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
 }
 
-// A length of the layout, in pixels, as the window system gets it at the ratio.
-int OnScreen(int pixels) { return static_cast<int>(std::lround(pixels * kRatio)); }
+// Whether a length of the layout, in pixels, reached the window system at the ratio: Qt
+// rounds a window's edges, so a half device pixel may go either way.
+bool IsOnScreen(int deviceLength, int pixels) {
+    return std::abs(deviceLength - pixels * kRatio) <= 0.5;
+}
+bool IsOnScreen(QSize device, QSize pixels) {
+    return IsOnScreen(device.width(), pixels.width()) &&
+           IsOnScreen(device.height(), pixels.height());
+}
 
 QRgb ScreenPixel(QPoint at) {
     return QGuiApplication::primaryScreen()
@@ -89,8 +98,7 @@ class HighDensityDesktop : public ::testing::Test {
             QTest::qWaitFor([&] { return (main = WindowTitled(kMainTitle)).has_value(); }, 60000));
         // The opening animation is over once the client area has its full size.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return ClientGeometry(*main).size() == QSize(OnScreen(545), OnScreen(426)); },
-            10000))
+            [&] { return IsOnScreen(ClientGeometry(*main).size(), QSize(545, 426)); }, 10000))
             << "the main window's client area: " << ClientGeometry(*main).width() << "x"
             << ClientGeometry(*main).height();
         client = ClientGeometry(*main);
@@ -132,19 +140,19 @@ TEST_F(HighDensityDesktop, AClickOnAboutOpensTheAboutWindowAtItsSizeInDevicePixe
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (about = WindowTitled(QString::fromUtf8("关于"))).has_value(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ClientGeometry(*about).size() == QSize(OnScreen(335), OnScreen(183)); },
-        10000))
+        [&] { return IsOnScreen(ClientGeometry(*about).size(), QSize(335, 183)); }, 10000))
         << ClientGeometry(*about).width() << "x" << ClientGeometry(*about).height();
 }
 
 TEST_F(HighDensityDesktop, ThePointerOnACutCornerLightsNothing) {
-    // CandyButton1, "163邮箱": 89 x 33 pixels at (272, 224), corners cut round 16 pixels.
-    const QPointF button(272, 224);
-    const QPoint body = OnClient(button + QPointF(44, 28));  // below the caption
-    PointerTo(OnClient(QPointF(20, 50)));                    // the background
+    // CandyButton4, "IP地址查询": 225 x 33 pixels at (48, 64), corners cut round 16 pixels.
+    // The body is read left of the pointer, where no tool tip comes.
+    const QPointF button(48, 64);
+    const QPoint body = OnClient(button + QPointF(12, 20));
+    PointerTo(OnClient(QPointF(20, 50)));  // the background
     const QRgb normal = ScreenPixel(body);
 
-    PointerTo(OnClient(button + QPointF(44, 16)));
+    PointerTo(OnClient(button + QPointF(112, 16)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000))
         << "the pointer on the button lights it";
 
@@ -153,7 +161,7 @@ TEST_F(HighDensityDesktop, ThePointerOnACutCornerLightsNothing) {
         PointerTo(OnClient(button) + corner);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) == normal; }, 5000))
             << "device pixel " << corner.x() << "," << corner.y() << " of the corner";
-        PointerTo(OnClient(button + QPointF(44, 16)));
+        PointerTo(OnClient(button + QPointF(112, 16)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000));
     }
 }
