@@ -18,6 +18,7 @@
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
 #include "candybutton/face_cache.h"
+#include "candybutton/face_upscale.h"
 
 namespace {
 
@@ -242,6 +243,20 @@ void CandyRedrawAt2(benchmark::State& state, const Face& face) {
     }
 }
 
+// The step a high-density face adds: the pixel art scaled smoothly to device pixels.
+void ScaleToDeviceAt2(benchmark::State& state, const Face& face) {
+    candy::Canvas canvas;
+    canvas.ResizeCanvas(face.width, face.height);
+    for (int y = 0; y < face.height; ++y) {
+        canvas.FillBox(0, y, face.width - 1, y, candy::Rgb(0, 100 + y, 0));
+    }
+    for (auto _ : state) {
+        QImage scaled =
+            candy::UpscaleSmoothly(canvas.bits(), face.width, face.height, kHighDensity);
+        benchmark::DoNotOptimize(scaled.constBits());
+    }
+}
+
 void QtPushButtonAt2(benchmark::State& state, const Face& face) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QPushButton button(QString::fromUtf8(face.caption));
@@ -281,9 +296,11 @@ void PrintRatiosAt2(const std::map<std::string, double>& times) {
 BENCHMARK_CAPTURE(CandyFirstPaintAt2, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyRedrawAt2, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(QtPushButtonAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(ScaleToDeviceAt2, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaintAt2, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyRedrawAt2, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(QtPushButtonAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(ScaleToDeviceAt2, about_49x73_style3, kAbout);
 
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);

@@ -123,6 +123,32 @@ TEST(FaceUpscale, ScalesSmoothlyToTheDeviceSizeAndCarriesTheRatio) {
     }
 }
 
+TEST(FaceUpscale, TwiceTheSizeAgreesWithBilinearScaling) {
+    // Pixels of every kind, with odd sizes so both edges and the unaligned rest are met.
+    for (const QSize size : {QSize(89, 33), QSize(49, 73), QSize(5, 3), QSize(1, 1), QSize(7, 2)}) {
+        std::vector<std::uint32_t> art(static_cast<std::size_t>(size.width()) * size.height());
+        std::uint32_t seed = 12345;
+        for (std::uint32_t& pixel : art) {
+            seed = seed * 1103515245u + 12345u;
+            pixel = 0xFF000000u | (seed >> 8);
+        }
+        const QImage quick = UpscaleSmoothly(art.data(), size.width(), size.height(), 2.0);
+        const QImage plain = UpscaleBilinear(art.data(), size.width(), size.height(), 2.0);
+        ASSERT_EQ(quick.size(), plain.size());
+        EXPECT_EQ(quick.devicePixelRatio(), 2.0);
+        for (int y = 0; y < quick.height(); ++y) {
+            for (int x = 0; x < quick.width(); ++x) {
+                const QRgb a = quick.pixel(x, y);
+                const QRgb b = plain.pixel(x, y);
+                ASSERT_LE(std::abs(qRed(a) - qRed(b)), 1) << x << "," << y;
+                ASSERT_LE(std::abs(qGreen(a) - qGreen(b)), 1) << x << "," << y;
+                ASSERT_LE(std::abs(qBlue(a) - qBlue(b)), 1) << x << "," << y;
+                ASSERT_EQ(qAlpha(a), 255);
+            }
+        }
+    }
+}
+
 TEST(FaceUpscale, AKeptFaceIsOnlyReusedForTheSameArtAndRatio) {
     FaceUpscaler upscaler;
     std::vector<std::vector<std::uint32_t>> arts;
