@@ -216,11 +216,18 @@ class Canvas::DeviceLayer {
 
 namespace {
 
+// Coverage of printed text, 0 none .. 255 full, row-major.
+struct CoverageView {
+    const std::uint8_t* alpha;
+    int width;
+    int height;
+};
+
 // Blends `cover` in `color` onto a Format_RGB32 buffer with the coverage's top-left corner at
 // (originX, originY): each channel moves from the pixel below toward the text colour by the
 // coverage. Pixels without coverage stay as they are.
 void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, int originY,
-                   const Canvas::CoverageView& cover, const QColor& color) {
+                   const CoverageView& cover, const QColor& color) {
     const int foreR = color.red();
     const int foreG = color.green();
     const int foreB = color.blue();

@@ -6,7 +6,6 @@
 // and pictures are drawn on that layer at device resolution, so they stay sharp.
 #include <QImage>
 #include <QString>
-#include <cstdint>
 #include <memory>
 
 #include "candybutton/pixel_canvas.h"
@@ -53,13 +52,6 @@ class Canvas : public PixelCanvas {
     // starts again from the pixel art. Pixels set after the layer was made do not reach it.
     void ClearCanvas();
     void ResizeCanvas(int width, int height);
-
-    // Coverage of printed text, 0 none .. 255 full, row-major.
-    struct CoverageView {
-        const std::uint8_t* alpha;
-        int width;
-        int height;
-    };
 
   private:
     struct FontCache;
