@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "candybutton/color_helpers.h"
 #include "candybutton/device_pixels.h"
 #include "candybutton/face_upscale.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace candy {
 namespace {
@@ -223,6 +228,44 @@ struct CoverageView {
     int height;
 };
 
+#if defined(__SSE2__)
+// Columns x0 .. x1 of one row, four at a time while four remain; returns the first column left.
+// Each channel gets the same sum and rounding as one pixel at a time below, (front * a +
+// back * (255 - a) + 127) / 255, in 16-bit lanes; a pixel without coverage keeps its value.
+int BlendFourAtATime(const std::uint8_t* alpha, std::uint32_t* row, int x0, int x1,
+                     const QColor& color) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(127);
+    const __m128i one = _mm_set1_epi16(1);
+    const auto b = static_cast<short>(color.blue());
+    const auto g = static_cast<short>(color.green());
+    const auto r = static_cast<short>(color.red());
+    const __m128i front = _mm_setr_epi16(b, g, r, 255, b, g, r, 255);
+    const auto mixTwo = [&](__m128i back, __m128i a) {
+        const __m128i sum = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(front, a), _mm_mullo_epi16(back, _mm_sub_epi16(full, a))),
+            round);
+        // sum / 255, exact for every sum up to 255 * 255 + 127.
+        const __m128i next = _mm_add_epi16(sum, one);
+        return _mm_srli_epi16(_mm_add_epi16(next, _mm_srli_epi16(next, 8)), 8);
+    };
+    int mx = x0;
+    for (; mx + 4 <= x1; mx += 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, alpha + mx, sizeof four);
+        if (four == 0) continue;  // only the glyphs are drawn
+        const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);  // a0 a0 a1 a1 a2 a2 a3 a3
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + mx));
+        const __m128i low = mixTwo(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = mixTwo(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + mx), _mm_packus_epi16(low, high));
+    }
+    return mx;
+}
+#endif
+
 // Blends `cover` in `color` onto a Format_RGB32 buffer with the coverage's top-left corner at
 // (originX, originY): each channel moves from the pixel below toward the text colour by the
 // coverage. Pixels without coverage stay as they are.
@@ -239,7 +282,11 @@ void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, in
     for (int my = y0; my < y1; ++my) {
         const std::uint8_t* alpha = cover.alpha + static_cast<std::size_t>(my) * cover.width;
         std::uint32_t* row = pixels + static_cast<std::size_t>(originY + my) * width + originX;
-        for (int mx = x0; mx < x1; ++mx) {
+        int mx = x0;
+#if defined(__SSE2__)
+        mx = BlendFourAtATime(alpha, row, x0, x1, color);
+#endif
+        for (; mx < x1; ++mx) {
             const std::uint32_t a = alpha[mx];
             if (a == 0) {
                 continue;  // only the glyphs are drawn
