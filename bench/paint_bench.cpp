@@ -18,6 +18,7 @@
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
 #include "candybutton/face_cache.h"
+#include "candybutton/face_upscale.h"
 #include "paired_ratio.h"
 
 namespace {
@@ -36,7 +37,8 @@ const Face kAbout{"about_49x73_style3", "关于", 49, 73, 3};
 
 class BenchHost : public candy::CandyButtonHost {
   public:
-    BenchHost(int width, int height) : width_(width), height_(height) {}
+    BenchHost(int width, int height, double ratio = 1.0)
+        : width_(width), height_(height), ratio_(ratio) {}
     void SetWindowRgn(const std::optional<QRegion>&, bool) override {}
     void PropertyChanged(const QString&) override {}
     candy::FontDesc AmbientFont() const override { return candy::FontDesc(); }
@@ -50,15 +52,18 @@ class BenchHost : public candy::CandyButtonHost {
     void FacePublished(const QImage& face) override { benchmark::DoNotOptimize(face.constBits()); }
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
+    double DevicePixelRatio() const override { return ratio_; }
 
   private:
     int width_;
     int height_;
+    double ratio_;
 };
 
 // A launcher button of the face's shape, green, captioned in 9-point Tahoma.
 struct CandyScene {
-    explicit CandyScene(const Face& face) : host(face.width, face.height), button(host) {
+    explicit CandyScene(const Face& face, double ratio = 1.0)
+        : host(face.width, face.height, ratio), button(host) {
         button.SetColorScheme(candy::SchemeGreen);
         candy::FontDesc font;
         font.name = QStringLiteral("Tahoma");
@@ -171,10 +176,8 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
 // First paints against the Qt button measured side by side (see paired_ratio.h), which holds
 // up on a busy machine where the figures above, taken one after another, wander. A first
 // paint of a shape painted before (another state or colour of the same button, or another
-// button of the same size) and one of a shape new each time are shown apart. At device
-// pixel ratio 2 the Qt button paints at twice the resolution; the candy figure there is the
-// first paint at 1 followed by a smooth scaling of the published face to device pixels, an
-// estimate of a scaled first paint.
+// button of the same size) and one of a shape new each time are shown apart. The figures at
+// device pixel ratio 2 are the benchmarks above (...At2).
 void PrintPairedFirstPaints() {
     std::printf("\nside by side, median of rounds   candy ns   qt ns   first paint/qpushbutton\n");
     for (const Face* face : {&kMail, &kAbout}) {
@@ -198,18 +201,6 @@ void PrintPairedFirstPaints() {
             [&] { qtAtOne.Paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (every face of a new shape)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
-        QtScene qtAtTwo(*face, 2);
-        const bench::PairedTimes atTwo = bench::MeasurePaired(
-            [&] {
-                candyScene.FirstPaint();
-                const QImage scaled = candyScene.button.FaceImage().scaled(
-                    face->width * 2, face->height * 2, Qt::IgnoreAspectRatio,
-                    Qt::SmoothTransformation);
-                benchmark::DoNotOptimize(scaled.constBits());
-            },
-            [&] { qtAtTwo.Paint(); });
-        std::printf("%-20s at 2 %12.0f %8.0f %10.2f  (estimate)\n", face->name, atTwo.firstNs,
-                    atTwo.secondNs, atTwo.ratio);
     }
 }
 
@@ -261,7 +252,83 @@ void PrintRatios(const std::map<std::string, double>& times) {
     }
 }
 
+// --- At device pixel ratio 2 -------------------------------------------------------------
+// A high-density screen: the candy face is painted in pixels, scaled smoothly to device pixels
+// and captioned there; the push button is rendered by Fusion into an image of ratio 2.
+
+constexpr double kHighDensity = 2.0;
+
+// A face not painted before on this thread, at ratio 2: as on a first paint, nothing of it is
+// kept anywhere, neither the face in pixels nor its scaled copy. The hover look is painted, in
+// a hover colour not used for the last 64 paints; setting the colour paints the normal look,
+// outside the timing.
+void CandyFirstPaintAt2(benchmark::State& state, const Face& face) {
+    CandyScene scene(face, kHighDensity);
+    candy::CandyButton& button = scene.button;
+    int paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        button.SetColorButtonHover(candy::Rgb(0, 160, paints++ % 64));
+        candy::ClearFaceCache();
+        state.ResumeTiming();
+        candy::ButtonState paintState = candy::StateHover;
+        button.Redraw(paintState);
+        benchmark::DoNotOptimize(button.FaceImage().constBits());
+    }
+}
+
+// A repaint of a look painted before, at ratio 2.
+void CandyRedrawAt2(benchmark::State& state, const Face& face) {
+    CandyScene scene(face, kHighDensity);
+    for (auto _ : state) scene.Redraw();
+}
+
+// The step a high-density face adds: the pixel art scaled smoothly to device pixels.
+void ScaleToDeviceAt2(benchmark::State& state, const Face& face) {
+    candy::Canvas canvas;
+    canvas.ResizeCanvas(face.width, face.height);
+    for (int y = 0; y < face.height; ++y) {
+        canvas.FillBox(0, y, face.width - 1, y, candy::Rgb(0, 100 + y, 0));
+    }
+    for (auto _ : state) {
+        QImage scaled =
+            candy::UpscaleSmoothly(canvas.bits(), face.width, face.height, kHighDensity);
+        benchmark::DoNotOptimize(scaled.constBits());
+    }
+}
+
+void QtPushButtonAt2(benchmark::State& state, const Face& face) {
+    QtScene scene(face, static_cast<int>(kHighDensity));
+    for (auto _ : state) scene.Paint();
+}
+
+void PrintRatiosAt2(const std::map<std::string, double>& times) {
+    for (const Face* face : {&kMail, &kAbout}) {
+        const auto find = [&](const char* kind) -> double {
+            const auto it = times.find(std::string(kind) + "/" + face->name);
+            return it == times.end() ? 0.0 : it->second;
+        };
+        const double qt = find("QtPushButtonAt2");
+        const double first = find("CandyFirstPaintAt2");
+        const double redraw = find("CandyRedrawAt2");
+        if (qt <= 0 || first <= 0 || redraw <= 0) continue;
+        std::printf(
+            "%-20s first paint/qpushbutton at ratio 2 = %.2f, redraw/qpushbutton at ratio 2 = "
+            "%.2f\n",
+            face->name, first / qt, redraw / qt);
+    }
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(CandyFirstPaintAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyRedrawAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(QtPushButtonAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(ScaleToDeviceAt2, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaintAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyRedrawAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(QtPushButtonAt2, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(ScaleToDeviceAt2, about_49x73_style3, kAbout);
 
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
@@ -288,6 +355,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatios(reporter.times());
+    PrintRatiosAt2(reporter.times());
     PrintPairedFirstPaints();
     return 0;
 }

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei
-  xvfb xauth openbox xdotool x11-utils wmctrl
+  xvfb xauth openbox xdotool x11-utils x11-xserver-utils wmctrl
   python3
   dpkg-dev desktop-file-utils appstream lintian
 )

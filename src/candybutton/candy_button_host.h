@@ -51,6 +51,11 @@ class CandyButtonHost : public WindowRegionSink, public CandyButtonEvents {
     // The button's inner size in pixels.
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
+
+    // Device pixels per pixel where the face is shown. At 1 the face is the pixel art with its
+    // caption; at any other ratio the published face is made of device pixels, carries the
+    // ratio and still covers ScaleWidth x ScaleHeight pixels.
+    virtual double DevicePixelRatio() const { return 1.0; }
 };
 
 }  // namespace candy

@@ -40,6 +40,8 @@ void CandyButton::DrawIconWCaption(std::int32_t vState) {
     inputs.cornerRadius = m_CornerRadius;
     inputs.scaleWidth = m_Host.ScaleWidth();
     inputs.scaleHeight = m_Host.ScaleHeight();
+    // Asked on every paint: the window may have moved to a screen of another density.
+    m_Canvas.setDevicePixelRatio(m_Host.DevicePixelRatio());
     DrawCaptionAndPicture(m_Canvas, inputs, vState);
 
     m_FaceImage = m_Canvas.CanvasImage();

@@ -1,5 +1,8 @@
 #include "candybutton/candy_button_window.h"
 
+#include <QEvent>
+#include <QtGlobal>
+
 #include "candybutton/candy_button_window_host.h"
 #include "forms/window_registry.h"
 
@@ -34,6 +37,29 @@ void CandyButtonWindow::InitProperties() {
 void CandyButtonWindow::updateAccessibility() {
     setAccessibilityName(objectName());
     setAccessibilityDescription(button_ ? button_->Caption() : QString());
+}
+
+bool CandyButtonWindow::event(QEvent* event) {
+    const bool result = forms::Control::event(event);
+    switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            repaintAtCurrentDensity();
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+void CandyButtonWindow::repaintAtCurrentDensity() {
+    const QImage& face = faceImage();
+    if (face.isNull() || face.devicePixelRatio() == devicePixelRatioF()) return;
+    // The same look again: hover, focus and pressed flags have not changed.
+    ButtonState state = static_cast<ButtonState>(host_->lastPaintedState());
+    button_->Redraw(state);
 }
 
 void CandyButtonWindow::onMouseDown(short& button, short& shift, float& x, float& y) {

@@ -63,6 +63,9 @@ class CandyButtonWindow : public forms::Control {
     void PropertyChanged(const QString& name);
 
   protected:
+    // Besides the control's events: a move to a screen of another density paints the face
+    // again at the new device pixel ratio.
+    bool event(QEvent* event) override;
     void onMouseDown(short& button, short& shift, float& x, float& y) override;
     void onMouseMove(short& button, short& shift, float& x, float& y) override;
     void onMouseUp(short& button, short& shift, float& x, float& y) override;
@@ -78,6 +81,7 @@ class CandyButtonWindow : public forms::Control {
   private:
     friend class CandyButtonWindowHost;
     void updateAccessibility();
+    void repaintAtCurrentDensity();
 
     // The host outlives the button: declared first, destroyed last.
     std::unique_ptr<CandyButtonWindowHost> host_;

@@ -45,6 +45,8 @@ double CandyButtonWindowHost::ScaleWidth() const { return window_.scaleWidth(); 
 
 double CandyButtonWindowHost::ScaleHeight() const { return window_.scaleHeight(); }
 
+double CandyButtonWindowHost::DevicePixelRatio() const { return window_.devicePixelRatioF(); }
+
 void CandyButtonWindowHost::Click() { emit window_.Click(); }
 
 void CandyButtonWindowHost::DblClick() { emit window_.DblClick(); }

@@ -35,6 +35,11 @@ class CandyButtonWindowHost : public CandyButtonHost {
     void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
     double ScaleWidth() const override;
     double ScaleHeight() const override;
+    // The window's device pixel ratio.
+    double DevicePixelRatio() const override;
+    // Remembers the look, to paint it again when the window's device pixel ratio changes.
+    void FaceRendering(std::int32_t state) override { lastState_ = state; }
+    std::int32_t lastPaintedState() const { return lastState_; }
 
     void Click() override;
     void DblClick() override;
@@ -47,6 +52,7 @@ class CandyButtonWindowHost : public CandyButtonHost {
   private:
     CandyButtonWindow& window_;
     const bool userMode_;
+    std::int32_t lastState_ = StateNormal;
 };
 
 // A font of the forms layer as the button stores fonts.

@@ -12,11 +12,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "candybutton/color_helpers.h"
+#include "candybutton/device_pixels.h"
+#include "candybutton/face_upscale.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace candy {
 namespace {
@@ -108,9 +115,11 @@ struct Canvas::FontCache {
     }
 
     // Coverage of the last printed text (0 none .. 255 full), rendered once for the text,
-    // the font and the text position's fraction of a pixel; a print then only blends it.
+    // the font, the device pixel ratio and the text position's fraction of a (device) pixel;
+    // a print then only blends it. Its pixels are device pixels.
     struct Coverage {
         QString text;
+        double ratio = 0;
         double fractionX = -1;
         double fractionY = -1;
         int left = 0;  // top-left of the mask relative to the whole-pixel text position
@@ -121,25 +130,31 @@ struct Canvas::FontCache {
     };
     Coverage coverage;
 
+    // At a ratio other than 1 the glyphs are drawn as a painter draws them on a device of that
+    // ratio (a label beside the button, say): laid out in pixels, rasterised in device pixels.
     const Coverage& ensureCoverage(const FontDesc& desc, const QString& wanted, double fractionX,
-                                   double fractionY) {
+                                   double fractionY, double ratio) {
         ensureText(desc, wanted);
-        if (coverage.text == wanted && coverage.fractionX == fractionX &&
+        if (coverage.text == wanted && coverage.ratio == ratio && coverage.fractionX == fractionX &&
             coverage.fractionY == fractionY && !coverage.alpha.empty()) {
             return coverage;
         }
         // Room for overhanging glyphs (italics, accents) around the text box.
-        const int pad = font->pixelSize() / 2 + 2;
+        const int pad = DeviceLength(font->pixelSize() / 2 + 2, ratio);
         const double lineHeight = metrics->height();
-        const int w = static_cast<int>(std::ceil(width)) + 2 * pad + 1;
+        const int w = DeviceLength(static_cast<int>(std::ceil(width)) + 1, ratio) + 2 * pad;
         const int h =
-            static_cast<int>(std::ceil(lineHeight * static_cast<double>(lines.size()))) + 2 * pad;
+            DeviceLength(
+                static_cast<int>(std::ceil(lineHeight * static_cast<double>(lines.size()))),
+                ratio) +
+            2 * pad;
         QImage mask(w, h, QImage::Format_RGB32);
         mask.fill(Qt::black);
+        mask.setDevicePixelRatio(ratio);
         {
             QPainter painter(&mask);
             painter.setPen(Qt::white);
-            QPointF topLeft(pad + fractionX, pad + fractionY);
+            QPointF topLeft((pad + fractionX) / ratio, (pad + fractionY) / ratio);
             for (const Line& line : lines) {
                 for (const QGlyphRun& run : line.runs) {
                     painter.drawGlyphRun(topLeft, run);
@@ -164,6 +179,7 @@ struct Canvas::FontCache {
             }
         }
         coverage.text = wanted;
+        coverage.ratio = ratio;
         coverage.fractionX = fractionX;
         coverage.fractionY = fractionY;
         coverage.alpha.clear();
@@ -196,7 +212,104 @@ struct Canvas::FontCache {
     }
 };
 
-Canvas::Canvas() : fontCache_(new FontCache) {}
+// The device layer and the faces scaled for it.
+class Canvas::DeviceLayer {
+  public:
+    FaceUpscaler upscaler;
+    QImage image;  // null until made after a clear
+};
+
+namespace {
+
+// Coverage of printed text, 0 none .. 255 full, row-major.
+struct CoverageView {
+    const std::uint8_t* alpha;
+    int width;
+    int height;
+};
+
+#if defined(__SSE2__)
+// Columns x0 .. x1 of one row, four at a time while four remain; returns the first column left.
+// Each channel gets the same sum and rounding as one pixel at a time below, (front * a +
+// back * (255 - a) + 127) / 255, in 16-bit lanes; a pixel without coverage keeps its value.
+int BlendFourAtATime(const std::uint8_t* alpha, std::uint32_t* row, int x0, int x1,
+                     const QColor& color) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(127);
+    const __m128i one = _mm_set1_epi16(1);
+    const auto b = static_cast<short>(color.blue());
+    const auto g = static_cast<short>(color.green());
+    const auto r = static_cast<short>(color.red());
+    const __m128i front = _mm_setr_epi16(b, g, r, 255, b, g, r, 255);
+    const auto mixTwo = [&](__m128i back, __m128i a) {
+        const __m128i sum = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(front, a), _mm_mullo_epi16(back, _mm_sub_epi16(full, a))),
+            round);
+        // sum / 255, exact for every sum up to 255 * 255 + 127.
+        const __m128i next = _mm_add_epi16(sum, one);
+        return _mm_srli_epi16(_mm_add_epi16(next, _mm_srli_epi16(next, 8)), 8);
+    };
+    int mx = x0;
+    for (; mx + 4 <= x1; mx += 4) {
+        std::uint32_t four = 0;
+        std::memcpy(&four, alpha + mx, sizeof four);
+        if (four == 0) continue;  // only the glyphs are drawn
+        const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);  // a0 a0 a1 a1 a2 a2 a3 a3
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + mx));
+        const __m128i low = mixTwo(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = mixTwo(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + mx), _mm_packus_epi16(low, high));
+    }
+    return mx;
+}
+#endif
+
+// Blends `cover` in `color` onto a Format_RGB32 buffer with the coverage's top-left corner at
+// (originX, originY): each channel moves from the pixel below toward the text colour by the
+// coverage. Pixels without coverage stay as they are.
+void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, int originY,
+                   const CoverageView& cover, const QColor& color) {
+    const int foreR = color.red();
+    const int foreG = color.green();
+    const int foreB = color.blue();
+    const std::uint32_t solid = color.rgb();
+    const int x0 = std::max(0, -originX);
+    const int x1 = std::min(cover.width, width - originX);
+    const int y0 = std::max(0, -originY);
+    const int y1 = std::min(cover.height, height - originY);
+    for (int my = y0; my < y1; ++my) {
+        const std::uint8_t* alpha = cover.alpha + static_cast<std::size_t>(my) * cover.width;
+        std::uint32_t* row = pixels + static_cast<std::size_t>(originY + my) * width + originX;
+        int mx = x0;
+#if defined(__SSE2__)
+        mx = BlendFourAtATime(alpha, row, x0, x1, color);
+#endif
+        for (; mx < x1; ++mx) {
+            const std::uint32_t a = alpha[mx];
+            if (a == 0) {
+                continue;  // only the glyphs are drawn
+            }
+            if (a == 255) {
+                row[mx] = solid;
+                continue;
+            }
+            const std::uint32_t p = row[mx];
+            const auto mix = [a](std::uint32_t back, int front) {
+                return (static_cast<std::uint32_t>(front * a) + back * (255u - a) + 127u) / 255u;
+            };
+            const std::uint32_t r = mix((p >> 16) & 0xFFu, foreR);
+            const std::uint32_t g = mix((p >> 8) & 0xFFu, foreG);
+            const std::uint32_t b = mix(p & 0xFFu, foreB);
+            row[mx] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas() : fontCache_(new FontCache), layer_(std::make_unique<DeviceLayer>()) {}
 
 Canvas::~Canvas() { delete fontCache_; }
 
@@ -206,6 +319,30 @@ void Canvas::setFont(const FontDesc& font) {
     }
     font_ = font;
     fontCache_->reset();
+}
+
+void Canvas::setDevicePixelRatio(double ratio) {
+    if (!IsScaledRatio(ratio)) ratio = kUnscaledRatio;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    layer_->image = QImage();
+}
+
+void Canvas::ClearCanvas() {
+    PixelCanvas::ClearCanvas();
+    layer_->image = QImage();
+}
+
+void Canvas::ResizeCanvas(int width, int height) {
+    PixelCanvas::ResizeCanvas(width, height);
+    layer_->image = QImage();
+}
+
+QImage& Canvas::deviceLayer() const {
+    if (layer_->image.isNull()) {
+        layer_->image = layer_->upscaler.Upscale(bits(), width(), height(), ratio_);
+    }
+    return layer_->image;
 }
 
 double Canvas::TextWidth(const QString& text) const {
@@ -228,46 +365,23 @@ void Canvas::PrintText(const QString& text) {
     if (text.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
-    const double wholeX = std::floor(currentX_);
-    const double wholeY = std::floor(currentY_);
+    const double x = DevicePosition(currentX_, ratio_);
+    const double y = DevicePosition(currentY_, ratio_);
+    const double wholeX = std::floor(x);
+    const double wholeY = std::floor(y);
     const FontCache::Coverage& cover =
-        fontCache_->ensureCoverage(font_, text, currentX_ - wholeX, currentY_ - wholeY);
-
-    const QColor fore = ToQColor(foreColor_);
-    const int foreR = fore.red();
-    const int foreG = fore.green();
-    const int foreB = fore.blue();
-    const std::uint32_t solid = fore.rgb();
+        fontCache_->ensureCoverage(font_, text, x - wholeX, y - wholeY, ratio_);
+    const CoverageView view{cover.alpha.data(), cover.width, cover.height};
     const int originX = static_cast<int>(wholeX) + cover.left;
     const int originY = static_cast<int>(wholeY) + cover.top;
-    const int x0 = std::max(0, -originX);
-    const int x1 = std::min(cover.width, width() - originX);
-    const int y0 = std::max(0, -originY);
-    const int y1 = std::min(cover.height, height() - originY);
-    std::uint32_t* pixels = bits();
-    for (int my = y0; my < y1; ++my) {
-        const std::uint8_t* alpha = cover.alpha.data() + static_cast<std::size_t>(my) * cover.width;
-        std::uint32_t* row = pixels + static_cast<std::size_t>(originY + my) * width() + originX;
-        for (int mx = x0; mx < x1; ++mx) {
-            const std::uint32_t a = alpha[mx];
-            if (a == 0) {
-                continue;  // only the glyphs are drawn
-            }
-            if (a == 255) {
-                row[mx] = solid;
-                continue;
-            }
-            // Each channel moves from the face toward the text colour by the coverage.
-            const std::uint32_t p = row[mx];
-            const auto mix = [a](std::uint32_t back, int front) {
-                return (static_cast<std::uint32_t>(front * a) + back * (255u - a) + 127u) / 255u;
-            };
-            const std::uint32_t r = mix((p >> 16) & 0xFFu, foreR);
-            const std::uint32_t g = mix((p >> 8) & 0xFFu, foreG);
-            const std::uint32_t b = mix(p & 0xFFu, foreB);
-            row[mx] = 0xFF000000u | (r << 16) | (g << 8) | b;
-        }
+    const QColor fore = ToQColor(foreColor_);
+    if (ratio_ == kUnscaledRatio) {
+        BlendCoverage(bits(), width(), height(), originX, originY, view, fore);
+        return;
     }
+    QImage& layer = deviceLayer();
+    BlendCoverage(reinterpret_cast<std::uint32_t*>(layer.bits()), layer.width(), layer.height(),
+                  originX, originY, view, fore);
 }
 
 void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int height) {
@@ -275,8 +389,10 @@ void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int he
         this->height() <= 0) {
         return;
     }
-    QImage view = BufferView(*this);
-    QPainter painter(&view);
+    // At a ratio other than 1 the layer carries the ratio: the box is in pixels, the picture
+    // is scaled from its own pixels straight to device pixels.
+    QImage view = ratio_ == kUnscaledRatio ? BufferView(*this) : QImage();
+    QPainter painter(ratio_ == kUnscaledRatio ? &view : &deviceLayer());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(x, y, width, height), picture.image);
 }
@@ -284,6 +400,9 @@ void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int he
 QImage Canvas::CanvasImage() const {
     if (width() <= 0 || height() <= 0) {
         return QImage();
+    }
+    if (ratio_ != kUnscaledRatio) {
+        return deviceLayer();  // shared until either side draws again
     }
     const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(), width() * 4,
                       QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/leave_tracking.h"
+#include "forms/picture_scaling.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
 #include "forms/window_registry.h"
@@ -262,6 +263,9 @@ bool Control::translateEvent(QEvent* event) {
 void Control::paintEvent(QPaintEvent*) {
     if (d_->face.isNull()) return;
     QPainter painter(this);
+    // A face made for this density maps pixel for pixel; one from before a change of
+    // density is scaled smoothly until the next paint replaces it.
+    SmoothWhenScaled(painter, d_->face);
     painter.drawImage(QPoint(0, 0), d_->face);
 }
 

@@ -9,6 +9,7 @@
 
 #include "forms/event_edge.h"
 #include "forms/input_translation.h"
+#include "forms/picture_scaling.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
 #include "forms/window_registry.h"
@@ -408,7 +409,10 @@ void Form::onNativeWindowEvent(QObject* watched, QEvent* event) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (d_->design.backColor.isValid()) painter.fillRect(rect(), d_->design.backColor);
-    if (!d_->design.picture.isNull()) painter.drawImage(QPoint(0, 0), d_->design.picture);
+    if (!d_->design.picture.isNull()) {
+        SmoothWhenScaled(painter, d_->design.picture);
+        painter.drawImage(QPoint(0, 0), d_->design.picture);
+    }
 }
 
 Form* FormFromHandle(HWND window) { return qobject_cast<Form*>(WidgetFromHandle(window)); }

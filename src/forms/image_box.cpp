@@ -2,6 +2,7 @@
 #include <QPainter>
 
 #include "forms/controls.h"
+#include "forms/picture_scaling.h"
 #include "forms/twips.h"
 
 namespace forms {
@@ -21,6 +22,7 @@ void ImageBox::setPicture(const QImage& picture) {
 void ImageBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    SmoothWhenScaled(painter, picture_);
     painter.drawImage(QPoint(0, 0), picture_);
 }
 

@@ -52,6 +52,7 @@ class RecordingButtonHost : public CandyButtonHost,
     forms::HWND window = ownWindow.handle;
     double scaleWidth = 89;
     double scaleHeight = 33;
+    double devicePixelRatio = 1.0;
     // Runs inside the MouseMove event; may change the arguments.
     std::function<void(short&, short&, float&, float&)> onMouseMove;
 
@@ -87,6 +88,7 @@ class RecordingButtonHost : public CandyButtonHost,
     }
     double ScaleWidth() const override { return scaleWidth; }
     double ScaleHeight() const override { return scaleHeight; }
+    double DevicePixelRatio() const override { return devicePixelRatio; }
     void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override {
         lastRegion = region;
         log.push_back(std::string(region ? "region:set" : "region:none") +

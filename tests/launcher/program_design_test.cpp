@@ -21,9 +21,11 @@ struct ProgramRun {
 
 class ProgramDesignTest : public ::testing::Test {
   protected:
-    ProgramRun tovrin(const QStringList& arguments) {
+    ProgramRun tovrin(const QStringList& arguments, const QString& scaleFactor = QString()) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        if (!scaleFactor.isEmpty()) env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         // Else Qt warns about the missing runtime folder on standard error.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -34,9 +36,9 @@ class ProgramDesignTest : public ::testing::Test {
                 QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
     }
-    QImage screenshot(const char* name) {
+    QImage screenshot(const char* name, const QString& scaleFactor = QString()) {
         const QString path = config.filePath(QLatin1String(name));
-        const ProgramRun run = tovrin({QStringLiteral("--screenshot"), path});
+        const ProgramRun run = tovrin({QStringLiteral("--screenshot"), path}, scaleFactor);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         lastErr = run.err;
         return QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -74,6 +76,42 @@ TEST_F(ProgramDesignTest, ScreenshotUsesTheExportedAndEditedDesign) {
     const QPoint button1Centre(272 + 44, 224 + 16);
     EXPECT_NE(builtIn.pixel(button1Centre), background.pixel(button1Centre));
     EXPECT_EQ(bare.pixel(button1Centre), background.pixel(button1Centre));
+}
+
+// Whether every aligned 2 x 2 block of `area` is one colour, as in a picture blown up pixel by
+// pixel to twice its size.
+bool MadeOfTwoByTwoBlocks(const QImage& image, QRect area) {
+    for (int y = area.top(); y < area.bottom(); y += 2) {
+        for (int x = area.left(); x < area.right(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(ProgramDesignTest, ScreenshotAtScaleTwoHasTheWindowsDevicePixels) {
+    const QImage one = screenshot("one.png");
+    const QImage two = screenshot("two.png", QStringLiteral("2"));
+    ASSERT_EQ(two.size(), QSize(1090, 852));
+    EXPECT_TRUE(lastErr.isEmpty()) << lastErr.toStdString();
+    // The caption of CandyButton1 ("163邮箱", the button at 272, 224) is drawn in device
+    // pixels, not blown up from the 1x face.
+    const QRect caption1x(272 + 20, 224 + 9, 48, 15);
+    const QRect caption2x(caption1x.topLeft() * 2, caption1x.size() * 2);
+    EXPECT_FALSE(MadeOfTwoByTwoBlocks(two, caption2x));
+    EXPECT_NE(two.copy(caption2x), one.copy(caption1x).scaled(caption2x.size()));
+    // Away from the captions the pictures agree, colour for colour, within the smoothing.
+    for (const QPoint at : {QPoint(20, 50), QPoint(272 + 4, 224 + 16), QPoint(530, 200)}) {
+        const QRgb a = one.pixel(at);
+        const QRgb b = two.pixel(at * 2 + QPoint(1, 1));
+        EXPECT_NEAR(qRed(a), qRed(b), 24) << at.x() << "," << at.y();
+        EXPECT_NEAR(qGreen(a), qGreen(b), 24) << at.x() << "," << at.y();
+        EXPECT_NEAR(qBlue(a), qBlue(b), 24) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(ProgramDesignTest, ABrokenUserFileCostsOneLineAndTheBuiltInDesignStarts) {

@@ -1,0 +1,160 @@
+// A form with a candy button, a picture element and a background picture, shown at the device
+// pixel ratio the test runs with (QT_SCALE_FACTOR, set by the test's registration before the
+// application starts; none means 1). The layout stays in pixels, the button's face and the
+// pictures are made for the device pixels, and the pointer finds the button's cut shape.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "candybutton/candy_button_window.h"
+#include "candybutton/device_pixels.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+
+namespace candy {
+namespace {
+
+double ExpectedRatio() {
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? factor : 1.0;
+}
+
+// Single black and white pixels: scaling it smoothly mixes greys in, blowing it up pixel by
+// pixel does not.
+QImage Checkerboard(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u);
+        }
+    }
+    return image;
+}
+
+bool HasGreys(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int g = qGreen(rgb.pixel(x, y));
+            if (g > 16 && g < 240) return true;
+        }
+    }
+    return false;
+}
+
+MemoryPropertyBag GreenButton() {
+    MemoryPropertyBag bag;
+    const PropertyValue none;
+    bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
+    bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
+    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
+    bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
+    bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);
+    bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0000FF00}, none);
+    return bag;
+}
+
+class ScaledForm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        forms::FormDesign design;
+        design.caption = QStringLiteral("scaled");
+        design.border = forms::BorderStyle::FixedToolWindow;
+        design.clientWidth = 4500;  // 300 x 150 px
+        design.clientHeight = 2250;
+        design.backColor = QColor(200, 0, 200);
+        design.picture = Checkerboard(300, 40);  // the top 40 rows
+        form = std::make_unique<forms::Form>(design);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+
+        picture = new forms::ImageBox(form.get());
+        picture->setPositionTwips(15 * 200, 15 * 100);
+        picture->setPicture(Checkerboard(40, 20));
+
+        button = new CandyButtonWindow(form.get());
+        button->setObjectName(QStringLiteral("CandyButton1"));
+        button->ReadProperties(GreenButton());
+        button->setBoundsTwips(15 * 40, 15 * 60, 1335, 495);
+        button->setFocusPolicy(Qt::NoFocus);
+
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void MoveTo(QPoint onForm) {
+        QTest::mouseMove(form->windowHandle(), onForm);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<forms::Form> form;
+    forms::ImageBox* picture = nullptr;
+    CandyButtonWindow* button = nullptr;
+};
+
+TEST_F(ScaledForm, RunsAtTheRatioItWasStartedWith) {
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ExpectedRatio());
+    EXPECT_DOUBLE_EQ(button->devicePixelRatioF(), ExpectedRatio());
+}
+
+TEST_F(ScaledForm, TheLayoutStaysInPixels) {
+    EXPECT_EQ(form->size(), QSize(300, 150));
+    EXPECT_EQ(button->geometry(), QRect(40, 60, 89, 33));
+    EXPECT_EQ(picture->geometry(), QRect(200, 100, 40, 20));
+    EXPECT_EQ(button->button().CornerRadius(), 16);
+}
+
+TEST_F(ScaledForm, TheFaceIsMadeOfDevicePixels) {
+    const double ratio = ExpectedRatio();
+    const QImage face = button->faceImage();
+    EXPECT_EQ(face.size(), QSize(DeviceLength(89, ratio), DeviceLength(33, ratio)));
+    EXPECT_DOUBLE_EQ(face.devicePixelRatio(), ratio);
+
+    // The window shows the face device pixel for device pixel, along the middle row.
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(DeviceLength(300, ratio), DeviceLength(150, ratio)));
+    const int top = static_cast<int>(60 * ratio);
+    const int left = static_cast<int>(40 * ratio);
+    const int row = face.height() / 2;
+    for (int x = static_cast<int>(16 * ratio); x < face.width() - 16 * ratio; ++x) {
+        ASSERT_EQ(shown.pixel(left + x, top + row), face.pixel(x, row)) << x;
+    }
+}
+
+TEST_F(ScaledForm, PicturesAreScaledSmoothlyOnlyWhenScaled) {
+    const bool scaled = ExpectedRatio() != 1.0;
+    const QImage shown = form->grab().toImage();
+    const double ratio = ExpectedRatio();
+    const QImage background =
+        shown.copy(0, 0, static_cast<int>(300 * ratio), static_cast<int>(38 * ratio));
+    EXPECT_EQ(HasGreys(background), scaled) << "the form's background picture";
+    const QImage element = shown.copy(static_cast<int>(200 * ratio), static_cast<int>(100 * ratio),
+                                      static_cast<int>(40 * ratio), static_cast<int>(20 * ratio));
+    EXPECT_EQ(HasGreys(element), scaled) << "the picture element";
+}
+
+TEST_F(ScaledForm, HoverFollowsTheCutShape) {
+    MoveTo(QPoint(5, 140));
+    MoveTo(QPoint(6, 140));
+    const QImage normal = button->faceImage();
+    MoveTo(button->mapTo(form.get(), QPoint(44, 16)));
+    EXPECT_TRUE(button->button().Hovering());
+    EXPECT_NE(button->faceImage(), normal);
+    EXPECT_DOUBLE_EQ(button->faceImage().devicePixelRatio(), ExpectedRatio());
+    for (const QPoint corner : {QPoint(1, 1), QPoint(87, 1), QPoint(1, 31), QPoint(87, 31)}) {
+        MoveTo(button->mapTo(form.get(), corner));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !button->button().Hovering(); }, 2000))
+            << corner.x() << "," << corner.y() << " lies outside the shape";
+        EXPECT_EQ(button->faceImage(), normal);
+        MoveTo(button->mapTo(form.get(), QPoint(44, 16)));
+        EXPECT_TRUE(button->button().Hovering());
+    }
+}
+
+}  // namespace
+}  // namespace candy

@@ -1,0 +1,99 @@
+// A candy button whose window moves from a screen of ratio 1 to one of ratio 2 and back: the
+// face is painted again for the new density, in the look it had.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "candybutton/candy_button_window.h"
+#include "candybutton/device_pixels.h"
+#include "forms/form.h"
+
+namespace candy {
+namespace {
+
+// Two offscreen screens side by side, the right one at 192 dots per inch (ratio 2). Chosen
+// before the application object exists.
+const bool kTwoScreens = [] {
+    const QString path = QDir::temp().filePath(QStringLiteral("tovrin-two-screens.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(R"({"screens": [
+        {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+        {"name": "dense", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 192}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    return true;
+}();
+
+MemoryPropertyBag GreenButton() {
+    MemoryPropertyBag bag;
+    const PropertyValue none;
+    bag.write(QStringLiteral("Caption"), QStringLiteral("Mail"), none);
+    bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
+    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    return bag;
+}
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    return nullptr;
+}
+
+TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
+    ASSERT_TRUE(kTwoScreens);
+    QScreen* plain = ScreenNamed(QStringLiteral("plain"));
+    QScreen* dense = ScreenNamed(QStringLiteral("dense"));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(dense, nullptr);
+    ASSERT_EQ(plain->devicePixelRatio(), 1.0);
+    ASSERT_EQ(dense->devicePixelRatio(), 2.0);
+
+    forms::FormDesign design;
+    design.caption = QStringLiteral("moving");
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    forms::Form form(design);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* button = new CandyButtonWindow(&form);
+    button->ReadProperties(GreenButton());
+    button->setBoundsTwips(150, 150, 1335, 495);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.windowHandle()->setScreen(plain);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(button->faceImage().devicePixelRatio(), 1.0);
+    const QImage normalAtOne = button->faceImage();
+
+    // The pressed look, as a press paints it, held while the window moves.
+    ButtonState pressed = StatePressed;
+    button->button().Redraw(pressed);
+    const QImage pressedAtOne = button->faceImage();
+    ASSERT_NE(pressedAtOne, normalAtOne);
+
+    form.windowHandle()->setScreen(dense);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->faceImage().devicePixelRatio() == 2.0; }));
+    EXPECT_EQ(button->faceImage().size(), QSize(178, 66));
+    // Still the pressed look.
+    const QImage pressedAtTwo = button->faceImage();
+    ButtonState normal = StateNormal;
+    button->button().Redraw(normal);
+    EXPECT_NE(button->faceImage(), pressedAtTwo);
+    button->button().Redraw(pressed);
+    EXPECT_EQ(button->faceImage(), pressedAtTwo);
+    form.windowHandle()->setScreen(plain);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->faceImage().devicePixelRatio() == 1.0; }));
+    EXPECT_EQ(button->faceImage(), pressedAtOne);
+}
+
+}  // namespace
+}  // namespace candy

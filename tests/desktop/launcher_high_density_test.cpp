@@ -1,0 +1,169 @@
+// The built program on a desktop whose screen is set to 144 dots per inch (Xft.dpi, as a
+// desktop's display settings set it), which Qt turns into a device pixel ratio of 1.5: the
+// windows open at their layout's size in device pixels, a click on a button runs its action,
+// and the pointer on a button's cut corner does not light the button up.
+//
+// This test program itself works in device pixels (no scaling of its own), so that what it
+// reads of the screen is what the X server holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Before the application object exists.
+const bool kUnscaledTestProgram = qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+constexpr double kRatio = 1.5;
+
+QString RunTool(const QString& program, const QStringList& arguments,
+                const QByteArray& input = QByteArray()) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForStarted();
+    if (!input.isEmpty()) process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::optional<QString> WindowTitled(const QString& title) {
+    static const QRegularExpression kLine(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+ (.*)$"));
+    for (const QString& line : RunTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = kLine.match(line);
+        if (match.hasMatch() && match.captured(2) == title) return match.captured(1);
+    }
+    return std::nullopt;
+}
+
+// The client window's place and size on the screen, in the X server's pixels.
+QRect ClientGeometry(const QString& window) {
+    const QString info = RunTool("xwininfo", {"-id", window});
+    auto value = [&](const char* label) {
+        const QRegularExpression line(
+            QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(label)),
+            QRegularExpression::MultilineOption);
+        return line.match(info).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+}
+
+// Whether a length of the layout, in pixels, reached the window system at the ratio: Qt
+// rounds a window's edges, so a half device pixel may go either way.
+bool IsOnScreen(int deviceLength, int pixels) {
+    return std::abs(deviceLength - pixels * kRatio) <= 0.5;
+}
+bool IsOnScreen(QSize device, QSize pixels) {
+    return IsOnScreen(device.width(), pixels.width()) &&
+           IsOnScreen(device.height(), pixels.height());
+}
+
+QRgb ScreenPixel(QPoint at) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), 1, 1)
+        .toImage()
+        .pixel(0, 0);
+}
+
+class HighDensityDesktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(kUnscaledTestProgram);
+        savedResources = RunTool("xrdb", {"-query"});
+        RunTool("xrdb", {"-merge"}, "Xft.dpi: 144\n");
+        ASSERT_TRUE(RunTool("xrdb", {"-query"}).contains("Xft.dpi:\t144"));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                                 "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
+            env.remove(name);
+        }
+        tovrin.setProcessEnvironment(env);
+        tovrin.start(QStringLiteral(TOVRIN_PROGRAM), {});
+        ASSERT_TRUE(tovrin.waitForStarted());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (main = WindowTitled(kMainTitle)).has_value(); }, 60000));
+        // The opening animation is over once the client area has its full size.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return IsOnScreen(ClientGeometry(*main).size(), QSize(545, 426)); }, 10000))
+            << "the main window's client area: " << ClientGeometry(*main).width() << "x"
+            << ClientGeometry(*main).height();
+        client = ClientGeometry(*main);
+    }
+
+    void TearDown() override {
+        for (const QString& title : {kMainTitle, QString::fromUtf8("关于")}) {
+            if (const auto window = WindowTitled(title)) RunTool("wmctrl", {"-i", "-c", *window});
+        }
+        if (!tovrin.waitForFinished(30000)) tovrin.kill();
+        RunTool("xrdb", {"-load"},
+                savedResources.toUtf8().isEmpty() ? QByteArray("\n") : savedResources.toUtf8());
+    }
+
+    // A point of the main window's layout (pixels) as a screen position.
+    QPoint OnClient(QPointF layout) const {
+        return client.topLeft() + QPoint(static_cast<int>(std::floor(layout.x() * kRatio)),
+                                         static_cast<int>(std::floor(layout.y() * kRatio)));
+    }
+    void PointerTo(QPoint at) {
+        RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(300);  // the program repaints on its own time
+    }
+
+    const QString kMainTitle = QString::fromUtf8("Tovrin综合应用  测试版");
+    QString savedResources;
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QProcess tovrin;
+    std::optional<QString> main;
+    QRect client;
+};
+
+TEST_F(HighDensityDesktop, AClickOnAboutOpensTheAboutWindowAtItsSizeInDevicePixels) {
+    // CandyButton20, "关于": 49 x 73 pixels at (48, 352).
+    PointerTo(OnClient(QPointF(48 + 24, 352 + 36)));
+    RunTool("xdotool", {"click", "1"});
+    std::optional<QString> about;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (about = WindowTitled(QString::fromUtf8("关于"))).has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return IsOnScreen(ClientGeometry(*about).size(), QSize(335, 183)); }, 10000))
+        << ClientGeometry(*about).width() << "x" << ClientGeometry(*about).height();
+}
+
+TEST_F(HighDensityDesktop, ThePointerOnACutCornerLightsNothing) {
+    // CandyButton4, "IP地址查询": 225 x 33 pixels at (48, 64), corners cut round 16 pixels.
+    // The body is read left of the pointer, where no tool tip comes.
+    const QPointF button(48, 64);
+    const QPoint body = OnClient(button + QPointF(12, 20));
+    PointerTo(OnClient(QPointF(20, 50)));  // the background
+    const QRgb normal = ScreenPixel(body);
+
+    PointerTo(OnClient(button + QPointF(112, 16)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000))
+        << "the pointer on the button lights it";
+
+    // The device pixels nearest the corner lie outside the button's shape.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 2)}) {
+        PointerTo(OnClient(button) + corner);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) == normal; }, 5000))
+            << "device pixel " << corner.x() << "," << corner.y() << " of the corner";
+        PointerTo(OnClient(button + QPointF(112, 16)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000));
+    }
+}
+
+}  // namespace
