@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "forms/element_accessible.h"
 #include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/tab_order.h"
@@ -209,6 +210,7 @@ Form::Form(const FormDesign& design, QWidget* parent)
     // Every form keeps the application running while it is open, tool windows included.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(design.caption);
+    InstallElementAccessibility();
     if (!design.icon.isNull()) setWindowIcon(design.icon);
 
     const QSize client(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
