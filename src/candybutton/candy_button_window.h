@@ -29,8 +29,7 @@ class CandyButtonWindow : public forms::Control {
     CandyButton& button() { return *button_; }
     const CandyButton& button() const { return *button_; }
 
-    // The button's persistence; afterwards the window's accessibility texts are the
-    // instance's name and the caption.
+    // The button's persistence.
     void ReadProperties(const PropertyBag& bag);
     void InitProperties();
 
@@ -47,6 +46,11 @@ class CandyButtonWindow : public forms::Control {
     bool DisplayHand() const { return button_->DisplayHand(); }
     bool Checked() const { return button_->Checked(); }
     FontDesc Font() const { return button_->Font(); }
+
+    // The press action of assistive technology: raises Click as a completed click does, once
+    // control is back in the event loop, so that a modal window the Click handler opens does
+    // not hold up the screen reader's request. The look does not change.
+    void pressFromAssistiveTechnology();
 
   signals:
     // The button's events. The mouse events hand their arguments by reference to handlers
@@ -74,10 +78,12 @@ class CandyButtonWindow : public forms::Control {
     void onLostFocus() override;
     void onResize() override;
     void onShow() override;
+    bool event(QEvent* event) override;
 
   private:
     friend class CandyButtonWindowHost;
-    void updateAccessibility();
+    // Tells assistive technology about a changed caption, tool tip or Checked.
+    void notifyAccessibility(const QString& propertyName);
 
     // The host outlives the button: declared first, destroyed last.
     std::unique_ptr<CandyButtonWindowHost> host_;
