@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils wmctrl
-  dbus dbus-x11 at-spi2-core python3-pyatspi
+  dbus dbus-x11 libglib2.0-bin at-spi2-core python3-pyatspi
   python3
   dpkg-dev desktop-file-utils appstream lintian
 )

@@ -203,6 +203,9 @@ void Form::Private::endMove() {
 
 Form::Form(const FormDesign& design, QWidget* parent)
     : QWidget(parent, FlagsFor(design)), d_(new Private(this)) {
+    // Before the title: a reader asked about the form on that change must already get its
+    // window interface.
+    InstallElementAccessibility();
     d_->design = design;
     d_->handle = RegisterWindow(d_);
     AttachWidget(d_->handle, this);
@@ -210,7 +213,6 @@ Form::Form(const FormDesign& design, QWidget* parent)
     // Every form keeps the application running while it is open, tool windows included.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(design.caption);
-    InstallElementAccessibility();
     if (!design.icon.isNull()) setWindowIcon(design.icon);
 
     const QSize client(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
