@@ -44,7 +44,8 @@ QStringList CandyButtonAccessible::actionNames() const {
 
 void CandyButtonAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) {
-        buttonWindow()->pressFromAssistiveTechnology();
+        // A disabled button takes no clicks, from the mouse or from a reader.
+        if (buttonWindow()->isEnabled()) buttonWindow()->pressFromAssistiveTechnology();
         return;
     }
     QAccessibleWidget::doAction(actionName);

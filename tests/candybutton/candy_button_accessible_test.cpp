@@ -164,6 +164,15 @@ TEST_F(CandyButtonAccessibleTest, PressActionRaisesClickOnceWithoutTouchingTheLo
     EXPECT_TRUE(log.empty());  // once per press
 }
 
+TEST_F(CandyButtonAccessibleTest, PressOnADisabledButtonRaisesNothing) {
+    button->setEnabled(false);
+    QAccessibleInterface* face = Accessible(button);
+    EXPECT_TRUE(face->state().disabled);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(CandyButtonAccessibleTest, PressOnAButtonDestroyedBeforeItRunsRaisesNothing) {
     QPointer<CandyButtonWindow> doomed = AddButton(QStringLiteral("Doomed"), 110);
     Accessible(doomed)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
