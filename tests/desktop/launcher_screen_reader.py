@@ -124,6 +124,13 @@ def window_named(pyatspi, pid, title):
     return None
 
 
+def about_window_shown(pid):
+    shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^" + ABOUT_TITLE + "$"],
+                           capture_output=True, text=True, check=False)
+    return shown.stdout.strip() != ""
+
+
 def speak(node, depth=0):
     """One line per node, as a reader announces it: role, name and description."""
     text = "  " * depth + node.getRoleName() + " '" + node.name + "'"
@@ -175,6 +182,8 @@ def check(pyatspi, pid):
         fail("the main window is not on the accessibility bus")
     print("read through AT-SPI:")
     speak(main_window)
+    if main_window.getRoleName() != "frame":
+        fail("the main window is read as a %s, not a frame" % main_window.getRoleName())
 
     buttons = of_role(main_window, "push button")
     for button in buttons:
@@ -204,12 +213,12 @@ def check(pyatspi, pid):
     about = eventually(lambda: window_named(pyatspi, pid, ABOUT_TITLE))
     if about is None:
         fail("pressing '关于' opened no About window on the accessibility bus")
-    shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
-                            "--name", "^关于$"], capture_output=True, text=True, check=False)
-    if not shown.stdout.strip():
+    if not eventually(lambda: about_window_shown(pid)):
         fail("pressing '关于' showed no About window on the desktop")
 
     speak_tree(about)
+    if about.getRoleName() != "frame":
+        fail("the About window is read as a %s, not a frame" % about.getRoleName())
     groupings = [n for n in walk(about) if n.getRoleName() in ("panel", "grouping")]
     if ABOUT_TITLE not in [g.name for g in groupings]:
         fail("the About window's frame is not read with its caption")
