@@ -164,6 +164,18 @@ TEST_F(CandyButtonAccessibleTest, PressActionRaisesClickOnceWithoutTouchingTheLo
     EXPECT_TRUE(log.empty());  // once per press
 }
 
+// The actions every widget offers stay: a reader can move the focus to the button.
+TEST_F(CandyButtonAccessibleTest, SetFocusActionFocusesTheButtonWithoutAClick) {
+    QAccessibleActionInterface* actions = Accessible(button)->actionInterface();
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    other->setFocus();
+    QCoreApplication::processEvents();
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(CandyButtonAccessibleTest, PressOnADisabledButtonRaisesNothing) {
     button->setEnabled(false);
     QAccessibleInterface* face = Accessible(button);
