@@ -5,13 +5,14 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils wmctrl
+  dbus dbus-x11 libglib2.0-bin at-spi2-core python3-pyatspi
   python3
   dpkg-dev desktop-file-utils appstream lintian
 )

@@ -1,8 +1,10 @@
 #include "candybutton/candy_button_window.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QtGlobal>
 
+#include "candybutton/candy_button_accessible.h"
 #include "candybutton/candy_button_window_host.h"
 #include "forms/window_registry.h"
 
@@ -14,7 +16,7 @@ CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
       button_(std::make_unique<CandyButton>(*host_)) {
     // Focus by click and by tab, as a classic push button.
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QObject::objectNameChanged, this, [this] { updateAccessibility(); });
+    InstallCandyButtonAccessibility();
 }
 
 CandyButtonWindow::~CandyButtonWindow() {
@@ -26,20 +28,36 @@ CandyButtonWindow::~CandyButtonWindow() {
 
 void CandyButtonWindow::ReadProperties(const PropertyBag& bag) {
     button_->ReadProperties(bag);
-    updateAccessibility();
+    notifyAccessibility(QStringLiteral("Caption"));
 }
 
 void CandyButtonWindow::InitProperties() {
     button_->InitProperties();
-    updateAccessibility();
+    notifyAccessibility(QStringLiteral("Caption"));
 }
 
-void CandyButtonWindow::updateAccessibility() {
-    setAccessibilityName(objectName());
-    setAccessibilityDescription(button_ ? button_->Caption() : QString());
+void CandyButtonWindow::pressFromAssistiveTechnology() {
+    QMetaObject::invokeMethod(
+        this, [this] { button_->OnClick(); }, Qt::QueuedConnection);
+}
+
+void CandyButtonWindow::notifyAccessibility(const QString& propertyName) {
+    if (propertyName == QLatin1String("Caption")) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    } else if (propertyName == QLatin1String("ToolTipText")) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    } else if (propertyName == QLatin1String("Checked")) {
+        QAccessible::State states;
+        states.checked = true;
+        QAccessibleStateChangeEvent changed(this, states);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool CandyButtonWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange) notifyAccessibility(QStringLiteral("ToolTipText"));
     const bool result = forms::Control::event(event);
     switch (event->type()) {
         case QEvent::ScreenChangeInternal:

@@ -29,8 +29,7 @@ class CandyButtonWindow : public forms::Control {
     CandyButton& button() { return *button_; }
     const CandyButton& button() const { return *button_; }
 
-    // The button's persistence; afterwards the window's accessibility texts are the
-    // instance's name and the caption.
+    // The button's persistence.
     void ReadProperties(const PropertyBag& bag);
     void InitProperties();
 
@@ -48,6 +47,11 @@ class CandyButtonWindow : public forms::Control {
     bool Checked() const { return button_->Checked(); }
     FontDesc Font() const { return button_->Font(); }
 
+    // The press action of assistive technology: raises Click as a completed click does, once
+    // control is back in the event loop, so that a modal window the Click handler opens does
+    // not hold up the screen reader's request. The look does not change.
+    void pressFromAssistiveTechnology();
+
   signals:
     // The button's events. The mouse events hand their arguments by reference to handlers
     // connected directly: what a MouseMove handler leaves in them is what the button uses.
@@ -63,8 +67,8 @@ class CandyButtonWindow : public forms::Control {
     void PropertyChanged(const QString& name);
 
   protected:
-    // Besides the control's events: a move to a screen of another density paints the face
-    // again at the new device pixel ratio.
+    // Besides the control's events: a changed tool tip is told to assistive technology, and a
+    // move to a screen of another density paints the face again at the new device pixel ratio.
     bool event(QEvent* event) override;
     void onMouseDown(short& button, short& shift, float& x, float& y) override;
     void onMouseMove(short& button, short& shift, float& x, float& y) override;
@@ -80,7 +84,8 @@ class CandyButtonWindow : public forms::Control {
 
   private:
     friend class CandyButtonWindowHost;
-    void updateAccessibility();
+    // Tells assistive technology about a changed caption, tool tip or Checked.
+    void notifyAccessibility(const QString& propertyName);
     void repaintAtCurrentDensity();
 
     // The host outlives the button: declared first, destroyed last.

@@ -9,7 +9,7 @@ CandyButtonWindowHost::CandyButtonWindowHost(CandyButtonWindow& window, bool use
     : window_(window), userMode_(userMode) {}
 
 void CandyButtonWindowHost::PropertyChanged(const QString& name) {
-    if (name == QLatin1String("Caption")) window_.updateAccessibility();
+    window_.notifyAccessibility(name);
     emit window_.PropertyChanged(name);
 }
 

@@ -1,10 +1,14 @@
+#include <QAccessible>
 #include <QMouseEvent>
 
 #include "forms/controls.h"
+#include "forms/element_accessible.h"
 
 namespace forms {
 
-CaptionedElement::CaptionedElement(QWidget* parent) : QWidget(parent) {}
+CaptionedElement::CaptionedElement(QWidget* parent) : QWidget(parent) {
+    InstallElementAccessibility();
+}
 
 void CaptionedElement::setBoundsTwips(int left, int top, int width, int height) {
     PlaceInTwips(this, left, top, width, height);
@@ -13,6 +17,8 @@ void CaptionedElement::setBoundsTwips(int left, int top, int width, int height) 
 void CaptionedElement::setCaption(const QString& text) {
     caption_ = text;
     update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CaptionedElement::setBackColor(const QColor& color) {

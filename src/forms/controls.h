@@ -108,6 +108,7 @@ class ImageBox : public QWidget {
     void setToolTipText(const QString& text) { setToolTip(text); }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

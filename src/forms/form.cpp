@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "forms/element_accessible.h"
 #include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/picture_scaling.h"
@@ -203,6 +204,9 @@ void Form::Private::endMove() {
 
 Form::Form(const FormDesign& design, QWidget* parent)
     : QWidget(parent, FlagsFor(design)), d_(new Private(this)) {
+    // Before the title: a reader asked about the form on that change must already get its
+    // window interface.
+    InstallElementAccessibility();
     d_->design = design;
     d_->handle = RegisterWindow(d_);
     AttachWidget(d_->handle, this);

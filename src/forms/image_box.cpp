@@ -1,13 +1,15 @@
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "forms/controls.h"
+#include "forms/element_accessible.h"
 #include "forms/picture_scaling.h"
 #include "forms/twips.h"
 
 namespace forms {
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { InstallElementAccessibility(); }
 
 void ImageBox::setPositionTwips(int left, int top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
@@ -24,6 +26,15 @@ void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     SmoothWhenScaled(painter, picture_);
     painter.drawImage(QPoint(0, 0), picture_);
+}
+
+// The tool tip is the picture's name for assistive technology.
+bool ImageBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    return QWidget::event(event);
 }
 
 // The picture has no action, and what is pressed on it is not the window's either.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -256,16 +257,20 @@ TEST_F(CandyButtonWindowTest, TabVisitsTheButtonsByTabIndexAndFocusPaintsTheFocu
               ReferenceFace(bag, second->size(), StateNormal));
 }
 
-TEST_F(CandyButtonWindowTest, AccessibilityNameIsTheInstanceAndDescriptionTheCaption) {
+// A reader names the button by what it shows, never by the instance name of the design.
+TEST_F(CandyButtonWindowTest, AccessibleNameIsTheCaptionAndDescriptionTheToolTip) {
     CandyButtonWindow* button =
         AddButton(QStringLiteral("CandyButton7"),
                   GreenButtonProperties(2, QString::fromUtf8("音乐")), 40, 30);
-    EXPECT_EQ(button->accessibleName(), QStringLiteral("CandyButton7"));
-    EXPECT_EQ(button->accessibleDescription(), QString::fromUtf8("音乐"));
+    button->setToolTipText(QString::fromUtf8("听音乐"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8("音乐"));
+    EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8("听音乐"));
     button->button().SetCaption(QStringLiteral("Music"));
-    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Music"));
     button->setObjectName(QStringLiteral("CandyButton8"));
-    EXPECT_EQ(button->accessibleName(), QStringLiteral("CandyButton8"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Music"));
+    EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8("听音乐"));
 }
 
 TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColour) {

@@ -1,0 +1,62 @@
+#pragma once
+// Collects what widgets tell assistive technology (QAccessibleEvent notices) while a test
+// runs. Qt only passes notices on while its platform accessibility is active, which a screen
+// reader's bridge switches on; on the offscreen platform the recorder switches it on itself,
+// through Qt's private platform interface (link Qt6::GuiPrivate).
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QObject>
+#include <vector>
+
+namespace testing_support {
+
+struct AccessibilityNotice {
+    QObject* object;
+    QAccessible::Event type;
+    QAccessible::State changedStates;  // for StateChanged
+};
+
+class AccessibilityNoticeRecorder {
+  public:
+    AccessibilityNoticeRecorder() : previous_(QAccessible::installUpdateHandler(&Record)) {
+        Platform()->setActive(true);
+        Notices().clear();
+    }
+    ~AccessibilityNoticeRecorder() {
+        Platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+    }
+    AccessibilityNoticeRecorder(const AccessibilityNoticeRecorder&) = delete;
+    AccessibilityNoticeRecorder& operator=(const AccessibilityNoticeRecorder&) = delete;
+
+    static std::vector<AccessibilityNotice>& Notices() {
+        static std::vector<AccessibilityNotice> notices;
+        return notices;
+    }
+    static int Count(const QObject* object, QAccessible::Event type) {
+        int count = 0;
+        for (const AccessibilityNotice& notice : Notices()) {
+            if (notice.object == object && notice.type == type) ++count;
+        }
+        return count;
+    }
+
+  private:
+    static QPlatformAccessibility* Platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Record(QAccessibleEvent* event) {
+        QAccessible::State changed;
+        if (event->type() == QAccessible::StateChanged) {
+            changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        }
+        Notices().push_back({event->object(), event->type(), changed});
+    }
+
+    QAccessible::UpdateHandler previous_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,231 @@
+"""The built launcher read through the accessibility bus (AT-SPI) as a screen reader reads it.
+
+Runs inside a D-Bus session of its own (launcher_screen_reader.sh starts one): starts the
+accessibility bus, the launcher with its accessibility bridge always on, finds the launcher's
+main window on the bus, reads its 23 push buttons and the mail banner, presses "关于" through
+its press action and reads the About window that opens. Prints what it read, as a screen
+reader would speak it. Exits 77 when the accessibility bus cannot be started.
+Usage: launcher_screen_reader.py PROGRAM
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+SKIP = 77
+MAIN_TITLE = "Tovrin综合应用  测试版"
+ABOUT_TITLE = "关于"
+BANNER_TIP = "Tovrin邮箱：tovrin@example.com"
+PRODUCT_TEXT = "Tovrin综合应用程序"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def eventually(check, seconds=20.0):
+    """Polls check() every 50 ms until it returns something true or the time is up."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = check()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(0.05)
+
+
+def session_call(destination, path, method, *arguments):
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=" + destination, path,
+         method, *arguments],
+        capture_output=True, text=True, timeout=10, check=False)
+    return reply.stdout.strip() if reply.returncode == 0 else ""
+
+
+def accessibility_bus_address():
+    """The bus address once the launcher we started owns its name ('' until then): asking
+    earlier would have D-Bus start a second one."""
+    owned = session_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus")
+    if "true" not in owned:
+        return ""
+    return session_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+
+
+def registry_running(address):
+    reply = subprocess.run(
+        ["gdbus", "call", "--address", address, "--dest", "org.freedesktop.DBus",
+         "--object-path", "/org/freedesktop/DBus", "--method",
+         "org.freedesktop.DBus.NameHasOwner", "org.a11y.atspi.Registry"],
+        capture_output=True, text=True, timeout=10, check=False)
+    return "true" in reply.stdout
+
+
+def start_accessibility_bus():
+    """The bus launcher with its bus daemon, and the registry on that bus: our children, each
+    leading a process group of its own."""
+    # Without DISPLAY the launcher leaves the X server's root window alone, so nothing of
+    # this private bus remains for the next program on the desktop.
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           start_new_session=True)
+    processes = [bus]
+    address = eventually(accessibility_bus_address, 10.0)
+    if address:
+        env["AT_SPI_BUS_ADDRESS"] = address
+        processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi2-registryd"], env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True))
+    if not address or not eventually(lambda: registry_running(address), 10.0):
+        stop_accessibility_bus(processes)
+        print("SKIP: the accessibility bus did not start", file=sys.stderr)
+        sys.exit(SKIP)
+    return processes, address
+
+
+def stop_accessibility_bus(processes):
+    for process in reversed(processes):
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def of_role(root, role_name):
+    return [n for n in walk(root) if n.getRoleName() == role_name]
+
+
+def window_named(pyatspi, pid, title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None:
+            continue
+        try:
+            if app.get_process_id() != pid:
+                continue
+            for j in range(app.childCount):
+                window = app.getChildAtIndex(j)
+                if window is not None and window.name == title:
+                    return window
+        except Exception:  # an application leaving the bus while it is read
+            continue
+    return None
+
+
+def about_window_shown(pid):
+    shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^" + ABOUT_TITLE + "$"],
+                           capture_output=True, text=True, check=False)
+    return shown.stdout.strip() != ""
+
+
+def speak(node, depth=0):
+    """One line per node, as a reader announces it: role, name and description."""
+    text = "  " * depth + node.getRoleName() + " '" + node.name + "'"
+    if node.description:
+        text += " — " + node.description
+    print(text)
+
+
+def speak_tree(node, depth=0):
+    speak(node, depth)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            speak_tree(child, depth + 1)
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name.lower() in ("press", "click"):
+            print("pressing '%s' (action '%s')" % (node.name, name))
+            action.doAction(i)
+            return
+    fail("'%s' offers no press action, only %s" % (node.name, names))
+
+
+def main():
+    program = sys.argv[1]
+    bus_processes, address = start_accessibility_bus()
+    # The launcher finds the bus through the session as any program does (Qt 6.4's bridge
+    # stays off when AT_SPI_BUS_ADDRESS is set); the reader is told the address.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    os.environ["AT_SPI_BUS_ADDRESS"] = address
+    launcher = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
+    try:
+        import pyatspi  # pylint: disable=import-outside-toplevel
+        check(pyatspi, launcher.pid)
+    finally:
+        launcher.kill()
+        launcher.wait()
+        stop_accessibility_bus(bus_processes)
+    print("PASS")
+
+
+def check(pyatspi, pid):
+    main_window = eventually(lambda: window_named(pyatspi, pid, MAIN_TITLE))
+    if main_window is None:
+        fail("the main window is not on the accessibility bus")
+    print("read through AT-SPI:")
+    speak(main_window)
+    if main_window.getRoleName() != "frame":
+        fail("the main window is read as a %s, not a frame" % main_window.getRoleName())
+
+    buttons = of_role(main_window, "push button")
+    for button in buttons:
+        speak(button, 1)
+    if len(buttons) != 23:
+        fail("%d push buttons instead of 23" % len(buttons))
+    names = [b.name for b in buttons]
+    if len(set(names)) != 23 or any(n.startswith("CandyButton") or not n for n in names):
+        fail("the buttons are not named by their captions: %s" % names)
+    mail = [b for b in buttons if b.name == "163邮箱"]
+    if len(mail) != 1 or mail[0].description != "163邮箱":
+        fail("no push button '163邮箱' described by its tool tip")
+    for button in buttons:
+        if not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail("'%s' is not focusable" % button.name)
+
+    images = of_role(main_window, "image")
+    for image in images:
+        speak(image, 1)
+    if [i.name for i in images] != [BANNER_TIP]:
+        fail("the banner is not read with its tool tip")
+
+    about_button = [b for b in buttons if b.name == ABOUT_TITLE]
+    if len(about_button) != 1:
+        fail("no push button '关于'")
+    press(about_button[0])
+    about = eventually(lambda: window_named(pyatspi, pid, ABOUT_TITLE))
+    if about is None:
+        fail("pressing '关于' opened no About window on the accessibility bus")
+    if not eventually(lambda: about_window_shown(pid)):
+        fail("pressing '关于' showed no About window on the desktop")
+
+    speak_tree(about)
+    if about.getRoleName() != "frame":
+        fail("the About window is read as a %s, not a frame" % about.getRoleName())
+    groupings = [n for n in walk(about) if n.getRoleName() in ("panel", "grouping")]
+    if ABOUT_TITLE not in [g.name for g in groupings]:
+        fail("the About window's frame is not read with its caption")
+    labels = [n.name for n in of_role(about, "label")]
+    if PRODUCT_TEXT not in labels or len([t for t in labels if t]) != 2:
+        fail("the About window's texts are not read: %s" % labels)
+
+
+if __name__ == "__main__":
+    main()

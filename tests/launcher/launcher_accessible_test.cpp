@@ -1,0 +1,136 @@
+// The main and About windows as a screen reader reads them through Qt's accessibility
+// interfaces, built from the shipped designs on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QSet>
+
+#include "launcher/design_file.h"
+#include "launcher/fake_windows.h"
+#include "launcher/form1.h"
+#include "launcher/form3.h"
+#include "launcher/launch_executor.h"
+#include "launcher/opening_animation.h"
+
+namespace launcher {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The first interface under `root` (depth first) with this role and name.
+QAccessibleInterface* FindAccessible(QAccessibleInterface* root, QAccessible::Role role,
+                                     const QString& name) {
+    if (root->role() == role && root->text(QAccessible::Name) == name) return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = FindAccessible(root->child(i), role, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class LauncherAccessibleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+        form = new Form1(design, [this](const LaunchAction& action) { executor.Run(action); });
+        form->Show();
+        testing::FinishOpeningAnimation(form);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { delete form.data(); }
+
+    testing::FakeBrowser browser;
+    Form3 about{LoadForm3Design(ResourceDirectory() + "/form3.json")};
+    LaunchExecutor executor{browser, about};
+    QPointer<Form1> form;
+};
+
+TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButtonsAndThePicture) {
+    QAccessibleInterface* window = Accessible(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("Tovrin综合应用  测试版"));
+
+    QSet<QString> names;
+    int buttons = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->role() != QAccessible::Button) continue;
+        ++buttons;
+        auto* button = qobject_cast<LauncherButton*>(child->object());
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(child->text(QAccessible::Name), button->Caption());
+        EXPECT_EQ(child->text(QAccessible::Description), button->ToolTipText());
+        EXPECT_FALSE(child->text(QAccessible::Name).startsWith(QLatin1String("CandyButton")));
+        EXPECT_TRUE(child->state().focusable);
+        names.insert(child->text(QAccessible::Name));
+    }
+    EXPECT_EQ(buttons, 23);
+    EXPECT_EQ(names.size(), 23);  // every button has a name of its own
+
+    QAccessibleInterface* mail =
+        FindAccessible(window, QAccessible::Button, QString::fromUtf8("163邮箱"));
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->text(QAccessible::Description), QString::fromUtf8("163邮箱"));
+
+    QAccessibleInterface* banner = Accessible(form->image1());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->role(), QAccessible::Graphic);
+    EXPECT_EQ(banner->text(QAccessible::Name), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
+    EXPECT_TRUE(banner->text(QAccessible::Description).isEmpty());  // said once, as the name
+    EXPECT_GE(window->indexOfChild(banner), 0);
+}
+
+TEST_F(LauncherAccessibleTest, PressingAboutOpensTheAboutWindowWhoseTextsAreReadable) {
+    QAccessibleInterface* aboutButton =
+        FindAccessible(Accessible(form), QAccessible::Button, QString::fromUtf8("关于"));
+    ASSERT_NE(aboutButton, nullptr);
+    aboutButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    ASSERT_NE(about.window(), nullptr);
+    EXPECT_TRUE(about.window()->isVisible());
+    EXPECT_EQ(browser.state, testing::BrowserState::NotOpen);  // no other action ran
+
+    QAccessibleInterface* window = Accessible(about.window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("关于"));
+    QAccessibleInterface* frame =
+        FindAccessible(window, QAccessible::Grouping, QString::fromUtf8("关于"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->object()->objectName(), QStringLiteral("Frame1"));
+    QAccessibleInterface* title =
+        FindAccessible(frame, QAccessible::StaticText, QString::fromUtf8("Tovrin综合应用程序"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->object()->objectName(), QStringLiteral("Label3"));
+
+    QAccessibleInterface* notice = nullptr;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        if (frame->child(i)->object()->objectName() == QLatin1String("Label4")) {
+            notice = frame->child(i);
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::StaticText);
+    EXPECT_EQ(notice->text(QAccessible::Name),
+              static_cast<forms::Label*>(notice->object())->caption());
+    EXPECT_FALSE(notice->text(QAccessible::Name).isEmpty());
+
+    // A second press leaves one About window.
+    aboutButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form3") && w->isVisible()) ++open;
+    }
+    EXPECT_EQ(open, 1);
+}
+
+}  // namespace
+}  // namespace launcher
