@@ -137,6 +137,28 @@ TEST_F(WidgetInteractionTest, EnterPressesWithoutClickingAndSpaceDoesNothing) {
     EXPECT_EQ(keysDown.count(), 2);
 }
 
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+    int presses = 0;
+};
+
+TEST_F(WidgetInteractionTest, KeysOtherThanEnterGoOnToTheParent) {
+    KeyCounter parentKeys;
+    window.installEventFilter(&parentKeys);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_EQ(parentKeys.presses, 1);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(parentKeys.presses, 2);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(parentKeys.presses, 2);
+}
+
 TEST_F(WidgetInteractionTest, ADoubleClickClicksOnce) {
     QTest::mouseDClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
     EXPECT_EQ(log.count("clicked"), 1);

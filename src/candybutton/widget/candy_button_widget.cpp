@@ -155,7 +155,14 @@ bool CandyButtonWidget::event(QEvent* event) {
             default:
                 break;
         }
-        return d_->bridge().translate(event) || QAbstractButton::event(event);
+        if (!d_->bridge().translate(event)) return QAbstractButton::event(event);
+        // Only Enter does something on the button; other keys go on to the parent, as keys
+        // a widget ignores do (Escape closes a dialog).
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) event->ignore();
+        }
+        return true;
     });
 }
 
