@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -246,6 +247,23 @@ TEST_F(WidgetInteractionTest, TheSizeHintFitsCaptionAndPicture) {
     EXPECT_GE(inked.top(), 2);
     EXPECT_LE(inked.right(), without.width() - 3);
     EXPECT_LE(inked.bottom(), without.height() - 3);
+}
+
+TEST_F(WidgetInteractionTest, ALayoutFollowsThePicture) {
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* inLayout = new CandyButtonWidget;
+    inLayout->setText(QStringLiteral("Layout"));
+    layout->addWidget(inLayout);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int before = inLayout->height();
+    QPixmap picture(30, 60);
+    picture.fill(Qt::blue);
+    inLayout->setPicture(picture);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(inLayout->height(), inLayout->sizeHint().height());
+    EXPECT_GT(inLayout->height(), before);
 }
 
 TEST_F(WidgetInteractionTest, AssistiveTechnologySeesAPushButton) {

@@ -94,6 +94,7 @@ int CandyButtonWidget::pictureAlignment() const { return d_->button().PictureAli
 
 void CandyButtonWidget::setPictureAlignment(int alignment) {
     d_->button().SetPictureAlignment(alignment);
+    updateGeometry();  // the size hint depends on it
 }
 
 QPixmap CandyButtonWidget::picture() const { return d_->picture; }
@@ -101,6 +102,7 @@ QPixmap CandyButtonWidget::picture() const { return d_->picture; }
 void CandyButtonWidget::setPicture(const QPixmap& picture) {
     d_->picture = picture;
     d_->button().SetPicture(detail::PictureOf(picture));
+    updateGeometry();
 }
 
 bool CandyButtonWidget::checkedLook() const { return d_->button().Checked(); }
