@@ -160,10 +160,48 @@ TEST_F(WidgetInteractionTest, KeysOtherThanEnterGoOnToTheParent) {
     EXPECT_EQ(parentKeys.presses, 2);
 }
 
-TEST_F(WidgetInteractionTest, ADoubleClickClicksOnce) {
-    QTest::mouseDClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
-    EXPECT_EQ(log.count("clicked"), 1);
+TEST_F(WidgetInteractionTest, ADoubleClickPressesTwiceAndClicksOnce) {
+    const QPointF at(44, 16);
+    const QPointF global = button->mapToGlobal(at);
+    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(button, &event); };
+    send(QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier));
+    const QImage released = button->faceImage();
+    send(QMouseEvent(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier));
+    EXPECT_TRUE(button->isDown());
+    EXPECT_NE(button->faceImage(), released);
+    EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
+    send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier));
     EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(log.count("pressed"), 2);
+    EXPECT_EQ(log.count("released"), 2);
+    EXPECT_EQ(log.count("clicked"), 1);
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(WidgetInteractionTest, ANewFaceReachesTheScreen) {
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    button->installEventFilter(&counter);
+    button->setColorBright(QColor(1, 2, 3));
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    const int painted = counter.paints;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, painted);  // nothing new, no paint
 }
 
 TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {

@@ -16,13 +16,9 @@ using detail::QColorOf;
 CandyButtonWidgetPrivate::CandyButtonWidgetPrivate(CandyButtonWidget& widget)
     : q(widget), bridge_(widget, *this), button_(std::make_unique<candy::CandyButton>(*this)) {}
 
-CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() {
-    // The button stops its interception while the window still exists; the hook takes itself
-    // out of the window's procedure with the next message.
-    const forms::HWND window = bridge_.handle();
-    button_.reset();
-    forms::SendMessage(window, forms::WM_NULL, 0, 0);
-}
+// The button goes first (declared last): it stops its interception while the window is still
+// registered; the bridge then unregisters the window, which drops what was kept for it.
+CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() = default;
 
 void CandyButtonWidgetPrivate::start() {
     // Placed as a new button is on a form being designed: its face colours and caption.
