@@ -79,6 +79,10 @@ class CandyButton : public subclass::SubclassOwner {
     // Throws PropertyTypeError when a stored value has the wrong type; nothing is stored then.
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
+    // Starts the pointer's entry and leave tracking on the button's window at run time, as
+    // reading the properties does; for hosts whose buttons start without stored properties.
+    // Does nothing while a form is being designed or when the window is tracked already.
+    void StartHoverTracking();
     // The host's ambient-change notification: the argument is not used; the caption becomes
     // the instance's name through the Caption setter.
     void OnAmbientChanged(const QString& ignored);

@@ -23,6 +23,10 @@ void CandyButton::ProbeAndStartTracking() {
     m_Subclass.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
 }
 
+void CandyButton::StartHoverTracking() {
+    if (m_Host.UserMode()) ProbeAndStartTracking();
+}
+
 void CandyButton::RequestLeaveNotice(forms::HWND window) {
     if (!m_TrackLeave) return;
     subclass::RequestLeaveNotice(window, m_TrackInUser32);

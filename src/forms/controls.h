@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "forms/message_types.h"
+#include "forms/window_bridge.h"
 
 namespace forms {
 
@@ -24,7 +25,7 @@ inline constexpr int PointerDefault = 0;
 inline constexpr int PointerArrow = 1;
 inline constexpr int PointerCustom = 99;  // our custom pointer: a pointing hand
 
-class Control : public QWidget {
+class Control : public QWidget, public ControlNotifications {
     Q_OBJECT
   public:
     explicit Control(QWidget* parent = nullptr);
@@ -67,20 +68,18 @@ class Control : public QWidget {
     // Anything installed with SetWindowProc ends up here when it calls the previous procedure.
     virtual LRESULT defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Notifications. Mouse coordinates are the control's pixels; button bits 1 left, 2 right,
-    // 4 middle; shift bits 1 shift, 2 ctrl, 4 alt; key codes are virtual-key numbers.
-    // Arguments are passed by reference as the framework hands them on.
-    virtual void onMouseDown(short& button, short& shift, float& x, float& y);
-    virtual void onMouseMove(short& button, short& shift, float& x, float& y);
-    virtual void onMouseUp(short& button, short& shift, float& x, float& y);
-    virtual void onClick();
-    virtual void onDblClick();
-    virtual void onKeyDown(short& keyCode, short& shift);
-    virtual void onKeyUp(short& keyCode, short& shift);
-    virtual void onGotFocus();
-    virtual void onLostFocus();
-    virtual void onResize();
-    virtual void onShow();
+    // Notifications (see ControlNotifications); each does nothing here.
+    void onMouseDown(short& button, short& shift, float& x, float& y) override;
+    void onMouseMove(short& button, short& shift, float& x, float& y) override;
+    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onClick() override;
+    void onDblClick() override;
+    void onKeyDown(short& keyCode, short& shift) override;
+    void onKeyUp(short& keyCode, short& shift) override;
+    void onGotFocus() override;
+    void onLostFocus() override;
+    void onResize() override;
+    void onShow() override;
 
   protected:
     // Qt plumbing: input, focus, size and visibility become messages sent to handle().
@@ -88,8 +87,6 @@ class Control : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    bool translateEvent(QEvent* event);
-
     class Private;
     Private* d_;
 };

@@ -1,0 +1,83 @@
+#pragma once
+// What stands behind a CandyButtonWidget: the button itself, hosted by the widget, and the
+// widget's window handle, through which the button intercepts its own messages.
+#include <QImage>
+#include <QPixmap>
+#include <memory>
+#include <optional>
+
+#include "candybutton/candy_button.h"
+#include "candybutton/candy_button_host.h"
+#include "forms/window_bridge.h"
+#include "forms/window_registry.h"
+#include "tovrin/candy_button_widget.h"
+
+namespace tovrin {
+
+class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
+                                 public forms::WindowTarget,
+                                 public forms::ControlNotifications {
+  public:
+    explicit CandyButtonWidgetPrivate(CandyButtonWidget& widget);
+    ~CandyButtonWidgetPrivate() override;
+    CandyButtonWidgetPrivate(const CandyButtonWidgetPrivate&) = delete;
+    CandyButtonWidgetPrivate& operator=(const CandyButtonWidgetPrivate&) = delete;
+
+    // A new button's defaults, then the hover tracking.
+    void start();
+    // Caption and font changed through QAbstractButton and QWidget reach the button.
+    void takeTextAndFont();
+    // The pointer the button's DisplayHand asks for, as when its properties are read.
+    void applyPointer();
+
+    // --- CandyButtonHost --------------------------------------------------------------
+    void PropertyChanged(const QString& name) override;
+    candy::FontDesc AmbientFont() const override;
+    bool UserMode() const override { return userMode_; }
+    QString ExtenderName() const override;
+    std::optional<candy::ColorValue> ParentBackColor() const override;
+    forms::HWND WindowHandle() const override { return bridge_.handle(); }
+    void SetMousePointer(int pointer) override;
+    void FacePublished(const QImage& face) override;
+    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    void Click() override;
+    void MouseDown(short& Button, short& Shift, float& x, float& y) override;
+    void MouseMove(short& Button, short& Shift, float& x, float& y) override;
+    void MouseUp(short& Button, short& Shift, float& x, float& y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+    // --- WindowTarget -----------------------------------------------------------------
+    forms::LRESULT defaultProc(forms::UINT message, forms::WPARAM wParam,
+                               forms::LPARAM lParam) override;
+
+    // --- ControlNotifications ---------------------------------------------------------
+    void onMouseDown(short& button, short& shift, float& x, float& y) override;
+    void onMouseMove(short& button, short& shift, float& x, float& y) override;
+    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onClick() override;
+    void onDblClick() override;
+    void onKeyDown(short& keyCode, short& shift) override;
+    void onKeyUp(short& keyCode, short& shift) override;
+    void onGotFocus() override;
+    void onLostFocus() override;
+    void onResize() override;
+    void onShow() override;
+
+    CandyButtonWidget& q;
+    forms::WindowBridge& bridge() { return bridge_; }
+    candy::CandyButton& button() { return *button_; }
+    const QImage& face() const { return face_; }
+    QPixmap picture;  // the pixmap last set, as given
+
+  private:
+    bool userMode_ = false;
+    forms::WindowBridge bridge_;
+    QImage face_;
+    // Declared last: the button goes first, while its host and window still exist.
+    std::unique_ptr<candy::CandyButton> button_;
+};
+
+}  // namespace tovrin

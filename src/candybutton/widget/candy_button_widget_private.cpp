@@ -1,0 +1,182 @@
+// The widget as the button's host: notifications become the widget's signals, the painted
+// face and region become what the widget shows, Qt's input reaches the button as messages.
+#include <QPalette>
+
+#include "candy_button_widget_p.h"
+#include "candybutton/candy_button_window_host.h"
+#include "widget_values.h"
+
+namespace tovrin {
+
+using detail::ModifiersOf;
+using detail::MouseButtonOf;
+using detail::MouseButtonsOf;
+using detail::QColorOf;
+
+CandyButtonWidgetPrivate::CandyButtonWidgetPrivate(CandyButtonWidget& widget)
+    : q(widget), bridge_(widget, *this), button_(std::make_unique<candy::CandyButton>(*this)) {}
+
+CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() {
+    // The button stops its interception while the window still exists; the hook takes itself
+    // out of the window's procedure with the next message.
+    const forms::HWND window = bridge_.handle();
+    button_.reset();
+    forms::SendMessage(window, forms::WM_NULL, 0, 0);
+}
+
+void CandyButtonWidgetPrivate::start() {
+    // Placed as a new button is on a form being designed: its face colours and caption.
+    userMode_ = false;
+    button_->InitProperties();
+    userMode_ = true;
+    button_->StartHoverTracking();
+}
+
+void CandyButtonWidgetPrivate::takeTextAndFont() {
+    if (q.text() != button_->Caption()) button_->SetCaption(q.text());
+    const candy::FontDesc font = candy::FontDescOf(q.font());
+    if (!(font == button_->Font())) button_->SetFont(font);
+}
+
+void CandyButtonWidgetPrivate::applyPointer() {
+    SetMousePointer(button_->DisplayHand() ? candy::kPointerCustom : candy::kPointerArrow);
+}
+
+void CandyButtonWidgetPrivate::PropertyChanged(const QString& name) {
+    const candy::CandyButton& b = *button_;
+    if (name == QLatin1String("Caption")) {
+        emit q.textChanged(b.Caption());
+    } else if (name == QLatin1String("m_ColorScheme")) {
+        emit q.colorSchemeChanged(b.ColorScheme());
+    } else if (name == QLatin1String("m_ColorButtonUp")) {
+        emit q.colorButtonUpChanged(QColorOf(b.ColorButtonUp()));
+    } else if (name == QLatin1String("m_ColorButtonHover")) {
+        emit q.colorButtonHoverChanged(QColorOf(b.ColorButtonHover()));
+    } else if (name == QLatin1String("m_ColorButtonDown")) {
+        emit q.colorButtonDownChanged(QColorOf(b.ColorButtonDown()));
+    } else if (name == QLatin1String("m_ColorBright")) {
+        emit q.colorBrightChanged(QColorOf(b.ColorBright()));
+    } else if (name == QLatin1String("ForeColor")) {
+        emit q.foreColorChanged(QColorOf(b.ForeColor()));
+    } else if (name == QLatin1String("m_BorderBrightness")) {
+        emit q.borderBrightnessChanged(b.BorderBrightness());
+    } else if (name == QLatin1String("PictureAlignment")) {
+        emit q.pictureAlignmentChanged(b.PictureAlignment());
+    } else if (name == QLatin1String("Picture")) {
+        emit q.pictureChanged(picture);
+    } else if (name == QLatin1String("Checked")) {
+        emit q.checkedLookChanged(b.Checked());
+    } else if (name == QLatin1String("Style")) {
+        emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.Style()));
+    }
+    // "Font": the widget's font is the property; QWidget tells of its changes.
+}
+
+candy::FontDesc CandyButtonWidgetPrivate::AmbientFont() const {
+    return candy::FontDescOf(q.font());
+}
+
+QString CandyButtonWidgetPrivate::ExtenderName() const { return q.objectName(); }
+
+std::optional<candy::ColorValue> CandyButtonWidgetPrivate::ParentBackColor() const {
+    return detail::ColorValueOf(q.palette().color(QPalette::Window));
+}
+
+void CandyButtonWidgetPrivate::SetMousePointer(int pointer) {
+    q.setCursor(pointer == candy::kPointerCustom ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CandyButtonWidgetPrivate::FacePublished(const QImage& face) {
+    face_ = face;
+    q.update();
+}
+
+void CandyButtonWidgetPrivate::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
+    bridge_.setRegion(region);
+    if (region) {
+        q.setMask(*region);
+    } else {
+        q.clearMask();
+    }
+    if (redraw) q.update();
+}
+
+double CandyButtonWidgetPrivate::ScaleWidth() const { return q.width(); }
+
+double CandyButtonWidgetPrivate::ScaleHeight() const { return q.height(); }
+
+void CandyButtonWidgetPrivate::Click() {
+    if (q.isCheckable()) q.nextCheckState();
+    emit q.clicked(q.isChecked());
+}
+
+void CandyButtonWidgetPrivate::MouseDown(short& Button, short& Shift, float& x, float& y) {
+    emit q.mouseDown(MouseButtonOf(Button), ModifiersOf(Shift), QPointF(x, y));
+}
+
+void CandyButtonWidgetPrivate::MouseMove(short& Button, short& Shift, float& x, float& y) {
+    emit q.mouseMove(MouseButtonsOf(Button), ModifiersOf(Shift), QPointF(x, y));
+}
+
+void CandyButtonWidgetPrivate::MouseUp(short& Button, short& Shift, float& x, float& y) {
+    emit q.mouseUp(MouseButtonOf(Button), ModifiersOf(Shift), QPointF(x, y));
+}
+
+void CandyButtonWidgetPrivate::MouseEnter() { emit q.mouseEnter(); }
+
+void CandyButtonWidgetPrivate::MouseLeave() { emit q.mouseLeave(); }
+
+forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms::WPARAM wParam,
+                                                     forms::LPARAM lParam) {
+    return bridge_.notify(*this, message, wParam, lParam);
+}
+
+// Qt's pressed() and released() follow the left button (and the second press of a
+// double-click); clicked() follows the button's Click.
+void CandyButtonWidgetPrivate::onMouseDown(short& button, short& shift, float& x, float& y) {
+    const bool left = button == 1;
+    button_->OnMouseDown(button, shift, x, y);
+    if (left) {
+        q.setDown(true);
+        emit q.pressed();
+    }
+}
+
+void CandyButtonWidgetPrivate::onMouseMove(short& button, short& shift, float& x, float& y) {
+    button_->OnMouseMove(button, shift, x, y);
+}
+
+void CandyButtonWidgetPrivate::onMouseUp(short& button, short& shift, float& x, float& y) {
+    const bool left = button == 1;
+    button_->OnMouseUp(button, shift, x, y);
+    if (left && q.isDown()) {
+        q.setDown(false);
+        emit q.released();
+    }
+}
+
+void CandyButtonWidgetPrivate::onClick() { button_->OnClick(); }
+
+void CandyButtonWidgetPrivate::onDblClick() {
+    button_->OnDblClick();
+    q.setDown(true);
+    emit q.pressed();
+}
+
+void CandyButtonWidgetPrivate::onKeyDown(short& keyCode, short& shift) {
+    button_->OnKeyDown(keyCode, shift);
+}
+
+void CandyButtonWidgetPrivate::onKeyUp(short& keyCode, short& shift) {
+    button_->OnKeyUp(keyCode, shift);
+}
+
+void CandyButtonWidgetPrivate::onGotFocus() { button_->OnGotFocus(); }
+
+void CandyButtonWidgetPrivate::onLostFocus() { button_->OnLostFocus(); }
+
+void CandyButtonWidgetPrivate::onResize() { button_->OnResize(); }
+
+void CandyButtonWidgetPrivate::onShow() { button_->OnShow(); }
+
+}  // namespace tovrin

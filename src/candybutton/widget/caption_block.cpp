@@ -1,0 +1,27 @@
+#include "caption_block.h"
+
+#include <algorithm>
+
+namespace tovrin::detail {
+
+QSize CaptionBlockSize(const CaptionBlockInputs& in) {
+    constexpr int m = kCaptionMargin;
+    switch (in.pictureAlignment) {
+        case 0:
+        case 1:
+            return {std::max(in.textWidth, in.pictureWidth) + 2 * m,
+                    in.textHeight + in.pictureHeight + 2 * m};
+        case 2:
+        case 3: {
+            const int side = in.pictureWidth > 0 ? in.pictureWidth + m : 0;
+            return {in.textWidth + 2 * (m + side),
+                    std::max(in.textHeight, in.pictureHeight) + 2 * m};
+        }
+        default:
+            // The picture stands at the top-left corner.
+            return {std::max(in.textWidth + 2 * m, in.pictureWidth),
+                    std::max(in.textHeight + 2 * m, in.pictureHeight)};
+    }
+}
+
+}  // namespace tovrin::detail

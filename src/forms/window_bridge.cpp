@@ -1,0 +1,168 @@
+#include "forms/window_bridge.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "forms/input_translation.h"
+#include "forms/leave_tracking.h"
+#include "forms/window_widgets.h"
+
+namespace forms {
+namespace {
+
+UINT MouseMessageOf(const QMouseEvent& mouse) {
+    switch (mouse.type()) {
+        case QEvent::MouseButtonPress:
+            return ButtonDownMessage(mouse.button());
+        case QEvent::MouseButtonRelease:
+            return ButtonUpMessage(mouse.button());
+        case QEvent::MouseButtonDblClick:
+            return ButtonDoubleClickMessage(mouse.button());
+        default:
+            return WM_MOUSEMOVE;
+    }
+}
+
+}  // namespace
+
+WindowBridge::WindowBridge(QWidget& widget, WindowTarget& target)
+    : widget_(widget), handle_(RegisterWindow(&target)) {
+    AttachWidget(handle_, &widget_);
+}
+
+WindowBridge::~WindowBridge() {
+    DetachWidget(handle_);
+    UnregisterWindow(handle_);
+}
+
+bool WindowBridge::contains(const QPoint& at) const {
+    return widget_.rect().contains(at) && (!region_ || region_->contains(at));
+}
+
+bool WindowBridge::translate(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            mouse->accept();
+            // The press that completes a double-click is reported by the double-click event.
+            if (event->type() == QEvent::MouseButtonPress &&
+                (mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
+                return true;
+            }
+            const UINT message = MouseMessageOf(*mouse);
+            if (message == 0) return true;
+            const QPoint at = mouse->position().toPoint();
+            SendMessage(handle_, message, MouseKeyState(mouse->buttons(), mouse->modifiers()),
+                        MakeMouseLParam(at.x(), at.y()));
+            return true;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int vk = VirtualKeyFromQtKey(key->key());
+            if (vk != 0) {
+                SendMessage(handle_, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
+                            static_cast<WPARAM>(vk), 0);
+            }
+            // Tab keeps moving the focus; every other key is the control's.
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+            key->accept();
+            return true;
+        }
+        case QEvent::FocusIn:
+            SendMessage(handle_, WM_SETFOCUS, 0, 0);
+            return false;
+        case QEvent::FocusOut:
+            SendMessage(handle_, WM_KILLFOCUS, 0, 0);
+            return false;
+        case QEvent::Resize:
+            SendMessage(handle_, WM_SIZE, 0, MakeSizeLParam(widget_.width(), widget_.height()));
+            return false;
+        case QEvent::Show:
+            SendMessage(handle_, WM_SHOWWINDOW, 1, 0);
+            return false;
+        case QEvent::Hide:
+            SendMessage(handle_, WM_SHOWWINDOW, 0, 0);
+            return false;
+        case QEvent::Leave:
+            NotifyPointerLeft(handle_);
+            return false;
+        default:
+            return false;
+    }
+}
+
+LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    auto mouseArgs = [&](short& shift, float& x, float& y) {
+        shift = ShiftBitsFromKeyState(wParam, alt);
+        x = static_cast<float>(MouseX(lParam));
+        y = static_cast<float>(MouseY(lParam));
+    };
+    short button = ButtonOfMessage(message);
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:  // only the left button double-clicks; others press again
+        case WM_MBUTTONDBLCLK:
+            mouseArgs(shift, x, y);
+            clicks_.buttonDown(button);
+            n.onMouseDown(button, shift, x, y);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            clicks_.doubleClick();
+            n.onDblClick();
+            return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: {
+            mouseArgs(shift, x, y);
+            const bool over = contains(QPoint(MouseX(lParam), MouseY(lParam)));
+            const short released = button;
+            n.onMouseUp(button, shift, x, y);
+            if (clicks_.buttonUp(released, over)) n.onClick();
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            mouseArgs(shift, x, y);
+            button = ButtonBitsFromKeyState(wParam);
+            n.onMouseMove(button, shift, x, y);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP: {
+            short keyCode = static_cast<short>(wParam);
+            shift = ShiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
+            if (message == WM_KEYDOWN) {
+                n.onKeyDown(keyCode, shift);
+            } else {
+                n.onKeyUp(keyCode, shift);
+            }
+            return 0;
+        }
+        case WM_SETFOCUS:
+            n.onGotFocus();
+            return 0;
+        case WM_KILLFOCUS:
+            n.onLostFocus();
+            return 0;
+        case WM_SIZE:
+            n.onResize();
+            return 0;
+        case WM_SHOWWINDOW:
+            if (wParam) n.onShow();
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace forms
