@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QPixmap>
 #include <QVariant>
 #include <QXmlStreamReader>
@@ -82,12 +84,12 @@ DomWidget ReadDomXml(const QString& xml) {
     DomWidget widget;
     QXmlStreamReader reader(xml);
     QString property;
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (!reader.isStartElement()) {
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        const auto name = reader.name();
-        const auto attributes = reader.attributes();
+        const QString name = reader.name().toString();
+        const QXmlStreamAttributes attributes = reader.attributes();
         if (name == QLatin1String("widget")) {
             widget.className = attributes.value(QLatin1String("class")).toString();
             widget.objectName = attributes.value(QLatin1String("name")).toString();
@@ -134,11 +136,17 @@ std::unique_ptr<Widget> CreateThroughPlugin(QWidget* form) {
     return std::unique_ptr<Widget>(widget);
 }
 
-// Property values compared as a program sees them; pictures by their pixels.
+// Property values compared as a program sees them; pictures by their pixels, icons (which
+// compare by identity) by whether they are set.
 bool SameValue(const QVariant& a, const QVariant& b) {
-    if (a.metaType() == QMetaType::fromType<QPixmap>() &&
-        b.metaType() == QMetaType::fromType<QPixmap>()) {
+    if (a.metaType() != b.metaType()) {
+        return false;
+    }
+    if (a.metaType() == QMetaType::fromType<QPixmap>()) {
         return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    }
+    if (a.metaType() == QMetaType::fromType<QIcon>()) {
+        return a.value<QIcon>().isNull() && b.value<QIcon>().isNull();
     }
     return a == b;
 }
@@ -183,8 +191,8 @@ std::vector<PropertyEdit> Edits() {
          true},
         // The property editor writes an enum as its number.
         {"buttonStyle", 6, [](Widget& w) { w.setButtonStyle(Widget::ButtonStyle::Rimmed); }, true},
-        {"buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Candy3),
-         [](Widget& w) { w.setButtonStyle(Widget::ButtonStyle::Candy3); }, true},
+        {"buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Candy2),
+         [](Widget& w) { w.setButtonStyle(Widget::ButtonStyle::Candy2); }, true},
         {"colorScheme", 5, [](Widget& w) { w.setColorScheme(5); }, true},
         {"colorButtonUp", violet, [=](Widget& w) { w.setColorButtonUp(violet); }, true},
         {"colorButtonHover", violet, [=](Widget& w) { w.setColorButtonHover(violet); }, false},
@@ -205,6 +213,11 @@ TEST(CandyButtonDesignerPlugin, PropertiesEditedByNameShowTheRunTimeFaces) {
         QWidget form;
         const auto designed = CreateThroughPlugin(&form);
         ASSERT_NE(designed, nullptr);
+        // A caption, and a style and scheme whose faces show every colour and the border
+        // brightness (the default colours paint the checked look as the resting one).
+        ASSERT_TRUE(designed->setProperty("text", QStringLiteral("Candy")));
+        ASSERT_TRUE(designed->setProperty("buttonStyle", 3));
+        ASSERT_TRUE(designed->setProperty("colorScheme", 1));
         const QImage before = Face(*designed);
         const QVariant valueBefore = designed->property(edit.name);
 
@@ -215,6 +228,9 @@ TEST(CandyButtonDesignerPlugin, PropertiesEditedByNameShowTheRunTimeFaces) {
         QWidget otherForm;
         Widget inCode(&otherForm);
         inCode.resize(designed->size());
+        inCode.setText(QStringLiteral("Candy"));
+        inCode.setButtonStyle(Widget::ButtonStyle::Candy3);
+        inCode.setColorScheme(1);
         edit.setInCode(inCode);
         EXPECT_TRUE(SameValue(designed->property(edit.name), inCode.property(edit.name)));
         EXPECT_FALSE(SameValue(designed->property(edit.name), valueBefore));

@@ -2,11 +2,11 @@
 // compiled by uic into this test, and loaded at run time by QUiLoader with the plugin. Every
 // property stored in the form reaches its button, and both readers give the same faces.
 #include <gtest/gtest.h>
+#include <tovrin/candy_button_widget.h>
 
 #include <QFile>
 #include <QUiLoader>
 #include <memory>
-#include <tovrin/candy_button_widget.h>
 
 #include "designer/designer_test_support.h"
 #include "ui_candy_form.h"
@@ -64,17 +64,18 @@ void ExpectStoredProperties(QWidget& form) {
 
     auto* pictureButton = form.findChild<Widget*>(QStringLiteral("pictureButton"));
     ASSERT_NE(pictureButton, nullptr);
-    const QImage stored(QStringLiteral(":/designer_test/red_dot.png"));
+    const QImage stored = QPixmap(QStringLiteral(":/designer_test/red_dot.png")).toImage();
     ASSERT_FALSE(stored.isNull());
-    EXPECT_EQ(pictureButton->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-              stored.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(pictureButton->picture().toImage(), stored);
 }
 
 std::unique_ptr<QWidget> LoadThroughUiLoader() {
+    // QUiLoader looks for plugins in the designer folder of each of Qt's plugin paths: here
+    // only this build's, as if QT_PLUGIN_PATH named it (the system's plugins are not under test).
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QStringLiteral(TOVRIN_DESIGNER_PLUGIN_ROOT)});
     QUiLoader loader;
-    // Only this build's plugin: the system's Designer plugins are not under test.
-    loader.clearPluginPaths();
-    loader.addPluginPath(QStringLiteral(TOVRIN_DESIGNER_PLUGIN_ROOT));
+    QCoreApplication::setLibraryPaths(libraryPaths);
     EXPECT_TRUE(loader.availableWidgets().contains(
         QString::fromLatin1(Widget::staticMetaObject.className())));
     QFile file(QStringLiteral(TOVRIN_CANDY_FORM_FILE));
