@@ -9,9 +9,10 @@ DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     for (tovrin::CandyButtonWidget* button : candyButtons()) {
         connectButton(button);
     }
-    // The checked look is a property of its own: this button toggles it on its neighbour.
-    connect(ui_->toggleButton, &QAbstractButton::clicked, this,
-            [this] { ui_->checkedButton->setCheckedLook(!ui_->checkedButton->checkedLook()); });
+    // The checked look is a property of its own, apart from QAbstractButton's checked state:
+    // this button turns it on and off at each click.
+    connect(ui_->stickyButton, &QAbstractButton::clicked, this,
+            [this] { ui_->stickyButton->setCheckedLook(!ui_->stickyButton->checkedLook()); });
 }
 
 DemoWindow::~DemoWindow() = default;
