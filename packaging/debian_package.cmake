@@ -30,5 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, libxcb-cursor0, libqt6webenginecore6-bin, xdg-utils")
 # A font for the Chinese captions; Wayland without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-wayland")
+# The launcher's own files only: the candy button library installs as components of its own
+# (CandyButton, CandyButtonDevelopment) and is not part of this package.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 
 include(CPack)

@@ -94,6 +94,7 @@ int CandyButtonWidget::pictureAlignment() const { return d_->button().PictureAli
 
 void CandyButtonWidget::setPictureAlignment(int alignment) {
     d_->button().SetPictureAlignment(alignment);
+    updateGeometry();  // the size hint depends on it
 }
 
 QPixmap CandyButtonWidget::picture() const { return d_->picture; }
@@ -101,6 +102,7 @@ QPixmap CandyButtonWidget::picture() const { return d_->picture; }
 void CandyButtonWidget::setPicture(const QPixmap& picture) {
     d_->picture = picture;
     d_->button().SetPicture(detail::PictureOf(picture));
+    updateGeometry();
 }
 
 bool CandyButtonWidget::checkedLook() const { return d_->button().Checked(); }
@@ -155,7 +157,14 @@ bool CandyButtonWidget::event(QEvent* event) {
             default:
                 break;
         }
-        return d_->bridge().translate(event) || QAbstractButton::event(event);
+        if (!d_->bridge().translate(event)) return QAbstractButton::event(event);
+        // Only Enter does something on the button; other keys go on to the parent, as keys
+        // a widget ignores do (Escape closes a dialog).
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) event->ignore();
+        }
+        return true;
     });
 }
 

@@ -1,0 +1,281 @@
+// The widget in a window, driven by Qt's input: hover, clicks cut by the button's shape,
+// pressed/released/clicked, the keyboard, queued signals, size hint and accessibility.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "widget_test_support.h"
+
+namespace tovrin {
+namespace {
+
+using Style = CandyButtonWidget::ButtonStyle;
+
+class WidgetInteractionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.resize(220, 120);
+        button = new CandyButtonWidget(&window);
+        button->setGeometry(40, 40, 89, 33);
+        button->setText(QStringLiteral("Go"));
+        button->setButtonStyle(Style::Candy2);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        record(&CandyButtonWidget::pressed, "pressed");
+        record(&CandyButtonWidget::released, "released");
+        record(&CandyButtonWidget::clicked, "clicked");
+        record(&CandyButtonWidget::mouseEnter, "mouseEnter");
+        record(&CandyButtonWidget::mouseLeave, "mouseLeave");
+        QObject::connect(
+            button, &CandyButtonWidget::mouseDown, &context,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF at) {
+                log << QStringLiteral("mouseDown(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
+            });
+        QObject::connect(
+            button, &CandyButtonWidget::mouseUp, &context,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF at) {
+                log << QStringLiteral("mouseUp(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
+            });
+    }
+    template <typename Signal>
+    void record(Signal signal, const char* name) {
+        QObject::connect(button, signal, &context,
+                         [this, name] { log << QString::fromLatin1(name); });
+    }
+    // The face a plain button paints for the state, with the widget's inputs.
+    QImage referenceFace(candy::ButtonState state) {
+        testing::ReferenceButton ref(*button);
+        ref.button.SetCaption(button->text());
+        ref.button.SetStyle(2);
+        ref.button.Redraw(state);
+        return ref.host.lastFace;
+    }
+
+    QWidget window;
+    CandyButtonWidget* button = nullptr;
+    QObject context;
+    QStringList log;
+};
+
+TEST_F(WidgetInteractionTest, ThePointerEntersAndLeavesWithTheHoverLook) {
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QTest::mouseMove(&window, QPoint(80, 55));
+    EXPECT_EQ(log, QStringList{"mouseEnter"});
+    EXPECT_EQ(button->faceImage(), referenceFace(candy::StateHover));
+    QTest::mouseMove(&window, QPoint(84, 57));
+    EXPECT_EQ(log, QStringList{"mouseEnter"});  // one entry while over it
+    QTest::mouseMove(&window, QPoint(10, 100));
+    EXPECT_EQ(log, (QStringList{"mouseEnter", "mouseLeave"}));
+    EXPECT_EQ(button->faceImage(), referenceFace(candy::StateNormal));
+}
+
+TEST_F(WidgetInteractionTest, AClickPressesReleasesAndClicksInQtsOrder) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    EXPECT_EQ(log, (QStringList{"mouseEnter", "mouseDown(1,44,16)", "pressed", "mouseUp(1,44,16)",
+                                "released", "clicked"}));
+    EXPECT_FALSE(button->isDown());
+}
+
+TEST_F(WidgetInteractionTest, AReleaseOutsideTheShapeDoesNotClick) {
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    // The top-left corner pixel is cut off by the rounded shape.
+    ASSERT_FALSE(button->mask().contains(QPoint(1, 1)));
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_TRUE(log.contains("released"));
+    EXPECT_FALSE(log.contains("clicked"));
+}
+
+TEST_F(WidgetInteractionTest, APressOutsideTheShapeGoesToWhatLiesBeneath) {
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(41, 41));
+    EXPECT_FALSE(log.contains("pressed"));
+    EXPECT_FALSE(log.contains("clicked"));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(84, 56));
+    EXPECT_TRUE(log.contains("clicked"));
+}
+
+TEST_F(WidgetInteractionTest, OtherButtonsPressTheLookButNeverClick) {
+    for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        log.clear();
+        QTest::mousePress(button, b, Qt::NoModifier, QPoint(30, 12));
+        EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
+        QTest::mouseRelease(button, b, Qt::NoModifier, QPoint(30, 12));
+        EXPECT_TRUE(log.contains(QStringLiteral("mouseDown(%1,30,12)").arg(int(b))));
+        EXPECT_FALSE(log.contains("pressed"));
+        EXPECT_FALSE(log.contains("clicked"));
+    }
+}
+
+TEST_F(WidgetInteractionTest, TheCheckableStateStaysQts) {
+    button->setCheckable(true);
+    QSignalSpy toggled(button, &QAbstractButton::toggled);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_FALSE(button->checkedLook());
+}
+
+TEST_F(WidgetInteractionTest, EnterPressesWithoutClickingAndSpaceDoesNothing) {
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    QSignalSpy keysDown(button, &CandyButtonWidget::keyDown);
+    QTest::keyPress(button, Qt::Key_Return);
+    EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
+    QTest::keyRelease(button, Qt::Key_Return);
+    EXPECT_EQ(log, (QStringList{"mouseDown(1,0,0)", "mouseUp(1,0,0)"}));
+    ASSERT_EQ(keysDown.count(), 1);
+    EXPECT_EQ(keysDown.at(0).at(0).toInt(), int(Qt::Key_Return));
+
+    log.clear();
+    const QImage before = button->faceImage();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(button->faceImage(), before);
+    EXPECT_EQ(keysDown.count(), 2);
+}
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+    int presses = 0;
+};
+
+TEST_F(WidgetInteractionTest, KeysOtherThanEnterGoOnToTheParent) {
+    KeyCounter parentKeys;
+    window.installEventFilter(&parentKeys);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_EQ(parentKeys.presses, 1);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(parentKeys.presses, 2);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(parentKeys.presses, 2);
+}
+
+TEST_F(WidgetInteractionTest, ADoubleClickClicksOnce) {
+    QTest::mouseDClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    EXPECT_EQ(log.count("clicked"), 1);
+    EXPECT_FALSE(button->isDown());
+}
+
+TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {
+    QObject receiver;
+    QList<QVariantList> got;
+    QObject::connect(
+        button, &CandyButtonWidget::mouseDown, &receiver,
+        [&](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF at) {
+            got << QVariantList{int(b), int(m), at};
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        button, &CandyButtonWidget::mouseMove, &receiver,
+        [&](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF at) {
+            got << QVariantList{int(b), int(m), at};
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        button, &CandyButtonWidget::keyUp, &receiver,
+        [&](int key, Qt::KeyboardModifiers m) {
+            got << QVariantList{key, int(m)};
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        button, &CandyButtonWidget::colorSchemeChanged, &receiver,
+        [&](int scheme) { got << QVariantList{scheme}; }, Qt::QueuedConnection);
+
+    // Sent straight to the widget: nothing else runs the event loop before the check.
+    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(button, &event); };
+    const QPointF press(20, 10);
+    const QPointF moved(22, 11);
+    send(QMouseEvent(QEvent::MouseButtonPress, press, button->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::ControlModifier));
+    send(QMouseEvent(QEvent::MouseMove, moved, button->mapToGlobal(moved), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseButtonRelease, moved, button->mapToGlobal(moved), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier));
+    send(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier));
+    button->setColorScheme(9);
+    EXPECT_TRUE(got.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(got.size(), 4);
+    EXPECT_EQ(got[0],
+              (QVariantList{int(Qt::LeftButton), int(Qt::ControlModifier), QPointF(20, 10)}));
+    EXPECT_EQ(got[1], (QVariantList{int(Qt::LeftButton), 0, QPointF(22, 11)}));
+    EXPECT_EQ(got[2], (QVariantList{int(Qt::Key_A), int(Qt::ShiftModifier)}));
+    EXPECT_EQ(got[3], QVariantList{9});
+}
+
+TEST_F(WidgetInteractionTest, TheSizeHintFitsCaptionAndPicture) {
+    const QSize shortHint = button->sizeHint();
+    button->setText(QStringLiteral("A much longer caption"));
+    const QSize longHint = button->sizeHint();
+    EXPECT_GT(longHint.width(), shortHint.width());
+    EXPECT_EQ(longHint.height(), shortHint.height());
+
+    QPixmap picture(24, 20);
+    picture.fill(Qt::red);
+    button->setPicture(picture);
+    EXPECT_EQ(button->sizeHint(), QSize(longHint.width(), longHint.height() + 20));
+    button->setPictureAlignment(2);
+    EXPECT_EQ(button->sizeHint().width(), longHint.width() + 2 * (24 + 8));
+
+    // At its size hint the caption is drawn whole: every pixel it changes lies inside.
+    button->setPicture(QPixmap());
+    button->setPictureAlignment(0);
+    button->setForeColor(QColor(255, 0, 0));
+    button->resize(button->sizeHint());
+    const QImage withCaption = button->faceImage();
+    button->setText(QString());
+    const QImage without = button->faceImage();
+    ASSERT_EQ(withCaption.size(), without.size());
+    QRect inked;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (withCaption.pixel(x, y) != without.pixel(x, y)) inked |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_GE(inked.left(), 2);
+    EXPECT_GE(inked.top(), 2);
+    EXPECT_LE(inked.right(), without.width() - 3);
+    EXPECT_LE(inked.bottom(), without.height() - 3);
+}
+
+TEST_F(WidgetInteractionTest, ALayoutFollowsThePicture) {
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* inLayout = new CandyButtonWidget;
+    inLayout->setText(QStringLiteral("Layout"));
+    layout->addWidget(inLayout);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int before = inLayout->height();
+    QPixmap picture(30, 60);
+    picture.fill(Qt::blue);
+    inLayout->setPicture(picture);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(inLayout->height(), inLayout->sizeHint().height());
+    EXPECT_GT(inLayout->height(), before);
+}
+
+TEST_F(WidgetInteractionTest, AssistiveTechnologySeesAPushButton) {
+    button->setToolTip(QStringLiteral("打开应用"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Go"));
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("打开应用"));
+    button->setText(QStringLiteral("确定"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("确定"));
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,0 +1,319 @@
+// Each property set by name has the button's own side effects: the change signals (also for
+// properties changed along the way), clamping, the window shape, and the very face a plain
+// candy button paints for the same inputs.
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+#include <QPainter>
+#include <QTest>
+#include <functional>
+
+#include "widget_test_support.h"
+
+namespace tovrin {
+namespace {
+
+using Style = CandyButtonWidget::ButtonStyle;
+
+QPixmap SamplePicture() {
+    QPixmap pixmap(12, 10);
+    pixmap.fill(QColor(200, 40, 90));
+    QPainter painter(&pixmap);
+    painter.fillRect(2, 2, 5, 4, QColor(10, 220, 30));
+    return pixmap;
+}
+
+struct PropertyCase {
+    const char* label;
+    std::function<void(CandyButtonWidget&, candy::CandyButton&)> before;  // on both buttons
+    const char* property;
+    QVariant value;
+    QStringList signalNames;
+    QVariant readBack;                                   // what the property reads afterwards
+    std::function<void(candy::CandyButton&)> reference;  // the same change on the plain button
+    bool faceChanges;
+};
+
+void Nothing(CandyButtonWidget&, candy::CandyButton&) {}
+
+std::vector<PropertyCase> Cases() {
+    const QColor navyUp(0, 0, 128);
+    return {
+        {"caption",
+         Nothing,
+         "text",
+         QStringLiteral("确定"),
+         {"textChanged"},
+         QStringLiteral("确定"),
+         [](auto& b) { b.SetCaption(QStringLiteral("确定")); },
+         true},
+        {"another style reshapes",
+         Nothing,
+         "buttonStyle",
+         QVariant::fromValue(Style::Rimmed),
+         {"buttonStyleChanged"},
+         QVariant::fromValue(Style::Rimmed),
+         [](auto& b) { b.SetStyle(6); },
+         true},
+        {"the same style does nothing",
+         Nothing,
+         "buttonStyle",
+         QVariant::fromValue(Style::Candy2),
+         {},
+         QVariant::fromValue(Style::Candy2),
+         [](auto&) {},
+         false},
+        {"a scheme sets four colours",
+         Nothing,
+         "colorScheme",
+         3,
+         {"colorButtonUpChanged", "colorButtonHoverChanged", "colorButtonDownChanged",
+          "colorBrightChanged", "colorSchemeChanged"},
+         3,
+         [](auto& b) { b.SetColorScheme(3); },
+         true},
+        {"an unknown scheme sets no colour",
+         Nothing,
+         "colorScheme",
+         9,
+         {"colorSchemeChanged"},
+         9,
+         [](auto& b) { b.SetColorScheme(9); },
+         false},
+        {"a colour resets the scheme",
+         [](CandyButtonWidget& w, candy::CandyButton& b) {
+             w.setColorScheme(5);
+             b.SetColorScheme(5);
+         },
+         "colorButtonUp",
+         QColor(1, 2, 3),
+         {"colorSchemeChanged", "colorButtonUpChanged"},
+         QColor(1, 2, 3),
+         [](auto& b) { b.SetColorButtonUp(candy::Rgb(1, 2, 3)); },
+         true},
+        {"hover colour",
+         Nothing,
+         "colorButtonHover",
+         QColor(9, 80, 7),
+         {"colorButtonHoverChanged"},
+         QColor(9, 80, 7),
+         [](auto& b) { b.SetColorButtonHover(candy::Rgb(9, 80, 7)); },
+         false},
+        {"down colour",
+         Nothing,
+         "colorButtonDown",
+         QColor(9, 80, 7),
+         {"colorButtonDownChanged"},
+         QColor(9, 80, 7),
+         [](auto& b) { b.SetColorButtonDown(candy::Rgb(9, 80, 7)); },
+         false},
+        {"bright colour",
+         Nothing,
+         "colorBright",
+         QColor(250, 10, 10),
+         {"colorBrightChanged"},
+         QColor(250, 10, 10),
+         [](auto& b) { b.SetColorBright(candy::Rgb(250, 10, 10)); },
+         true},
+        {"caption colour",
+         [](CandyButtonWidget& w, candy::CandyButton& b) {
+             w.setText(QStringLiteral("OK"));
+             b.SetCaption(QStringLiteral("OK"));
+         },
+         "foreColor",
+         QColor(255, 0, 0),
+         {"foreColorChanged"},
+         QColor(255, 0, 0),
+         [](auto& b) { b.SetForeColor(candy::Rgb(255, 0, 0)); },
+         true},
+        {"brightness clamped above",
+         Nothing,
+         "borderBrightness",
+         150,
+         {"borderBrightnessChanged"},
+         100,
+         [](auto& b) { b.SetBorderBrightness(150); },
+         true},
+        {"brightness clamped below",
+         Nothing,
+         "borderBrightness",
+         -250,
+         {"borderBrightnessChanged"},
+         -100,
+         [](auto& b) { b.SetBorderBrightness(-250); },
+         true},
+        {"picture",
+         Nothing,
+         "picture",
+         SamplePicture(),
+         {"pictureChanged"},
+         QVariant(),
+         [](auto& b) { b.SetPicture(detail::PictureOf(SamplePicture())); },
+         true},
+        {"picture alignment",
+         [](CandyButtonWidget& w, candy::CandyButton& b) {
+             w.setPicture(SamplePicture());
+             b.SetPicture(detail::PictureOf(SamplePicture()));
+         },
+         "pictureAlignment",
+         3,
+         {"pictureAlignmentChanged"},
+         3,
+         [](auto& b) { b.SetPictureAlignment(3); },
+         true},
+        {"the same picture alignment does nothing",
+         Nothing,
+         "pictureAlignment",
+         0,
+         {},
+         0,
+         [](auto&) {},
+         false},
+        {"checked look",
+         [](CandyButtonWidget& w, candy::CandyButton& b) {
+             w.setColorButtonDown(QColor(200, 0, 0));
+             b.SetColorButtonDown(candy::Rgb(200, 0, 0));
+         },
+         "checkedLook",
+         true,
+         {"checkedLookChanged"},
+         true,
+         [](auto& b) { b.SetChecked(true); },
+         true},
+        {"hand pointer: no paint",
+         Nothing,
+         "displayHand",
+         true,
+         {"displayHandChanged"},
+         true,
+         [](auto& b) { b.SetDisplayHand(true); },
+         false},
+        {"font",
+         Nothing,
+         "font",
+         QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold),
+         {},
+         QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold),
+         [](auto& b) {
+             b.SetFont(candy::FontDescOf(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold)));
+         },
+         true},
+    };
+}
+
+class WidgetPropertyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        widget.resize(89, 33);
+        widget.setText(QStringLiteral("Abc"));
+        widget.setButtonStyle(Style::Candy2);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.clearFocus();
+    }
+    CandyButtonWidget widget;
+};
+
+TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
+    for (const PropertyCase& c : Cases()) {
+        SCOPED_TRACE(c.label);
+        CandyButtonWidget w;
+        w.resize(89, 33);
+        w.setText(QStringLiteral("Abc"));
+        w.setButtonStyle(Style::Candy2);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.clearFocus();  // the plain button below never had the focus
+        testing::ReferenceButton ref(w);
+        ref.button.SetCaption(QStringLiteral("Abc"));
+        ref.button.SetStyle(2);
+        c.before(w, ref.button);
+        const QImage faceBefore = w.faceImage();
+        ASSERT_EQ(faceBefore, ref.host.lastFace);
+
+        testing::NotifyRecorder recorder(w);
+        ASSERT_TRUE(w.setProperty(c.property, c.value));
+        c.reference(ref.button);
+
+        EXPECT_EQ(recorder.names, c.signalNames);
+        if (c.readBack.isValid()) {
+            EXPECT_EQ(w.property(c.property), c.readBack);
+        }
+        EXPECT_EQ(w.faceImage(), ref.host.lastFace);
+        EXPECT_EQ(w.faceImage() != faceBefore, c.faceChanges);
+        EXPECT_EQ(w.mask(), ref.region());
+    }
+}
+
+TEST_F(WidgetPropertyTest, EveryOwnPropertyIsWritableAndNotifies) {
+    const QMetaObject* meta = widget.metaObject();
+    ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), 13);
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        SCOPED_TRACE(property.name());
+        EXPECT_TRUE(property.isWritable());
+        EXPECT_TRUE(property.hasNotifySignal());
+        EXPECT_EQ(QByteArray(property.notifySignal().name()),
+                  QByteArray(property.name()) + "Changed");
+    }
+}
+
+TEST_F(WidgetPropertyTest, ASchemeReadsBackItsColours) {
+    widget.setProperty("colorScheme", 1);
+    EXPECT_EQ(widget.colorButtonUp(), QColor(32, 103, 208));
+    EXPECT_EQ(widget.colorButtonHover(), QColor(80, 153, 233));
+    EXPECT_EQ(widget.colorButtonDown(), QColor(16, 103, 160));
+    EXPECT_EQ(widget.colorBright(), QColor(176, 237, 255));
+}
+
+TEST_F(WidgetPropertyTest, ThePictureReadsBackAsGiven) {
+    const QPixmap picture = SamplePicture();
+    widget.setPicture(picture);
+    EXPECT_EQ(widget.picture().toImage(), picture.toImage());
+    widget.setPicture(QPixmap());
+    EXPECT_TRUE(widget.picture().isNull());
+}
+
+TEST_F(WidgetPropertyTest, TheScreenShowsTheFaceInsideTheShape) {
+    widget.setColorScheme(4);
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = widget.faceImage().convertToFormat(QImage::Format_RGB32);
+    const QRegion shape = widget.mask();
+    ASSERT_FALSE(shape.isEmpty());
+    int compared = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (!shape.contains(QPoint(x, y))) continue;
+            ASSERT_EQ(shown.pixel(x, y), face.pixel(x, y)) << x << "," << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 89 * 33 / 2);
+}
+
+TEST_F(WidgetPropertyTest, TextSetThroughTheBaseClassReachesTheFace) {
+    testing::NotifyRecorder recorder(widget);
+    static_cast<QAbstractButton&>(widget).setText(QStringLiteral("Base"));
+    widget.repaint();
+    testing::ReferenceButton ref(widget);
+    ref.button.SetStyle(2);
+    ref.button.SetCaption(QStringLiteral("Base"));
+    EXPECT_EQ(widget.property("text").toString(), QStringLiteral("Base"));
+    EXPECT_EQ(recorder.names, QStringList{"textChanged"});
+    EXPECT_EQ(widget.faceImage(), ref.host.lastFace);
+}
+
+TEST_F(WidgetPropertyTest, TheHandPointerFollowsTheValueWhenPolished) {
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+    widget.setDisplayHand(true);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+
+    CandyButtonWidget fresh;
+    fresh.setDisplayHand(true);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    EXPECT_EQ(fresh.cursor().shape(), Qt::PointingHandCursor);
+}
+
+}  // namespace
+}  // namespace tovrin
