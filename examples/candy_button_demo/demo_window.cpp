@@ -39,4 +39,7 @@ void DemoWindow::connectButton(tovrin::CandyButtonWidget* button) {
             });
 }
 
-void DemoWindow::report(const QString& event) { ui_->eventLabel->setText(event); }
+void DemoWindow::report(const QString& event) {
+    ui_->eventLabel->setText(event);
+    emit eventReported(event);
+}

@@ -21,6 +21,10 @@ class DemoWindow : public QWidget {
     QList<tovrin::CandyButtonWidget*> candyButtons() const;
     QString lastEvent() const;
 
+  signals:
+    // What the line under the buttons now says.
+    void eventReported(const QString& event);
+
   private:
     void connectButton(tovrin::CandyButtonWidget* button);
     void report(const QString& event);

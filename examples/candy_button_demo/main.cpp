@@ -4,6 +4,8 @@
 //   candy_button_demo --selftest FILE   clicks every button as a mouse would, saves the
 //                                       window as a PNG and exits: 0 when every click was
 //                                       reported
+//   candy_button_demo --print-events    also prints each button's place in the window and
+//                                       every reported event on standard output
 #include <tovrin/candy_button_widget.h>
 
 #include <QApplication>
@@ -48,6 +50,17 @@ int runSelfTest(DemoWindow& window, const QString& screenshotFile) {
     return allReported ? 0 : 1;
 }
 
+// "button NAME: x y width height" in window coordinates, then each event as it is reported.
+void printEvents(DemoWindow& window) {
+    for (tovrin::CandyButtonWidget* button : window.candyButtons()) {
+        const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+        QTextStream(stdout) << "button " << button->text() << ": " << place.x() << ' ' << place.y()
+                            << ' ' << place.width() << ' ' << place.height() << Qt::endl;
+    }
+    QObject::connect(&window, &DemoWindow::eventReported, &window,
+                     [](const QString& event) { QTextStream(stdout) << event << Qt::endl; });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,10 +72,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Clicks every candy button, saves the window to <file> and exits."),
         QStringLiteral("file"));
     parser.addOption(selfTest);
+    const QCommandLineOption print(
+        QStringLiteral("print-events"),
+        QStringLiteral("Prints where each button is and every event on standard output."));
+    parser.addOption(print);
     parser.process(app);
 
     DemoWindow window;
     window.show();
+    if (parser.isSet(print)) {
+        QApplication::processEvents();
+        printEvents(window);
+    }
     if (parser.isSet(selfTest)) {
         return runSelfTest(window, parser.value(selfTest));
     }

@@ -2,12 +2,14 @@
 # examples/candy_button_demo as a user outside this repository builds it: the candy button's
 # install components laid out in a fresh prefix, the example configured against that prefix
 # alone, built, and run with its self-test, which clicks every button and saves the window.
-# Usage: candy_button_demo_test.sh BUILD_DIR SOURCE_DIR
+# The prefix and the built example stay in WORK_DIR for the desktop test of the example.
+# Usage: candy_button_demo_test.sh BUILD_DIR SOURCE_DIR WORK_DIR
 set -euo pipefail
-build=$(cd "${1:?usage: candy_button_demo_test.sh BUILD_DIR SOURCE_DIR}" && pwd)
+build=$(cd "${1:?usage: candy_button_demo_test.sh BUILD_DIR SOURCE_DIR WORK_DIR}" && pwd)
 source=$(cd "${2:?}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work=${3:?}
+rm -rf "$work"
+mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 
