@@ -255,13 +255,15 @@ TEST_F(WidgetInteractionTest, ALayoutFollowsThePicture) {
     auto* inLayout = new CandyButtonWidget;
     inLayout->setText(QStringLiteral("Layout"));
     layout->addWidget(inLayout);
+    form.resize(300, 200);  // room enough: only the button's geometry changes
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const int before = inLayout->height();
     QPixmap picture(30, 60);
     picture.fill(Qt::blue);
     inLayout->setPicture(picture);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout->activate();  // does the pending work now; a layout not told of the change has none  //
+                         // does the pending work now; a layout not told of the change has none
     EXPECT_EQ(inLayout->height(), inLayout->sizeHint().height());
     EXPECT_GT(inLayout->height(), before);
 }
