@@ -1,0 +1,45 @@
+#include "demo_window.h"
+
+#include <tovrin/candy_button_widget.h>
+
+#include "ui_demo_window.h"
+
+DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::DemoWindow>()) {
+    ui_->setupUi(this);
+    for (tovrin::CandyButtonWidget* button : candyButtons()) {
+        connectButton(button);
+    }
+    // The checked look is a property of its own, apart from QAbstractButton's checked state:
+    // this button turns it on and off at each click.
+    connect(ui_->stickyButton, &QAbstractButton::clicked, this,
+            [this] { ui_->stickyButton->setCheckedLook(!ui_->stickyButton->checkedLook()); });
+}
+
+DemoWindow::~DemoWindow() = default;
+
+QList<tovrin::CandyButtonWidget*> DemoWindow::candyButtons() const {
+    return findChildren<tovrin::CandyButtonWidget*>();
+}
+
+QString DemoWindow::lastEvent() const { return ui_->eventLabel->text(); }
+
+void DemoWindow::connectButton(tovrin::CandyButtonWidget* button) {
+    const QString name = button->text();
+    connect(button, &QAbstractButton::clicked, this, [this, name] {
+        ++clicks_;
+        report(tr("%1: clicked (%2 clicks so far)").arg(name).arg(clicks_));
+    });
+    connect(button, &tovrin::CandyButtonWidget::mouseEnter, this,
+            [this, name] { report(tr("%1: pointer entered").arg(name)); });
+    connect(button, &tovrin::CandyButtonWidget::mouseLeave, this,
+            [this, name] { report(tr("%1: pointer left").arg(name)); });
+    connect(button, &tovrin::CandyButtonWidget::keyDown, this,
+            [this, name](int key, Qt::KeyboardModifiers) {
+                report(tr("%1: key %2 down").arg(name, QKeySequence(key).toString()));
+            });
+}
+
+void DemoWindow::report(const QString& event) {
+    ui_->eventLabel->setText(event);
+    emit eventReported(event);
+}
