@@ -86,12 +86,6 @@ void Control::setFaceImage(const QImage& image) {
 
 const QImage& Control::faceImage() const { return d_->face; }
 
-void Control::setAccessibilityName(const QString& name) { setAccessibleName(name); }
-
-void Control::setAccessibilityDescription(const QString& description) {
-    setAccessibleDescription(description);
-}
-
 LRESULT Control::defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return d_->bridge.notify(*this, message, wParam, lParam);
 }

@@ -60,10 +60,6 @@ class Control : public QWidget, public ControlNotifications {
     void setFaceImage(const QImage& image);
     const QImage& faceImage() const;
 
-    // Texts handed to assistive technology.
-    void setAccessibilityName(const QString& name);
-    void setAccessibilityDescription(const QString& description);
-
     // The control's own end of its procedure chain: turns messages into notifications.
     // Anything installed with SetWindowProc ends up here when it calls the previous procedure.
     virtual LRESULT defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtGlobal>
 
 #include "candy_button_widget_p.h"
 #include "candybutton/canvas.h"
@@ -9,6 +10,7 @@
 #include "candybutton/color_helpers.h"
 #include "caption_block.h"
 #include "forms/event_edge.h"
+#include "forms/picture_scaling.h"
 #include "widget_values.h"
 
 namespace tovrin {
@@ -144,6 +146,12 @@ bool CandyButtonWidget::event(QEvent* event) {
             case QEvent::Resize:
                 d_->takeTextAndFont();
                 break;
+            case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            case QEvent::DevicePixelRatioChange:
+#endif
+                d_->repaintAtCurrentDensity();
+                break;
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 emit keyDown(key->key(), key->modifiers());
@@ -173,6 +181,7 @@ void CandyButtonWidget::paintEvent(QPaintEvent*) {
     const QImage& face = d_->face();
     if (face.isNull()) return;
     QPainter painter(this);
+    forms::SmoothWhenScaled(painter, face);
     painter.drawImage(QPoint(0, 0), face);
 }
 

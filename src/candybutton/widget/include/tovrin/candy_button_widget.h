@@ -45,7 +45,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
 
   public:
     // The seven faces, by their numbers 0 to 6.
-    enum class ButtonStyle {
+    enum ButtonStyle {
         Raised = 0,  // a raised push button with a focus and hover frame
         Flat = 1,    // flat: a face only under the pointer, pressed or checked
         Candy2 = 2,  // the glossy candy faces, 2 to 5
