@@ -11,25 +11,12 @@
 #include <QTest>
 #include <optional>
 
+#include "desktop_tools.h"
+
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The id of the top-level window titled exactly `title`, as the window manager lists it.
-std::optional<QString> WindowTitled(const QString& title) {
-    // "0x00200006  0 host title with spaces"
-    static const QRegularExpression kLine(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+ (.*)$"));
-    for (const QString& line : RunTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = kLine.match(line);
-        if (match.hasMatch() && match.captured(2) == title) return match.captured(1);
-    }
-    return std::nullopt;
-}
+using desktop_tools::RunTool;
+using desktop_tools::WindowTitled;
 
 TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
     QTemporaryDir config;

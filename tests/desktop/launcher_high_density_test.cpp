@@ -19,6 +19,8 @@
 #include <cmath>
 #include <optional>
 
+#include "desktop_tools.h"
+
 namespace {
 
 // Before the application object exists.
@@ -26,25 +28,8 @@ const bool kUnscaledTestProgram = qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
 constexpr double kRatio = 1.5;
 
-QString RunTool(const QString& program, const QStringList& arguments,
-                const QByteArray& input = QByteArray()) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForStarted();
-    if (!input.isEmpty()) process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-std::optional<QString> WindowTitled(const QString& title) {
-    static const QRegularExpression kLine(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+ (.*)$"));
-    for (const QString& line : RunTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = kLine.match(line);
-        if (match.hasMatch() && match.captured(2) == title) return match.captured(1);
-    }
-    return std::nullopt;
-}
+using desktop_tools::RunTool;
+using desktop_tools::WindowTitled;
 
 // The client window's place and size on the screen, in the X server's pixels.
 QRect ClientGeometry(const QString& window) {
