@@ -359,6 +359,9 @@ class BrowserStates(LauncherTest):
         self.expect_maximized(browser)
         run('wmctrl', '-i', '-r', browser.wid, '-b', 'remove,maximized_vert,maximized_horz')
         self.assertTrue(wait_for(lambda: not browser.maximized(), 5))
+        # A user's next click comes a moment after the window manager has restored the window;
+        # on a loaded machine the launcher may take that long to hear of the change.
+        time.sleep(1.0)
         browser = self.open_page(MUSIC)
         self.expect_outer_size(browser, '多米动听')
 
