@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "candybutton/candy_button.h"
 #include "candybutton/canvas.h"
@@ -137,6 +138,31 @@ void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
     }
 }
 
+// First paints cycling over buttons of 64 widths, more shapes than the painter keeps, so that
+// no face is of a shape it has kept.
+constexpr int kCycledWidths = 64;
+
+struct CycledScenes {
+    explicit CycledScenes(const Face& face) {
+        for (int i = 0; i < kCycledWidths; ++i) {
+            Face wider = face;
+            wider.width += i;
+            scenes.push_back(std::make_unique<CandyScene>(wider));
+        }
+    }
+    void FirstPaintOfNext() {
+        next = (next + 1) % kCycledWidths;
+        scenes[static_cast<std::size_t>(next)]->FirstPaint();
+    }
+    std::vector<std::unique_ptr<CandyScene>> scenes;
+    int next = 0;
+};
+
+void CandyFirstPaintNeverRepeated(benchmark::State& state, const Face& face) {
+    CycledScenes cycled(face);
+    for (auto _ : state) cycled.FirstPaintOfNext();
+}
+
 void QtPushButton(benchmark::State& state, const Face& face) {
     QtScene scene(face, 1);
     for (auto _ : state) scene.Paint();
@@ -201,6 +227,12 @@ void PrintPairedFirstPaints() {
             [&] { qtAtOne.Paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (every face of a new shape)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
+        // Widths from the face's on, 64 of them in turn: no shape painted is one still kept.
+        CycledScenes cycled(*face);
+        const bench::PairedTimes neverRepeated =
+            bench::MeasurePaired([&] { cycled.FirstPaintOfNext(); }, [&] { qtAtOne.Paint(); });
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (64 widths in turn, none kept)\n", face->name,
+                    neverRepeated.firstNs, neverRepeated.secondNs, neverRepeated.ratio);
     }
 }
 
@@ -248,6 +280,11 @@ void PrintRatios(const std::map<std::string, double>& times) {
         if (newShape > 0) {
             std::printf("%-20s first paint of a new shape/qpushbutton = %.2f\n", face->name,
                         newShape / qt);
+        }
+        const double neverRepeated = find("CandyFirstPaintNeverRepeated");
+        if (neverRepeated > 0) {
+            std::printf("%-20s first paint of 64 widths in turn/qpushbutton = %.2f\n", face->name,
+                        neverRepeated / qt);
         }
     }
 }
@@ -333,12 +370,14 @@ BENCHMARK_CAPTURE(ScaleToDeviceAt2, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaintNewShape, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaintNeverRepeated, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(QtPushButton, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CaptionAndPublish, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CanvasFloor, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyRedraw, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyFirstPaint, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyFirstPaintNewShape, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyFirstPaintNeverRepeated, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(QtPushButton, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CaptionAndPublish, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CanvasFloor, about_49x73_style3, kAbout);
