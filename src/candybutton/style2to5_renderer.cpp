@@ -29,8 +29,8 @@ struct RowPlan {
 };
 
 // The rows of a face shape, worked out from its three rounded rectangles. Each state and
-// colour of a button paints the same shape, so it is kept for as long as the faces painted
-// keep to it.
+// colour of a button paints the same shape, and a window's buttons come in a few sizes, so
+// the shapes of the last few faces are kept.
 struct GlossShape {
     // right, bottom, radius and the gloss zone's rectangle and radius
     using Key = std::array<std::int32_t, 8>;
