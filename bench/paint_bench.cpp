@@ -124,8 +124,8 @@ void CandyFirstPaint(benchmark::State& state, const Face& face) {
     for (auto _ : state) scene.FirstPaint();
 }
 
-// First paints of two buttons a column apart in turn, so that each is of a shape new to the
-// painter.
+// First paints of two buttons a column apart in turn, so that each is of another shape than
+// the face before; the painter keeps both shapes.
 void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
     Face wider = face;
     ++wider.width;
@@ -202,8 +202,8 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
 // First paints against the Qt button measured side by side (see paired_ratio.h), which holds
 // up on a busy machine where the figures above, taken one after another, wander. A first
 // paint of a shape painted before (another state or colour of the same button, or another
-// button of the same size) and one of a shape new each time are shown apart. The figures at
-// device pixel ratio 2 are the benchmarks above (...At2).
+// button of the same size), of two shapes in turn, and of a shape new each time are shown
+// apart. The figures at device pixel ratio 2 are the benchmarks above (...At2).
 void PrintPairedFirstPaints() {
     std::printf("\nside by side, median of rounds   candy ns   qt ns   first paint/qpushbutton\n");
     for (const Face* face : {&kMail, &kAbout}) {
@@ -214,7 +214,7 @@ void PrintPairedFirstPaints() {
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f\n", face->name, atOne.firstNs, atOne.secondNs,
                     atOne.ratio);
         // Two buttons a column apart painted in turn: no face is of the shape painted just
-        // before, so nothing worked out for the last shape is of use.
+        // before, but both shapes are kept.
         Face wider = *face;
         ++wider.width;
         CandyScene widerScene(wider);
@@ -225,7 +225,7 @@ void PrintPairedFirstPaints() {
                 (toggle ? widerScene : candyScene).FirstPaint();
             },
             [&] { qtAtOne.Paint(); });
-        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (every face of a new shape)\n", face->name,
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (two shapes in turn)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
         // Widths from the face's on, 64 of them in turn: no shape painted is one still kept.
         CycledScenes cycled(*face);
@@ -278,7 +278,7 @@ void PrintRatios(const std::map<std::string, double>& times) {
             std::printf("%-20s first paint/qpushbutton = %.2f\n", face->name, first / qt);
         const double newShape = find("CandyFirstPaintNewShape");
         if (newShape > 0) {
-            std::printf("%-20s first paint of a new shape/qpushbutton = %.2f\n", face->name,
+            std::printf("%-20s first paint of two shapes in turn/qpushbutton = %.2f\n", face->name,
                         newShape / qt);
         }
         const double neverRepeated = find("CandyFirstPaintNeverRepeated");
