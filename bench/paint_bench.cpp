@@ -138,15 +138,16 @@ void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
     }
 }
 
-// First paints cycling over buttons of 64 widths, more shapes than the painter keeps, so that
-// no face is of a shape it has kept.
+// First paints cycling over buttons of 64 widths around the face's, more shapes than the
+// painter keeps, so that no face is of a shape it has kept. The widths average the face's, so
+// the pixels painted stay those of the Qt button's size.
 constexpr int kCycledWidths = 64;
 
 struct CycledScenes {
     explicit CycledScenes(const Face& face) {
         for (int i = 0; i < kCycledWidths; ++i) {
             Face wider = face;
-            wider.width += i;
+            wider.width += i - kCycledWidths / 2;
             scenes.push_back(std::make_unique<CandyScene>(wider));
         }
     }
@@ -227,7 +228,7 @@ void PrintPairedFirstPaints() {
             [&] { qtAtOne.Paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (two shapes in turn)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
-        // Widths from the face's on, 64 of them in turn: no shape painted is one still kept.
+        // 64 widths around the face's in turn: no shape painted is one still kept.
         CycledScenes cycled(*face);
         const bench::PairedTimes neverRepeated =
             bench::MeasurePaired([&] { cycled.FirstPaintOfNext(); }, [&] { qtAtOne.Paint(); });
