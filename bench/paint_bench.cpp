@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "candybutton/candy_button.h"
 #include "candybutton/canvas.h"
@@ -123,8 +124,8 @@ void CandyFirstPaint(benchmark::State& state, const Face& face) {
     for (auto _ : state) scene.FirstPaint();
 }
 
-// First paints of two buttons a column apart in turn, so that each is of a shape new to the
-// painter.
+// First paints of two buttons a column apart in turn, so that each is of another shape than
+// the face before; the painter keeps both shapes.
 void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
     Face wider = face;
     ++wider.width;
@@ -135,6 +136,32 @@ void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
         toggle = !toggle;
         (toggle ? widerScene : scene).FirstPaint();
     }
+}
+
+// First paints cycling over buttons of 64 widths around the face's, more shapes than the
+// painter keeps, so that no face is of a shape it has kept. The widths average the face's, so
+// the pixels painted stay those of the Qt button's size.
+constexpr int kCycledWidths = 64;
+
+struct CycledScenes {
+    explicit CycledScenes(const Face& face) {
+        for (int i = 0; i < kCycledWidths; ++i) {
+            Face wider = face;
+            wider.width += i - kCycledWidths / 2;
+            scenes.push_back(std::make_unique<CandyScene>(wider));
+        }
+    }
+    void FirstPaintOfNext() {
+        next = (next + 1) % kCycledWidths;
+        scenes[static_cast<std::size_t>(next)]->FirstPaint();
+    }
+    std::vector<std::unique_ptr<CandyScene>> scenes;
+    int next = 0;
+};
+
+void CandyFirstPaintNeverRepeated(benchmark::State& state, const Face& face) {
+    CycledScenes cycled(face);
+    for (auto _ : state) cycled.FirstPaintOfNext();
 }
 
 void QtPushButton(benchmark::State& state, const Face& face) {
@@ -176,8 +203,8 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
 // First paints against the Qt button measured side by side (see paired_ratio.h), which holds
 // up on a busy machine where the figures above, taken one after another, wander. A first
 // paint of a shape painted before (another state or colour of the same button, or another
-// button of the same size) and one of a shape new each time are shown apart. The figures at
-// device pixel ratio 2 are the benchmarks above (...At2).
+// button of the same size), of two shapes in turn, and of a shape new each time are shown
+// apart. The figures at device pixel ratio 2 are the benchmarks above (...At2).
 void PrintPairedFirstPaints() {
     std::printf("\nside by side, median of rounds   candy ns   qt ns   first paint/qpushbutton\n");
     for (const Face* face : {&kMail, &kAbout}) {
@@ -188,7 +215,7 @@ void PrintPairedFirstPaints() {
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f\n", face->name, atOne.firstNs, atOne.secondNs,
                     atOne.ratio);
         // Two buttons a column apart painted in turn: no face is of the shape painted just
-        // before, so nothing worked out for the last shape is of use.
+        // before, but both shapes are kept.
         Face wider = *face;
         ++wider.width;
         CandyScene widerScene(wider);
@@ -199,8 +226,14 @@ void PrintPairedFirstPaints() {
                 (toggle ? widerScene : candyScene).FirstPaint();
             },
             [&] { qtAtOne.Paint(); });
-        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (every face of a new shape)\n", face->name,
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (two shapes in turn)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
+        // 64 widths around the face's in turn: no shape painted is one still kept.
+        CycledScenes cycled(*face);
+        const bench::PairedTimes neverRepeated =
+            bench::MeasurePaired([&] { cycled.FirstPaintOfNext(); }, [&] { qtAtOne.Paint(); });
+        std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (64 widths in turn, none kept)\n", face->name,
+                    neverRepeated.firstNs, neverRepeated.secondNs, neverRepeated.ratio);
     }
 }
 
@@ -246,8 +279,13 @@ void PrintRatios(const std::map<std::string, double>& times) {
             std::printf("%-20s first paint/qpushbutton = %.2f\n", face->name, first / qt);
         const double newShape = find("CandyFirstPaintNewShape");
         if (newShape > 0) {
-            std::printf("%-20s first paint of a new shape/qpushbutton = %.2f\n", face->name,
+            std::printf("%-20s first paint of two shapes in turn/qpushbutton = %.2f\n", face->name,
                         newShape / qt);
+        }
+        const double neverRepeated = find("CandyFirstPaintNeverRepeated");
+        if (neverRepeated > 0) {
+            std::printf("%-20s first paint of 64 widths in turn/qpushbutton = %.2f\n", face->name,
+                        neverRepeated / qt);
         }
     }
 }
@@ -333,12 +371,14 @@ BENCHMARK_CAPTURE(ScaleToDeviceAt2, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyRedraw, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaint, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyFirstPaintNewShape, mail_89x33_style2, kMail);
+BENCHMARK_CAPTURE(CandyFirstPaintNeverRepeated, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(QtPushButton, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CaptionAndPublish, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CanvasFloor, mail_89x33_style2, kMail);
 BENCHMARK_CAPTURE(CandyRedraw, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyFirstPaint, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CandyFirstPaintNewShape, about_49x73_style3, kAbout);
+BENCHMARK_CAPTURE(CandyFirstPaintNeverRepeated, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(QtPushButton, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CaptionAndPublish, about_49x73_style3, kAbout);
 BENCHMARK_CAPTURE(CanvasFloor, about_49x73_style3, kAbout);

@@ -29,8 +29,8 @@ struct RowPlan {
 };
 
 // The rows of a face shape, worked out from its three rounded rectangles. Each state and
-// colour of a button paints the same shape, so it is kept for as long as the faces painted
-// keep to it.
+// colour of a button paints the same shape, and a window's buttons come in a few sizes, so
+// the shapes of the last few faces are kept.
 struct GlossShape {
     // right, bottom, radius and the gloss zone's rectangle and radius
     using Key = std::array<std::int32_t, 8>;
@@ -104,12 +104,10 @@ void GlossShape::Make(const Key& shapeKey) {
     }
 }
 
-// The working room of PaintGlossFace, one per thread and kept from face to face, so a face
-// painted at a size met before allocates nothing.
-struct GlossScratch {
+// What a face's shape decides: the rows' runs and the shadow and glow tables, each table
+// with the inputs it was made for.
+struct ShapeWork {
     GlossShape shape;
-    MirroredRow row;
-    std::vector<double> glowX;
     std::vector<std::int32_t> shadowByN;
     std::vector<std::uint32_t> shadowScaleByN;
     // The glow percentage of each row where the body colour depends on the row only, and the
@@ -120,7 +118,37 @@ struct GlossScratch {
     // The radius, last shadowed column and last row the shadow tables were made for.
     std::array<std::int32_t, 3> shadowTablesFor{};
     bool shadowTablesMade = false;
+    std::uint64_t lastUse = 0;  // when a face last took it, for the choice of one to give up
 };
+
+// How many shapes are kept at once: a window shows buttons of a few sizes, painted in turn.
+constexpr std::size_t kKeptShapes = 8;
+
+// The working room of PaintGlossFace, one per thread and kept from face to face, so a face
+// painted at a size met before allocates nothing.
+struct GlossScratch {
+    std::array<ShapeWork, kKeptShapes> shapes;
+    std::uint64_t uses = 0;
+    MirroredRow row;
+    std::vector<double> glowX;
+
+    ShapeWork& WorkFor(const GlossShape::Key& key);
+};
+
+// The kept shape of the key, made anew in place of the one unused longest when none is.
+ShapeWork& GlossScratch::WorkFor(const GlossShape::Key& key) {
+    ShapeWork* oldest = &shapes.front();
+    for (ShapeWork& work : shapes) {
+        if (work.shape.made && work.shape.key == key) {
+            work.lastUse = ++uses;
+            return work;
+        }
+        if (work.lastUse < oldest->lastUse) oldest = &work;
+    }
+    oldest->shape.Make(key);
+    oldest->lastUse = ++uses;
+    return *oldest;
+}
 
 // The shadow darkens a channel c (0..255) to c * pct / 100, truncated. With the scale
 // ceil(pct * 2^15 / 100) that is (c * scale) >> 15 exactly: the scale overshoots pct / 100 by
@@ -261,10 +289,8 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                                    gloss.glossWidth,
                                    gloss.glossHeight,
                                    gloss.glossRadius};
-    if (!scratch.shape.made || scratch.shape.key != shapeKey) {
-        scratch.shape.Make(shapeKey);
-    }
-    const GlossShape& shape = scratch.shape;
+    ShapeWork& work = scratch.WorkFor(shapeKey);
+    const GlossShape& shape = work.shape;
     const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
     // The x < r shadow touches only the first r columns.
     const std::int32_t lastShadowX = r > 0 ? std::min(Sub(r, 1), half) : -1;
@@ -278,30 +304,30 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         glowX[static_cast<std::size_t>(x)] = d * d;
     }
     const bool glowByRow = kX == 0.0f;
-    std::vector<std::int32_t>& glowPctByRow = scratch.glowPctByRow;
+    std::vector<std::int32_t>& glowPctByRow = work.glowPctByRow;
     if (glowByRow) {
         const std::array<std::int32_t, 3> glowTableFor{std::bit_cast<std::int32_t>(kY), originY,
                                                        bottom};
-        if (!scratch.glowTableMade || scratch.glowTableFor != glowTableFor) {
+        if (!work.glowTableMade || work.glowTableFor != glowTableFor) {
             glowPctByRow.resize(static_cast<std::size_t>(bottom) + 1);
             for (std::int32_t y = 0; y <= bottom; ++y) {
                 const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
                 glowPctByRow[static_cast<std::size_t>(y)] =
                     ClampValue(RoundHalfEven(dy * dy), 0, 100);
             }
-            scratch.glowTableFor = glowTableFor;
-            scratch.glowTableMade = true;
+            work.glowTableFor = glowTableFor;
+            work.glowTableMade = true;
         }
     }
 
     // The shadow tables, kept while the geometry stays.
-    std::vector<std::int32_t>& shadowByN = scratch.shadowByN;
-    std::vector<std::uint32_t>& shadowScaleByN = scratch.shadowScaleByN;
+    std::vector<std::int32_t>& shadowByN = work.shadowByN;
+    std::vector<std::uint32_t>& shadowScaleByN = work.shadowScaleByN;
     const std::array<std::int32_t, 3> shadowTablesFor{r, lastShadowX, bottom};
-    if (!scratch.shadowTablesMade || scratch.shadowTablesFor != shadowTablesFor) {
+    if (!work.shadowTablesMade || work.shadowTablesFor != shadowTablesFor) {
         MakeShadowTables(r, lastShadowX, bottom, shadowByN, shadowScaleByN);
-        scratch.shadowTablesFor = shadowTablesFor;
-        scratch.shadowTablesMade = true;
+        work.shadowTablesFor = shadowTablesFor;
+        work.shadowTablesMade = true;
     }
     const auto shadowedEnd = static_cast<std::int32_t>(shadowScaleByN.size());
     const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {

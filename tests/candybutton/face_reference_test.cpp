@@ -214,6 +214,26 @@ TEST(FaceReference, FacesOfOneSizeInTurnMatchPlainPainting) {
     }
 }
 
+TEST(FaceReference, FacesOfSeveralShapesInTurnMatchPlainPainting) {
+    // Shapes painted round and round, a face of each in turn: first a few, so that each face
+    // is of a shape painted a few faces before, then more than the painter keeps, so that
+    // shapes are given up and made again. Radii and styles vary with the size too.
+    for (const int shapeCount : {2, 3, 7, 12}) {
+        for (int round = 0; round < 3; ++round) {
+            for (int shape = 0; shape < shapeCount; ++shape) {
+                const ButtonStyle style = static_cast<ButtonStyle>(2 + shape % 4);
+                const FaceParams params = ColouredParams(style, 40 + shape, 20 + (shape % 3) * 7,
+                                                         kColourSets[(shape + round) % 4]);
+                const std::int32_t state = (shape + round) % 5;
+                ASSERT_EQ(FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                          "")
+                    << shapeCount << " shapes, round " << round << ": style " << style << " state "
+                    << state << " " << params.scaleWidth << "x" << params.scaleHeight;
+            }
+        }
+    }
+}
+
 TEST(FaceReference, CandyFacesOnASurfaceOfAnotherSizeMatchPlainPainting) {
     // A face wider or taller than its surface is cut off at the edges; on a larger surface
     // the pixels around it are left alone.
