@@ -125,7 +125,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The face as last painted by the button, in device-independent pixels.
+    // The face as last painted by the button. On a high-density screen it is in device pixels
+    // and carries the screen's device pixel ratio.
     QImage faceImage() const;
 
   signals:
