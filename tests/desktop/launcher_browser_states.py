@@ -6,6 +6,10 @@ and every page the browser window asks for reaches a loopback proxy that records
 can tell which page loaded and which did not. Sizes are read as the window manager sees them:
 the client window plus its _NET_FRAME_EXTENTS.
 
+With TOVRIN_DESKTOP_DPI set (say 144), the screen's resolution (Xft.dpi) is raised for the run:
+the launcher lays out in pixels at that many device pixels per 96, and sizes are expected scaled
+alike, to two device pixels.
+
 usage: launcher_browser_states.py PROGRAM [unittest options]
 """
 import http.server
@@ -35,6 +39,12 @@ MUSIC = ('多米动听', 'http://www.duomi.com/webapp/')
 TOOLS = ('QQ工具箱', 'http://tool.chinaz.com/tool.html')
 KANKAN = ('迅雷看看', 'http://www.kankan.com/channel360/channel360_index.html')
 SIZES = {'多米动听': (4710, 7995), 'QQ工具箱': (12495, 8715)}
+
+DPI = int(os.environ.get('TOVRIN_DESKTOP_DPI', '96'))
+RATIO = DPI / 96
+# At a fractional scale Qt hands the launcher the frame in whole pixels, each side rounded from
+# the window manager's device pixels, so the outer size may miss by up to two device pixels.
+SIZE_SLACK = 0 if DPI == 96 else 2
 
 
 def run(*args):
@@ -176,8 +186,8 @@ class Launcher:
         centres = {}
         for button in design['buttons']:
             caption = button['properties']['caption']
-            centres[caption] = ((button['left'] + button['width'] // 2) // 15,
-                                (button['top'] + button['height'] // 2) // 15)
+            centres[caption] = (int((button['left'] + button['width'] // 2) // 15 * RATIO),
+                                int((button['top'] + button['height'] // 2) // 15 * RATIO))
         return centres
 
     def click(self, caption):
@@ -245,12 +255,18 @@ class LauncherTest(unittest.TestCase):
 
     def expect_outer_size(self, browser, caption):
         width, height = SIZES[caption]
-        wanted = (width // 15, height // 15)
-        self.assertTrue(wait_for(lambda: browser.outer_size() == wanted, 5),
+        wanted = (round(width // 15 * RATIO), round(height // 15 * RATIO))
+
+        def near(size):
+            return size is not None and all(
+                abs(got - want) <= SIZE_SLACK for got, want in zip(size, wanted))
+
+        self.assertTrue(wait_for(lambda: near(browser.outer_size()), 5),
                         'outer size %s, wanted %s' % (browser.outer_size(), wanted))
         # It holds: nothing late (a frame, an animation) changes it afterwards.
         time.sleep(0.5)
-        self.assertEqual(browser.outer_size(), wanted)
+        self.assertTrue(near(browser.outer_size()),
+                        'outer size %s, wanted %s' % (browser.outer_size(), wanted))
 
     def expect_maximized(self, browser):
         self.assertTrue(wait_for(browser.maximized, 5), 'not maximized: ' + browser.states())
@@ -444,6 +460,18 @@ class Lifetime(unittest.TestCase):
             shutil.rmtree(home, ignore_errors=True)
 
 
+def run_at_screen_resolution():
+    """Runs the tests with Xft.dpi at DPI, and puts the screen's resources back afterwards."""
+    if DPI == 96:
+        return unittest.main(verbosity=2, exit=False).result.wasSuccessful()
+    saved = run('xrdb', '-query')
+    subprocess.run(['xrdb', '-merge'], input='Xft.dpi: %d\n' % DPI, text=True, check=True)
+    try:
+        return unittest.main(verbosity=2, exit=False).result.wasSuccessful()
+    finally:
+        subprocess.run(['xrdb', '-load'], input=saved or '\n', text=True, check=True)
+
+
 if __name__ == '__main__':
     PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    sys.exit(0 if run_at_screen_resolution() else 1)
