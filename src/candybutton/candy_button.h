@@ -108,6 +108,9 @@ class CandyButton : public subclass::SubclassOwner {
     void DrawIconWCaption(std::int32_t vState);
     // Corner radius and window region for the style, Canvas size, first paint.
     void Reshape();
+    // After a move to a screen of another density: the look painted last, again at the host's
+    // device pixel ratio. Nothing when the face already has that ratio.
+    void RepaintAtDeviceRatio();
     // The face shown by the button: the Canvas image published by the last paint.
     const QImage& FaceImage() const { return m_FaceImage; }
 
@@ -137,6 +140,7 @@ class CandyButton : public subclass::SubclassOwner {
     CandyButtonHost& m_Host;
     Canvas m_Canvas;
     QImage m_FaceImage;
+    ButtonState m_LastPaintState = StateNormal;  // the look of the last Redraw
 
     std::int32_t m_Style = 0;
     std::int32_t m_PictureAlignment = 0;

@@ -25,10 +25,20 @@ void CandyButton::Redraw(ButtonState& state) {
     params.parentBackColor = m_Host.ParentBackColor();
 
     // No step catches: a failing step leaves the previous face and an uncleared Canvas.
+    m_LastPaintState = state;
     m_Host.FaceRendering(state);
     DrawFace(m_Canvas, params, state);
     DrawIconWCaption(state);
     m_Canvas.ClearCanvas();
+}
+
+void CandyButton::RepaintAtDeviceRatio() {
+    if (m_FaceImage.isNull() || m_FaceImage.devicePixelRatio() == m_Host.DevicePixelRatio()) {
+        return;
+    }
+    // The same look again: hover, focus and pressed flags have not changed.
+    ButtonState state = m_LastPaintState;
+    Redraw(state);
 }
 
 void CandyButton::DrawIconWCaption(std::int32_t vState) {

@@ -64,20 +64,12 @@ bool CandyButtonWindow::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
 #endif
-            repaintAtCurrentDensity();
+            button_->RepaintAtDeviceRatio();
             break;
         default:
             break;
     }
     return result;
-}
-
-void CandyButtonWindow::repaintAtCurrentDensity() {
-    const QImage& face = faceImage();
-    if (face.isNull() || face.devicePixelRatio() == devicePixelRatioF()) return;
-    // The same look again: hover, focus and pressed flags have not changed.
-    ButtonState state = static_cast<ButtonState>(host_->lastPaintedState());
-    button_->Redraw(state);
 }
 
 void CandyButtonWindow::onMouseDown(short& button, short& shift, float& x, float& y) {

@@ -86,7 +86,6 @@ class CandyButtonWindow : public forms::Control {
     friend class CandyButtonWindowHost;
     // Tells assistive technology about a changed caption, tool tip or Checked.
     void notifyAccessibility(const QString& propertyName);
-    void repaintAtCurrentDensity();
 
     // The host outlives the button: declared first, destroyed last.
     std::unique_ptr<CandyButtonWindowHost> host_;

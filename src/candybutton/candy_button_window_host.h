@@ -37,9 +37,6 @@ class CandyButtonWindowHost : public CandyButtonHost {
     double ScaleHeight() const override;
     // The window's device pixel ratio.
     double DevicePixelRatio() const override;
-    // Remembers the look, to paint it again when the window's device pixel ratio changes.
-    void FaceRendering(std::int32_t state) override { lastState_ = state; }
-    std::int32_t lastPaintedState() const { return lastState_; }
 
     void Click() override;
     void DblClick() override;
@@ -52,7 +49,6 @@ class CandyButtonWindowHost : public CandyButtonHost {
   private:
     CandyButtonWindow& window_;
     const bool userMode_;
-    std::int32_t lastState_ = StateNormal;
 };
 
 // A font of the forms layer as the button stores fonts.

@@ -150,7 +150,7 @@ bool CandyButtonWidget::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
             case QEvent::DevicePixelRatioChange:
 #endif
-                d_->repaintAtCurrentDensity();
+                d_->button().RepaintAtDeviceRatio();
                 break;
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);

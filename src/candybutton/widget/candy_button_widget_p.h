@@ -29,8 +29,6 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     void takeTextAndFont();
     // The pointer the button's DisplayHand asks for, as when its properties are read.
     void applyPointer();
-    // After a move to a screen of another density: the same look again at the new ratio.
-    void repaintAtCurrentDensity();
 
     // --- CandyButtonHost --------------------------------------------------------------
     void PropertyChanged(const QString& name) override;
@@ -45,7 +43,6 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     double DevicePixelRatio() const override { return q.devicePixelRatioF(); }
-    void FaceRendering(std::int32_t state) override { lastPaintedState_ = state; }
     void Click() override;
     void MouseDown(short& Button, short& Shift, float& x, float& y) override;
     void MouseMove(short& Button, short& Shift, float& x, float& y) override;
@@ -80,7 +77,6 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     bool userMode_ = false;
     forms::WindowBridge bridge_;
     QImage face_;
-    std::int32_t lastPaintedState_ = candy::StateNormal;
     // Declared last: the button goes first, while its host and window still exist.
     std::unique_ptr<candy::CandyButton> button_;
 };

@@ -82,12 +82,6 @@ void CandyButtonWidgetPrivate::SetMousePointer(int pointer) {
     q.setCursor(pointer == candy::kPointerCustom ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void CandyButtonWidgetPrivate::repaintAtCurrentDensity() {
-    if (face_.isNull() || face_.devicePixelRatio() == q.devicePixelRatioF()) return;
-    auto state = static_cast<candy::ButtonState>(lastPaintedState_);
-    button_->Redraw(state);
-}
-
 void CandyButtonWidgetPrivate::FacePublished(const QImage& face) {
     face_ = face;
     q.update();
