@@ -13,6 +13,7 @@
 #include "forms/picture_scaling.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
+#include "forms/window_bridge.h"
 #include "forms/window_registry.h"
 #include "forms/window_widgets.h"
 
@@ -316,23 +317,7 @@ bool Form::translateEvent(QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 d_->lastPress = mouse->globalPosition().toPoint();
             }
-            if (event->type() == QEvent::MouseButtonPress &&
-                (mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
-                return true;  // reported by the double-click event that follows
-            }
-            UINT message = WM_MOUSEMOVE;
-            if (event->type() == QEvent::MouseButtonPress) {
-                message = ButtonDownMessage(mouse->button());
-            } else if (event->type() == QEvent::MouseButtonRelease) {
-                message = ButtonUpMessage(mouse->button());
-            } else if (event->type() == QEvent::MouseButtonDblClick) {
-                message = ButtonDoubleClickMessage(mouse->button());
-            }
-            if (message != 0) {
-                const QPoint at = mouse->position().toPoint();
-                SendMessage(hwnd, message, MouseKeyState(mouse->buttons(), mouse->modifiers()),
-                            MakeMouseLParam(at.x(), at.y()));
-            }
+            SendMouseMessage(hwnd, *mouse);
             return true;
         }
         default:

@@ -27,6 +27,18 @@ UINT MouseMessageOf(const QMouseEvent& mouse) {
 
 }  // namespace
 
+void SendMouseMessage(HWND window, const QMouseEvent& mouse) {
+    if (mouse.type() == QEvent::MouseButtonPress &&
+        (mouse.flags() & Qt::MouseEventCreatedDoubleClick)) {
+        return;
+    }
+    const UINT message = MouseMessageOf(mouse);
+    if (message == 0) return;
+    const QPoint at = mouse.position().toPoint();
+    SendMessage(window, message, MouseKeyState(mouse.buttons(), mouse.modifiers()),
+                MakeMouseLParam(at.x(), at.y()));
+}
+
 WindowBridge::WindowBridge(QWidget& widget, WindowTarget& target)
     : widget_(widget), handle_(RegisterWindow(&target)) {
     AttachWidget(handle_, &widget_);
@@ -49,16 +61,7 @@ bool WindowBridge::translate(QEvent* event) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             mouse->accept();
-            // The press that completes a double-click is reported by the double-click event.
-            if (event->type() == QEvent::MouseButtonPress &&
-                (mouse->flags() & Qt::MouseEventCreatedDoubleClick)) {
-                return true;
-            }
-            const UINT message = MouseMessageOf(*mouse);
-            if (message == 0) return true;
-            const QPoint at = mouse->position().toPoint();
-            SendMessage(handle_, message, MouseKeyState(mouse->buttons(), mouse->modifiers()),
-                        MakeMouseLParam(at.x(), at.y()));
+            SendMouseMessage(handle_, *mouse);
             return true;
         }
         case QEvent::KeyPress:
