@@ -53,15 +53,15 @@ struct Scene {
     HWND window = forms::RegisterWindow(&target);
 
     ~Scene() {
-        service.sc_UnSubclassAll();
+        service.unsubclassAll();
         forms::UnregisterWindow(window);
     }
     void Intercept() {
-        service.sc_Subclass(window, 1);
-        service.sc_HookMsg(window, forms::WM_LBUTTONDOWN, subclass::DELIVER_BEFORE);
-        service.sc_HookMsg(window, forms::WM_LBUTTONUP, subclass::DELIVER_BEFORE);
-        service.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
-        service.sc_HookMsg(window, forms::WM_SETFOCUS, subclass::DELIVER_AFTER);
+        service.subclass(window, 1);
+        service.hookMessage(window, forms::WM_LBUTTONDOWN, subclass::DELIVER_BEFORE);
+        service.hookMessage(window, forms::WM_LBUTTONUP, subclass::DELIVER_BEFORE);
+        service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+        service.hookMessage(window, forms::WM_SETFOCUS, subclass::DELIVER_AFTER);
     }
 };
 
@@ -87,7 +87,7 @@ void BM_HookNoTable(benchmark::State& state) {
 void BM_HookAfterCallback(benchmark::State& state) {
     Scene scene;
     scene.Intercept();
-    scene.service.sc_HookMsg(scene.window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    scene.service.hookMessage(scene.window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
     Send(state, scene.window);
 }
 
@@ -106,7 +106,7 @@ struct ButtonScene {
         button.ReadProperties(bag);
         button.setBoundsTwips(0, 0, 1335, 495);
     }
-    ~ButtonScene() { service.sc_UnSubclassAll(); }
+    ~ButtonScene() { service.unsubclassAll(); }
 };
 
 void SendMoves(benchmark::State& state, HWND window) {
@@ -126,8 +126,8 @@ void BM_ButtonDirect(benchmark::State& state) {
 void BM_ButtonHookNoTable(benchmark::State& state) {
     ButtonScene scene;
     const HWND window = scene.button.handle();
-    scene.service.sc_Subclass(window, 1);
-    scene.service.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    scene.service.subclass(window, 1);
+    scene.service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
     SendMoves(state, window);
 }
 
@@ -157,8 +157,8 @@ void PrintPairedRatios() {
 
     ButtonScene plainButton, hookedButton;
     const HWND hookedWindow = hookedButton.button.handle();
-    hookedButton.service.sc_Subclass(hookedWindow, 1);
-    hookedButton.service.sc_HookMsg(hookedWindow, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    hookedButton.service.subclass(hookedWindow, 1);
+    hookedButton.service.hookMessage(hookedWindow, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
     int x = 10;
     const auto moveOver = [&](HWND window) {
         benchmark::DoNotOptimize(

@@ -103,7 +103,7 @@ struct Scene {
     std::array<Window*, kWindows> slots{};
     std::vector<std::unique_ptr<Owner>> owners;
     std::vector<Sending> sending;
-    std::size_t subclassed = 0;  // successful sc_Subclass calls
+    std::size_t subclassed = 0;  // successful subclass() calls
 
     Window* fresh() {
         all.push_back(std::make_unique<Window>(*this));
@@ -148,7 +148,7 @@ void Owner::OnSubclassMessage(bool before, bool& handled, LRESULT&, HWND window,
             }
             break;
         case Reaction::Release:
-            service.sc_UnSubclass(window);
+            service.unsubclass(window);
             break;
         case Reaction::SendAgain:
             for (Window* w : scene.slots) {
@@ -179,16 +179,16 @@ void Run(Input& input) {
         const std::int32_t when = 1 + (arg >> 6) % 3;  // before, after or both
         switch (op % 10) {
             case 0:
-                if (owner.service.sc_Subclass(window->handle, arg)) ++scene.subclassed;
+                if (owner.service.subclass(window->handle, arg)) ++scene.subclassed;
                 break;
             case 1:
-                owner.service.sc_UnSubclass(window->handle);
+                owner.service.unsubclass(window->handle);
                 break;
             case 2:
-                owner.service.sc_HookMsg(window->handle, message, when);
+                owner.service.hookMessage(window->handle, message, when);
                 break;
             case 3:
-                owner.service.sc_UnhookMsg(window->handle, message, when);
+                owner.service.unhookMessage(window->handle, message, when);
                 break;
             case 4:
                 scene.send(window,
@@ -202,15 +202,15 @@ void Run(Input& input) {
                 scene.destroy((arg >> 1) % kWindows);
                 break;
             case 7:
-                owner.service.sc_UnSubclassAll();
+                owner.service.unsubclassAll();
                 break;
             case 8:
-                owner.service.sc_UserValue(window->handle, arg);
-                Check(owner.service.sc_UserValue(window->handle) == arg ||
-                      owner.service.sc_UserValue(window->handle) == 0);
+                owner.service.setUserValue(window->handle, arg);
+                Check(owner.service.userValue(window->handle) == arg ||
+                      owner.service.userValue(window->handle) == 0);
                 break;
             case 9:
-                owner.service.sc_HookMsg(window->handle, static_cast<std::int32_t>(op) << 4, when);
+                owner.service.hookMessage(window->handle, static_cast<std::int32_t>(op) << 4, when);
                 break;
         }
     }
@@ -218,7 +218,7 @@ void Run(Input& input) {
     // Everyone stops; the hooks take themselves out as messages pass.
     for (auto& owner : scene.owners) {
         owner->reaction = Reaction::None;
-        owner->service.sc_UnSubclassAll();
+        owner->service.unsubclassAll();
     }
     // A released hook can only leave while it is the window's current procedure, so each
     // message takes out the topmost one: as many messages as hooks were ever stacked.

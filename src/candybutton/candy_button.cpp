@@ -6,7 +6,7 @@ namespace candy {
 
 CandyButton::CandyButton(CandyButtonHost& host) : m_Host(host), m_Subclass(this) {}
 
-CandyButton::~CandyButton() { m_Subclass.sc_UnSubclassAll(); }
+CandyButton::~CandyButton() { m_Subclass.unsubclassAll(); }
 
 void CandyButton::Paint(ButtonState state) { Redraw(state); }
 

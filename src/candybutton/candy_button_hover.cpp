@@ -18,9 +18,9 @@ void CandyButton::ProbeAndStartTracking() {
     }
     if (!m_TrackLeave) return;
 
-    if (m_Subclass.sc_Subclass(window, 0, 1, nullptr, true)) m_TrackedWindow = window;
-    m_Subclass.sc_HookMsg(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
-    m_Subclass.sc_HookMsg(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    if (m_Subclass.subclass(window, 0, 1, nullptr, true)) m_TrackedWindow = window;
+    m_Subclass.hookMessage(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    m_Subclass.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
 }
 
 void CandyButton::StartHoverTracking() {

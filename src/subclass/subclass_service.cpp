@@ -31,46 +31,47 @@ MessageTable& TableOf(WindowRecord& record, Table table) {
 
 struct SubclassService::Impl {
     SubclassOwner* self = nullptr;
-    // Absent until the first sc_Subclass gets past its checks; sc_UnSubclassAll discards it.
+    // Absent until the first subclass() gets past its checks; unsubclassAll() discards it.
     std::optional<WindowTable> windows;
     // Carried over from one window to the next: a window subclassed without the guard keeps
     // the mode query found for the previous one.
     ModeQuery templateModeQuery = nullptr;
 
-    void zShowError(const std::string& routine, const std::string& text) const {
+    void reportError(const std::string& routine, const std::string& text) const {
         ShowError(self ? self->className() : kDefaultType, routine, text);
     }
 
     // The owner whose message callback serves `ordinal`, or null.
-    static SubclassOwner* zFindCallback(SubclassOwner* owner, int ordinal) {
+    static SubclassOwner* findCallback(SubclassOwner* owner, int ordinal) {
         return owner && owner->hasCallback(ordinal) ? owner : nullptr;
     }
 
-    WindowTable::Lookup zMap_hWnd(HWND window) const {
+    WindowTable::Lookup lookUpWindow(HWND window) const {
         if (!windows) {
-            zShowError("zMap_hWnd", "Subclassing hasn't been started");
+            reportError("zMap_hWnd", "Subclassing hasn't been started");
             return {};
         }
         WindowTable::Lookup lookup = windows->find(window);
-        if (!lookup.found) zShowError("zMap_hWnd", "Window handle isn't subclassed");
+        if (!lookup.found) reportError("zMap_hWnd", "Window handle isn't subclassed");
         return lookup;
     }
 
-    void zAddMsg(WindowRecord& record, std::int32_t message, Table table) const {
+    void addToTable(WindowRecord& record, std::int32_t message, Table table) const {
         const AddOutcome outcome = AddMessage(TableOf(record, table), message);
         UpdateWantedBits(record);
         if (outcome == AddOutcome::Overflow) {
-            zShowError("zAddMsg",
-                       "Message table overflow. Either increase the value of Const MSG_ENTRIES "
-                       "or use ALL_MESSAGES instead of specific message values");
+            reportError("zAddMsg",
+                        "Message table overflow. Either increase the value of Const MSG_ENTRIES "
+                        "or use ALL_MESSAGES instead of specific message values");
         }
     }
 
-    void zDelMsg(WindowRecord& record, std::int32_t message, Table table) const {
+    void deleteFromTable(WindowRecord& record, std::int32_t message, Table table) const {
         const bool deleted = DeleteMessage(TableOf(record, table), message);
         UpdateWantedBits(record);
         if (!deleted) {
-            zShowError("zDelMsg", "Message &H" + MessageNumberHex(message) + " not found in table");
+            reportError("zDelMsg",
+                        "Message &H" + MessageNumberHex(message) + " not found in table");
         }
     }
 };
@@ -80,24 +81,24 @@ SubclassService::SubclassService(SubclassOwner* self) : impl_(new Impl) { impl_-
 SubclassService::~SubclassService() {
     // The records hold the owner without ownership: no message may reach it through this
     // service once the service is gone.
-    sc_UnSubclassAll();
+    unsubclassAll();
     delete impl_;
 }
 
-bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordinal,
-                                  SubclassOwner* owner, bool ideGuard) {
+bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal,
+                               SubclassOwner* owner, bool ideGuard) {
     if (!forms::IsWindow(window)) {
-        impl_->zShowError("sc_Subclass", "Invalid window handle");
+        impl_->reportError("sc_Subclass", "Invalid window handle");
         return false;
     }
     if (forms::GetWindowProcessId(window) != forms::CurrentProcessId()) {
-        impl_->zShowError("sc_Subclass", "Window handle belongs to another process");
+        impl_->reportError("sc_Subclass", "Window handle belongs to another process");
         return false;
     }
     if (!owner) owner = impl_->self;
-    SubclassOwner* const callback = Impl::zFindCallback(owner, ordinal);
+    SubclassOwner* const callback = Impl::findCallback(owner, ordinal);
     if (!callback) {
-        impl_->zShowError("sc_Subclass", "Callback method not found");
+        impl_->reportError("sc_Subclass", "Callback method not found");
         return false;
     }
     if (!impl_->windows) impl_->windows.emplace();
@@ -106,12 +107,12 @@ bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordi
     try {
         record = NewRecord();
     } catch (const std::bad_alloc&) {
-        impl_->zShowError("sc_Subclass",
-                          "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
+        impl_->reportError("sc_Subclass",
+                           "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
         return false;
     }
     if (!impl_->windows->add(window, record)) {
-        impl_->zShowError("sc_Subclass", "Window handle is already subclassed");
+        impl_->reportError("sc_Subclass", "Window handle is already subclassed");
         return false;
     }
     if (ideGuard) impl_->templateModeQuery = FindDevEnvironmentModeQuery();
@@ -126,8 +127,8 @@ bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordi
     const forms::WndProc previous = forms::SetWindowProc(window, HookFor(*record));
     if (!previous) {
         // The key stays in the window table; its record is released with the last reference.
-        impl_->zShowError("sc_Subclass", "SetWindowLong failed, error #" +
-                                             std::to_string(kErrorInvalidWindowHandle));
+        impl_->reportError("sc_Subclass", "SetWindowLong failed, error #" +
+                                              std::to_string(kErrorInvalidWindowHandle));
         return false;
     }
     record->previous = previous;
@@ -135,57 +136,57 @@ bool SubclassService::sc_Subclass(HWND window, std::intptr_t userValue, int ordi
     return true;
 }
 
-void SubclassService::sc_UnSubclass(HWND window) {
+void SubclassService::unsubclass(HWND window) {
     if (!impl_->windows) {
-        impl_->zShowError("sc_UnSubclass", "Window handle isn't subclassed");
+        impl_->reportError("sc_UnSubclass", "Window handle isn't subclassed");
         return;
     }
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
-    if (!lookup.found) return;  // reported by zMap_hWnd; there is no key to remove
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    if (!lookup.found) return;  // reported by lookUpWindow; there is no key to remove
     if (WindowRecord* record = lookup.record.get()) {
         record->releaseRequested = true;
-        impl_->zDelMsg(*record, ALL_MESSAGES, Table::Before);
-        impl_->zDelMsg(*record, ALL_MESSAGES, Table::After);
+        impl_->deleteFromTable(*record, ALL_MESSAGES, Table::Before);
+        impl_->deleteFromTable(*record, ALL_MESSAGES, Table::After);
     }
     impl_->windows->remove(window);
 }
 
-void SubclassService::sc_UnSubclassAll() {
+void SubclassService::unsubclassAll() {
     if (!impl_->windows) return;
     for (const auto& record : impl_->windows->liveRecordsNewestFirst()) {
-        sc_UnSubclass(record->window);
+        unsubclass(record->window);
     }
     impl_->windows.reset();
 }
 
-void SubclassService::sc_HookMsg(HWND window, std::int32_t message, std::int32_t when) {
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+void SubclassService::hookMessage(HWND window, std::int32_t message, std::int32_t when) {
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) impl_->zAddMsg(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) impl_->zAddMsg(*lookup.record, message, Table::After);
+    if (when & DELIVER_BEFORE) impl_->addToTable(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) impl_->addToTable(*lookup.record, message, Table::After);
 }
 
-void SubclassService::sc_UnhookMsg(HWND window, std::int32_t message, std::int32_t when) {
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+void SubclassService::unhookMessage(HWND window, std::int32_t message, std::int32_t when) {
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) impl_->zDelMsg(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) impl_->zDelMsg(*lookup.record, message, Table::After);
+    if (when & DELIVER_BEFORE) impl_->deleteFromTable(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) impl_->deleteFromTable(*lookup.record, message, Table::After);
 }
 
-LRESULT SubclassService::sc_CallPrevWndProc(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+LRESULT SubclassService::callPreviousProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
     if (!lookup.record) return 0;
     return forms::CallWindowProc(lookup.record->previous, window, message, wParam, lParam);
 }
 
-std::intptr_t SubclassService::sc_UserValue(HWND window) {
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+std::intptr_t SubclassService::userValue(HWND window) {
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
     return lookup.record ? lookup.record->userValue : 0;
 }
 
-void SubclassService::sc_UserValue(HWND window, std::intptr_t value) {
-    const WindowTable::Lookup lookup = impl_->zMap_hWnd(window);
+void SubclassService::setUserValue(HWND window, std::intptr_t value) {
+    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
     if (lookup.record) lookup.record->userValue = value;
 }
 

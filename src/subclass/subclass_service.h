@@ -21,7 +21,7 @@ inline constexpr std::int32_t DELIVER_AFTER = 2;
 
 // The owner of intercepted windows. Its message callback is handed to the service directly.
 class SubclassOwner {
-public:
+  public:
     virtual ~SubclassOwner() = default;
     // Class name used in error reports ("CandyButton").
     virtual std::string className() const = 0;
@@ -35,24 +35,24 @@ public:
 };
 
 class SubclassService {
-public:
-    // `self` is the owner used when sc_Subclass gets no owner; it may be null.
+  public:
+    // `self` is the owner used when subclass() gets no owner; it may be null.
     explicit SubclassService(SubclassOwner* self);
     ~SubclassService();
     SubclassService(const SubclassService&) = delete;
     SubclassService& operator=(const SubclassService&) = delete;
 
-    bool sc_Subclass(HWND window, std::intptr_t userValue = 0, int ordinal = 1,
-                     SubclassOwner* owner = nullptr, bool ideGuard = true);
-    void sc_UnSubclass(HWND window);
-    void sc_UnSubclassAll();
-    void sc_HookMsg(HWND window, std::int32_t message, std::int32_t when);
-    void sc_UnhookMsg(HWND window, std::int32_t message, std::int32_t when);
-    LRESULT sc_CallPrevWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    std::intptr_t sc_UserValue(HWND window);
-    void sc_UserValue(HWND window, std::intptr_t value);
+    bool subclass(HWND window, std::intptr_t userValue = 0, int ordinal = 1,
+                  SubclassOwner* owner = nullptr, bool ideGuard = true);
+    void unsubclass(HWND window);
+    void unsubclassAll();
+    void hookMessage(HWND window, std::int32_t message, std::int32_t when);
+    void unhookMessage(HWND window, std::int32_t message, std::int32_t when);
+    LRESULT callPreviousProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    std::intptr_t userValue(HWND window);
+    void setUserValue(HWND window, std::intptr_t value);
 
-private:
+  private:
     struct Impl;
     Impl* impl_;
 };

@@ -19,9 +19,9 @@ constexpr UINT kClick = forms::WM_LBUTTONDOWN;
 
 class DeliveryTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(service.sc_Subclass(window.handle(), 70)); }
+    void SetUp() override { ASSERT_TRUE(service.subclass(window.handle(), 70)); }
     void TearDown() override {
-        service.sc_UnSubclassAll();
+        service.unsubclassAll();
         EXPECT_TRUE(reports.boxes.empty())
             << reports.boxes.front().caption << ": " << reports.boxes.front().text;
     }
@@ -29,7 +29,7 @@ class DeliveryTest : public ::testing::Test {
         return forms::SendMessage(window.handle(), message, wParam, lParam);
     }
     void Hook(std::int32_t message, std::int32_t when) {
-        service.sc_HookMsg(window.handle(), message, when);
+        service.hookMessage(window.handle(), message, when);
     }
 
     ReportRecorder reports;
@@ -168,7 +168,7 @@ class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<Whe
 TEST_P(UnhookTest, UnhookedMessageIsNoLongerDeliveredFromThatTable) {
     Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.sc_UnhookMsg(window.handle(), kMove, GetParam().when);
+    service.unhookMessage(window.handle(), kMove, GetParam().when);
 
     Send(kMove);
     Send(kLeave);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
     Hook(kMove, DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.sc_UnhookMsg(window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+    service.unhookMessage(window.handle(), ALL_MESSAGES, DELIVER_AFTER);
 
     Send(kMove);
     Send(kLeave);
@@ -202,7 +202,7 @@ TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
 TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
     Hook(kMove, DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.sc_UnhookMsg(window.handle(), kMove, DELIVER_AFTER);
+    service.unhookMessage(window.handle(), kMove, DELIVER_AFTER);
 
     Send(forms::WM_NULL);
 
@@ -228,16 +228,16 @@ TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
 
     ASSERT_EQ(owner.deliveries.size(), 2u);
     EXPECT_EQ(owner.deliveries[1].userValue, 71);
-    EXPECT_EQ(service.sc_UserValue(window.handle()), 72);
+    EXPECT_EQ(service.userValue(window.handle()), 72);
 }
 
 TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
     Hook(kMove, DELIVER_AFTER);
-    service.sc_UserValue(window.handle(), -4);
+    service.setUserValue(window.handle(), -4);
     Send(kMove);
     ASSERT_EQ(owner.deliveries.size(), 1u);
     EXPECT_EQ(owner.deliveries[0].userValue, -4);
-    EXPECT_EQ(service.sc_UserValue(window.handle()), -4);
+    EXPECT_EQ(service.userValue(window.handle()), -4);
 }
 
 TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
@@ -246,7 +246,7 @@ TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
         return static_cast<LRESULT>(message + wParam * 10 + static_cast<WPARAM>(lParam) * 100);
     };
 
-    EXPECT_EQ(service.sc_CallPrevWndProc(window.handle(), 3, 2, 1), 123);
+    EXPECT_EQ(service.callPreviousProcedure(window.handle(), 3, 2, 1), 123);
     EXPECT_EQ(journal, (Journal{"win:3"}));
 }
 

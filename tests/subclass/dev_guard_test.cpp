@@ -27,13 +27,13 @@ class DevGuardTest : public ::testing::Test {
         window.reply = 21;
     }
     void TearDown() override {
-        service.sc_UnSubclassAll();
+        service.unsubclassAll();
         subclass::SetDevEnvironmentModeQuery(previousQuery);
         EXPECT_TRUE(reports.boxes.empty());
     }
     void Intercept(HWND w, bool guard) {
-        ASSERT_TRUE(service.sc_Subclass(w, 0, 1, nullptr, guard));
-        service.sc_HookMsg(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        ASSERT_TRUE(service.subclass(w, 0, 1, nullptr, guard));
+        service.hookMessage(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     }
     LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
 
@@ -83,9 +83,9 @@ TEST_F(DevGuardTest, StoppedEnvironmentRemovesTheHookAtOnce) {
     EXPECT_EQ(journal, (Journal{"win:201"}));
 
     // The window's key is left with a released record: the service passes it by quietly.
-    service.sc_HookMsg(window.handle(), 0x200, DELIVER_AFTER);
-    EXPECT_EQ(service.sc_UserValue(window.handle()), 0);
-    service.sc_UnSubclass(window.handle());
+    service.hookMessage(window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(service.userValue(window.handle()), 0);
+    service.unsubclass(window.handle());
 }
 
 TEST_F(DevGuardTest, StopSeenInsideANestedMessageWaitsForTheOuterOne) {

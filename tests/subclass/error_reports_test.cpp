@@ -33,87 +33,87 @@ struct MisuseCase {
     std::string text;
 };
 
-void SubclassWindow(Scene& s) { ASSERT_TRUE(s.service.sc_Subclass(s.window.handle())); }
+void SubclassWindow(Scene& s) { ASSERT_TRUE(s.service.subclass(s.window.handle())); }
 
 const std::string kOverflow =
     "Message table overflow. Either increase the value of Const MSG_ENTRIES or use "
     "ALL_MESSAGES instead of specific message values";
 
 const MisuseCase kMisuseCases[] = {
-    {"SubclassNonWindow", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0x7777777)); },
+    {"SubclassNonWindow", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.subclass(0x7777777)); },
      "sc_Subclass", "Invalid window handle"},
-    {"SubclassNullHandle", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(0)); },
+    {"SubclassNullHandle", nullptr, [](Scene& s) { EXPECT_FALSE(s.service.subclass(0)); },
      "sc_Subclass", "Invalid window handle"},
     {"SubclassWithUnknownOrdinal", nullptr,
-     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 0, 2)); }, "sc_Subclass",
+     [](Scene& s) { EXPECT_FALSE(s.service.subclass(s.window.handle(), 0, 2)); }, "sc_Subclass",
      "Callback method not found"},
     {"SubclassTwice", SubclassWindow,
-     [](Scene& s) { EXPECT_FALSE(s.service.sc_Subclass(s.window.handle())); }, "sc_Subclass",
+     [](Scene& s) { EXPECT_FALSE(s.service.subclass(s.window.handle())); }, "sc_Subclass",
      "Window handle is already subclassed"},
     {"SubclassOutOfMemory", nullptr,
      [](Scene& s) {
          subclass::testing::FailRecordAllocations(true);
-         const bool ok = s.service.sc_Subclass(s.window.handle());
+         const bool ok = s.service.subclass(s.window.handle());
          subclass::testing::FailRecordAllocations(false);
          EXPECT_FALSE(ok);
      },
      "sc_Subclass", "VirtualAlloc failed, error: 8"},
-    {"UnSubclassBeforeStart", nullptr, [](Scene& s) { s.service.sc_UnSubclass(s.window.handle()); },
+    {"UnSubclassBeforeStart", nullptr, [](Scene& s) { s.service.unsubclass(s.window.handle()); },
      "sc_UnSubclass", "Window handle isn't subclassed"},
     {"UnSubclassOtherWindow", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnSubclass(s.other.handle()); }, "zMap_hWnd",
+     [](Scene& s) { s.service.unsubclass(s.other.handle()); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"HookBeforeStart", nullptr,
-     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
     {"HookOtherWindow", SubclassWindow,
-     [](Scene& s) { s.service.sc_HookMsg(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.hookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"UnhookOtherWindow", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.unhookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"CallPrevOfOtherWindow", SubclassWindow,
-     [](Scene& s) { EXPECT_EQ(s.service.sc_CallPrevWndProc(s.other.handle(), 1, 2, 3), 0); },
+     [](Scene& s) { EXPECT_EQ(s.service.callPreviousProcedure(s.other.handle(), 1, 2, 3), 0); },
      "zMap_hWnd", "Window handle isn't subclassed"},
     {"ReadUserValueOfOtherWindow", SubclassWindow,
-     [](Scene& s) { EXPECT_EQ(s.service.sc_UserValue(s.other.handle()), 0); }, "zMap_hWnd",
+     [](Scene& s) { EXPECT_EQ(s.service.userValue(s.other.handle()), 0); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"SetUserValueBeforeStart", nullptr,
-     [](Scene& s) { s.service.sc_UserValue(s.window.handle(), 5); }, "zMap_hWnd",
+     [](Scene& s) { s.service.setUserValue(s.window.handle(), 5); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
     {"UnhookMissingMessage", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x0200, DELIVER_BEFORE); }, "zDelMsg",
-     "Message &H200 not found in table"},
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x0200, DELIVER_BEFORE); },
+     "zDelMsg", "Message &H200 not found in table"},
     {"UnhookMissingMessageShowsHexDigits", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0xC0DE, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0xC0DE, DELIVER_AFTER); }, "zDelMsg",
      "Message &HC0DE not found in table"},
     {"UnhookMissingWmNull", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
      "Message &H0 not found in table"},
     {"UnhookMissingNegativeNumber", SubclassWindow,
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), -2, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), -2, DELIVER_AFTER); }, "zDelMsg",
      "Message &HFFFFFFFE not found in table"},
     {"UnhookSingleMessageFromAllMessagesTable",
      [](Scene& s) {
          SubclassWindow(s);
-         s.service.sc_HookMsg(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+         s.service.hookMessage(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
      },
-     [](Scene& s) { s.service.sc_UnhookMsg(s.window.handle(), 0x2A3, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x2A3, DELIVER_AFTER); }, "zDelMsg",
      "Message &H2A3 not found in table"},
     {"HookThirtyThirdMessage",
      [](Scene& s) {
          SubclassWindow(s);
-         for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
+         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
      },
-     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 0x400, DELIVER_AFTER); }, "zAddMsg",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER); }, "zAddMsg",
      kOverflow},
     {"HookIntoFullTableWithHole",
      [](Scene& s) {
          SubclassWindow(s);
-         for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
-         s.service.sc_UnhookMsg(s.window.handle(), 7, DELIVER_AFTER);
+         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
+         s.service.unhookMessage(s.window.handle(), 7, DELIVER_AFTER);
      },
-     [](Scene& s) { s.service.sc_HookMsg(s.window.handle(), 7, DELIVER_AFTER); }, "zAddMsg",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 7, DELIVER_AFTER); }, "zAddMsg",
      kOverflow},
 };
 
@@ -144,7 +144,7 @@ TEST(MisuseReportTest, NamesTheClassOfTheServiceOwner) {
     SubclassService service(&self);
     ReportRecorder reports;
 
-    service.sc_UnSubclass(0x1234);
+    service.unsubclass(0x1234);
 
     EXPECT_EQ(
         reports.logLines,
@@ -159,7 +159,7 @@ TEST(MisuseReportTest, ServiceWithoutOwnerFindsNoCallback) {
     SubclassService service(nullptr);
     ReportRecorder reports;
 
-    EXPECT_FALSE(service.sc_Subclass(window.handle()));
+    EXPECT_FALSE(service.subclass(window.handle()));
 
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.sc_Subclass: Callback method not found"}));
@@ -173,13 +173,13 @@ TEST(MisuseReportTest, ServiceWithoutOwnerUsesTheGivenOwner) {
     SubclassService service(nullptr);
     ReportRecorder reports;
 
-    ASSERT_TRUE(service.sc_Subclass(window.handle(), 0, 1, &owner));
-    service.sc_HookMsg(window.handle(), 0x200, DELIVER_AFTER);
+    ASSERT_TRUE(service.subclass(window.handle(), 0, 1, &owner));
+    service.hookMessage(window.handle(), 0x200, DELIVER_AFTER);
     forms::SendMessage(window.handle(), 0x200, 0, 0);
 
     EXPECT_TRUE(reports.boxes.empty());
     EXPECT_EQ(journal, (Journal{"win:200", "owner.after:200"}));
-    service.sc_UnSubclassAll();
+    service.unsubclassAll();
 }
 
 TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
@@ -190,7 +190,7 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
     const forms::WndProc original = forms::GetWindowProc(foreign.handle());
     ReportRecorder reports;
 
-    EXPECT_FALSE(service.sc_Subclass(foreign.handle()));
+    EXPECT_FALSE(service.subclass(foreign.handle()));
 
     EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"Window handle belongs to another process.",
                                                      "Error in CandyButton.sc_Subclass",
@@ -198,7 +198,7 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
     EXPECT_EQ(forms::GetWindowProc(foreign.handle()), original);
     // The refusal came before the window table was made.
     reports.clear();
-    service.sc_HookMsg(foreign.handle(), 0x200, DELIVER_AFTER);
+    service.hookMessage(foreign.handle(), 0x200, DELIVER_AFTER);
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
 }
@@ -206,23 +206,23 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
 TEST(MisuseReportTest, RefusedSubclassLeavesTheFirstInterceptionRunning) {
     Scene s;
     ReportRecorder reports;
-    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle(), 11));
-    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
-    EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 22));
+    ASSERT_TRUE(s.service.subclass(s.window.handle(), 11));
+    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_FALSE(s.service.subclass(s.window.handle(), 22));
 
     forms::SendMessage(s.window.handle(), 0x200, 0, 0);
 
     EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));
-    EXPECT_EQ(s.service.sc_UserValue(s.window.handle()), 11);
+    EXPECT_EQ(s.service.userValue(s.window.handle()), 11);
 }
 
 TEST(MisuseReportTest, OverflowLeavesTheFullTableUnchanged) {
     Scene s;
     ReportRecorder reports;
-    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle()));
-    for (int m = 1; m <= 32; ++m) s.service.sc_HookMsg(s.window.handle(), m, DELIVER_AFTER);
-    s.service.sc_UnhookMsg(s.window.handle(), 7, DELIVER_AFTER);
-    s.service.sc_HookMsg(s.window.handle(), 0x400, DELIVER_AFTER);
+    ASSERT_TRUE(s.service.subclass(s.window.handle()));
+    for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
+    s.service.unhookMessage(s.window.handle(), 7, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER);
 
     s.journal.clear();
     forms::SendMessage(s.window.handle(), 0x400, 0, 0);
@@ -238,7 +238,7 @@ TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
     // The window goes away between the checks and the installation of the hook.
     s.self.onCallbackSearch = [&] { s.window.destroy(); };
 
-    EXPECT_FALSE(s.service.sc_Subclass(s.window.handle(), 42));
+    EXPECT_FALSE(s.service.subclass(s.window.handle(), 42));
     EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"SetWindowLong failed, error #1400.",
                                                      "Error in CandyButton.sc_Subclass",
                                                      forms::MessageIcon::Warning}}));
@@ -248,17 +248,17 @@ TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
 
     // The key is there, so these find it, see a released record and pass silently.
     reports.clear();
-    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
-    s.service.sc_UnhookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
-    EXPECT_EQ(s.service.sc_CallPrevWndProc(s.window.handle(), 1, 2, 3), 0);
-    EXPECT_EQ(s.service.sc_UserValue(s.window.handle()), 0);
-    s.service.sc_UserValue(s.window.handle(), 9);
+    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.unhookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(s.service.callPreviousProcedure(s.window.handle(), 1, 2, 3), 0);
+    EXPECT_EQ(s.service.userValue(s.window.handle()), 0);
+    s.service.setUserValue(s.window.handle(), 9);
     EXPECT_TRUE(reports.boxes.empty());
 
     // Unsubclassing removes the key without a word; afterwards the window is unknown.
-    s.service.sc_UnSubclass(s.window.handle());
+    s.service.unsubclass(s.window.handle());
     EXPECT_TRUE(reports.boxes.empty());
-    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
 }
@@ -267,15 +267,15 @@ TEST(MisuseReportTest, UnSubclassAllSkipsAReleasedRecord) {
     Scene s;
     ReportRecorder reports;
     s.self.onCallbackSearch = [&] { s.window.destroy(); };
-    ASSERT_FALSE(s.service.sc_Subclass(s.window.handle()));
+    ASSERT_FALSE(s.service.subclass(s.window.handle()));
     s.self.onCallbackSearch = nullptr;
-    ASSERT_TRUE(s.service.sc_Subclass(s.other.handle()));
+    ASSERT_TRUE(s.service.subclass(s.other.handle()));
     reports.clear();
 
-    s.service.sc_UnSubclassAll();
+    s.service.unsubclassAll();
 
     EXPECT_TRUE(reports.boxes.empty());
-    s.service.sc_UserValue(s.other.handle());
+    s.service.userValue(s.other.handle());
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
 }
@@ -283,10 +283,10 @@ TEST(MisuseReportTest, UnSubclassAllSkipsAReleasedRecord) {
 TEST(MisuseReportTest, UnSubclassOfUnknownWindowOnlyReportsAndKeepsOthers) {
     Scene s;
     ReportRecorder reports;
-    ASSERT_TRUE(s.service.sc_Subclass(s.window.handle()));
-    s.service.sc_HookMsg(s.window.handle(), 0x200, DELIVER_AFTER);
+    ASSERT_TRUE(s.service.subclass(s.window.handle()));
+    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
 
-    s.service.sc_UnSubclass(s.other.handle());
+    s.service.unsubclass(s.other.handle());
     forms::SendMessage(s.window.handle(), 0x200, 0, 0);
 
     EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));

@@ -29,8 +29,8 @@ class ReleaseTest : public ::testing::Test {
     LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
     bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
     void Intercept(SubclassService& by) {
-        ASSERT_TRUE(by.sc_Subclass(window.handle()));
-        by.sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        ASSERT_TRUE(by.subclass(window.handle()));
+        by.hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     }
 
     ReportRecorder reports;
@@ -47,7 +47,7 @@ TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
     ASSERT_TRUE(Hooked());
     EXPECT_EQ(subclass::testing::InstalledRecordCount(), held + 1);
 
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     EXPECT_TRUE(Hooked());
 
     window.reply = 8;
@@ -61,8 +61,8 @@ TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
 
 TEST_F(ReleaseTest, UnsubclassedWindowIsForgottenAndCanBeInterceptedAgain) {
     Intercept(service);
-    service.sc_UnSubclass(window.handle());
-    service.sc_UserValue(window.handle());
+    service.unsubclass(window.handle());
+    service.userValue(window.handle());
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
     reports.clear();
@@ -72,13 +72,13 @@ TEST_F(ReleaseTest, UnsubclassedWindowIsForgottenAndCanBeInterceptedAgain) {
     Send(0x201);
 
     EXPECT_EQ(journal, (Journal{"win:200", "A.before:201", "win:201", "A.after:201"}));
-    service.sc_UnSubclassAll();
+    service.unsubclassAll();
 }
 
 TEST_F(ReleaseTest, UnsubclassInTheAfterCallbackTakesEffectAfterTheNextMessage) {
     Intercept(service);
     owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
-        if (!d.before) service.sc_UnSubclass(window.handle());
+        if (!d.before) service.unsubclass(window.handle());
     };
 
     Send(0x200);
@@ -91,7 +91,7 @@ TEST_F(ReleaseTest, UnsubclassInTheAfterCallbackTakesEffectAfterTheNextMessage) 
 TEST_F(ReleaseTest, HandledMessageDoesNotReleaseTheHook) {
     Intercept(service);
     owner.react = [&](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
-        service.sc_UnSubclass(window.handle());
+        service.unsubclass(window.handle());
         handled = true;
         result = 3;
     };
@@ -113,7 +113,7 @@ TEST_F(ReleaseTest, ReleaseWaitsForTheOutermostCallOfThePreviousProcedure) {
         return 66;
     };
     owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
-        if (!d.before && d.message == kInner) service.sc_UnSubclass(window.handle());
+        if (!d.before && d.message == kInner) service.unsubclass(window.handle());
     };
 
     EXPECT_EQ(Send(kOuter), 66);
@@ -128,7 +128,7 @@ TEST_F(ReleaseTest, MessageSentFromTheCallbackAfterUnsubclassDoesNotReleaseUnder
     Intercept(service);
     owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before && d.message == kOuter) {
-            service.sc_UnSubclass(window.handle());
+            service.unsubclass(window.handle());
             Send(kInner);  // passes through the hook while the outer message is in it
         }
     };
@@ -142,7 +142,7 @@ TEST_F(ReleaseTest, MessageSentFromTheCallbackAfterUnsubclassDoesNotReleaseUnder
 
 TEST_F(ReleaseTest, ResubclassBeforeTheOldHookLeftKeepsTheNewInterception) {
     Intercept(service);
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     Intercept(service);  // the old hook is still in the chain, below the new one
 
     Send(0x200);
@@ -150,7 +150,7 @@ TEST_F(ReleaseTest, ResubclassBeforeTheOldHookLeftKeepsTheNewInterception) {
     EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201", "win:201",
                                 "A.after:201"}));
 
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     Send(0x202);
     Send(0x203);
     EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
@@ -170,14 +170,14 @@ TEST_F(ReleaseTest, TwoOwnersChainOnOneWindow) {
     EXPECT_EQ(journal,
               (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200", "B.after:200"}));
 
-    serviceB.sc_UnSubclass(window.handle());
+    serviceB.unsubclass(window.handle());
     journal.clear();
     Send(0x201);
     Send(0x202);
     EXPECT_EQ(journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202", "win:202",
                                 "A.after:202"}));
 
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     Send(0x203);
     EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
 }
@@ -188,13 +188,13 @@ TEST_F(ReleaseTest, FirstOwnerLeavingDoesNotCutTheSecondOutOfTheChain) {
     Intercept(service);
     Intercept(serviceB);
 
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     Send(0x200);
     Send(0x201);
     EXPECT_EQ(journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201", "win:201",
                                 "B.after:201"}));
 
-    serviceB.sc_UnSubclass(window.handle());
+    serviceB.unsubclass(window.handle());
     journal.clear();
     Send(0x202);
     Send(0x203);
@@ -208,11 +208,11 @@ TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
     const forms::WndProc secondOriginal = forms::GetWindowProc(second.handle());
     const forms::WndProc thirdOriginal = forms::GetWindowProc(third.handle());
     for (HWND w : {window.handle(), second.handle(), third.handle()}) {
-        ASSERT_TRUE(service.sc_Subclass(w));
-        service.sc_HookMsg(w, ALL_MESSAGES, DELIVER_AFTER);
+        ASSERT_TRUE(service.subclass(w));
+        service.hookMessage(w, ALL_MESSAGES, DELIVER_AFTER);
     }
 
-    service.sc_UnSubclassAll();
+    service.unsubclassAll();
     EXPECT_TRUE(reports.boxes.empty());
     for (HWND w : {window.handle(), second.handle(), third.handle()}) {
         forms::SendMessage(w, 0x200, 0, 0);
@@ -223,17 +223,17 @@ TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
     EXPECT_EQ(forms::GetWindowProc(second.handle()), secondOriginal);
     EXPECT_EQ(forms::GetWindowProc(third.handle()), thirdOriginal);
 
-    service.sc_HookMsg(second.handle(), 0x200, DELIVER_AFTER);
+    service.hookMessage(second.handle(), 0x200, DELIVER_AFTER);
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
     reports.clear();
-    service.sc_UnSubclassAll();  // nothing left: quiet
+    service.unsubclassAll();  // nothing left: quiet
 }
 
 TEST_F(ReleaseTest, WindowStoppedBeforeUnSubclassAllIsNotStoppedAgain) {
     Intercept(service);
-    service.sc_UnSubclass(window.handle());
-    service.sc_UnSubclassAll();  // the hook waits for a message, but the window is forgotten
+    service.unsubclass(window.handle());
+    service.unsubclassAll();  // the hook waits for a message, but the window is forgotten
     EXPECT_TRUE(reports.logLines.empty()) << reports.logLines.front();
     Send(0x200);
     EXPECT_FALSE(Hooked());
@@ -255,14 +255,14 @@ TEST_F(ReleaseTest, WindowDestroyedWhileInterceptedIsStoppedQuietly) {
     Intercept(service);
     window.destroy();
 
-    service.sc_UnSubclassAll();
+    service.unsubclassAll();
 
     EXPECT_FALSE(forms::IsWindow(window.handle()));
 }
 
 TEST_F(ReleaseTest, WindowDestroyedDuringItsLastMessage) {
     Intercept(service);
-    service.sc_UnSubclass(window.handle());
+    service.unsubclass(window.handle());
     window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
         window.destroy();
         return 5;
@@ -276,7 +276,7 @@ TEST_F(ReleaseTest, WindowDestroyedInTheCallbackOfAnInterceptedMessage) {
     Intercept(service);
     owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before) {
-            service.sc_UnSubclass(window.handle());
+            service.unsubclass(window.handle());
             window.destroy();
         }
     };
@@ -305,8 +305,8 @@ TEST_P(DestroyedWindowTest, FreesTheRecordOfTheWindow) {
     TestOwner owner{journal, "A"};
     SubclassService service{&owner};
     const std::size_t before = subclass::InstalledRecordCount();
-    ASSERT_TRUE(service.sc_Subclass(window.handle()));
-    service.sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    ASSERT_TRUE(service.subclass(window.handle()));
+    service.hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     ASSERT_EQ(subclass::InstalledRecordCount(), before + 1);
 
     GetParam().destroy(window, owner);
@@ -357,8 +357,8 @@ TEST(DestroyedChainedWindowTest, LowerHookOutlivesTheMessageInProgress) {
     SubclassService upperService{&upper};
     const std::size_t before = subclass::InstalledRecordCount();
     for (SubclassService* service : {&lowerService, &upperService}) {
-        ASSERT_TRUE(service->sc_Subclass(window.handle()));
-        service->sc_HookMsg(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        ASSERT_TRUE(service->subclass(window.handle()));
+        service->hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     }
     upper.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before) window.destroy();

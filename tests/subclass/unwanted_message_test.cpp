@@ -26,12 +26,12 @@ class UnwantedMessageTest : public ::testing::Test {
     void SetUp() override {
         original = forms::GetWindowProc(window.handle());
         held = subclass::testing::InstalledRecordCount();
-        ASSERT_TRUE(service.sc_Subclass(window.handle(), 9));
-        service.sc_HookMsg(window.handle(), kSameBit, DELIVER_BEFORE);
-        service.sc_HookMsg(window.handle(), kOther, DELIVER_AFTER);
+        ASSERT_TRUE(service.subclass(window.handle(), 9));
+        service.hookMessage(window.handle(), kSameBit, DELIVER_BEFORE);
+        service.hookMessage(window.handle(), kOther, DELIVER_AFTER);
     }
     void TearDown() override {
-        service.sc_UnSubclassAll();
+        service.unsubclassAll();
         EXPECT_TRUE(reports.boxes.empty())
             << reports.boxes.front().caption << ": " << reports.boxes.front().text;
     }
@@ -58,7 +58,7 @@ TEST_F(UnwantedMessageTest, ReachesOnlyTheWindowAndKeepsTheHook) {
 
 TEST_F(UnwantedMessageTest, StopAskedInThePreviousProcedureReleasesOnTheWayOut) {
     window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.sc_UnSubclass(window.handle());
+        service.unsubclass(window.handle());
         return 5;
     };
 
@@ -77,7 +77,7 @@ TEST_F(UnwantedMessageTest, StopAskedInANestedMessageWaitsForTheOutermostOne) {
             hookedAfterInner = Hooked();
             return 7;
         }
-        service.sc_UnSubclass(window.handle());
+        service.unsubclass(window.handle());
         return 1;
     };
 
@@ -102,7 +102,7 @@ TEST_F(UnwantedMessageTest, WindowDestroyedInThePreviousProcedureTakesTheRecord)
 
 TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallback) {
     window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.sc_HookMsg(window.handle(), kUnwanted, DELIVER_AFTER);
+        service.hookMessage(window.handle(), kUnwanted, DELIVER_AFTER);
         return 20;
     };
     owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
@@ -116,7 +116,7 @@ TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallbac
 
 TEST_F(UnwantedMessageTest, HookedForBeforeDeliveryOnlyTheNextOneIsSeenFirst) {
     window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.sc_HookMsg(window.handle(), kUnwanted, DELIVER_BEFORE);
+        service.hookMessage(window.handle(), kUnwanted, DELIVER_BEFORE);
         return 2;
     };
 
