@@ -60,9 +60,9 @@ probe_median=$(median "${probe_times[@]}")
 bare_median=$(median "${bare_times[@]}")
 echo "runs: $runs each, alternating"
 echo "bare QWebEngineView: ${bare_times[*]} ms; median ${bare_median:-failed} ms"
-echo "browser window Form2: ${probe_times[*]} ms; median ${probe_median:-failed} ms"
+echo "browser window BrowserWindow: ${probe_times[*]} ms; median ${probe_median:-failed} ms"
 if [ -z "$probe_median" ] || [ -z "$bare_median" ] || [ "$bare_median" -eq 0 ]; then
   echo "ratio: not available"
   exit 1
 fi
-awk -v p="$probe_median" -v b="$bare_median" 'BEGIN { printf "ratio Form2 / bare: %.2f (target <= 1.10)\n", p / b }'
+awk -v p="$probe_median" -v b="$bare_median" 'BEGIN { printf "ratio BrowserWindow / bare: %.2f (target <= 1.10)\n", p / b }'

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "launcher/about_window_design.h"
 #include "launcher/design_error.h"
-#include "launcher/form1_design.h"
-#include "launcher/form3_design.h"
+#include "launcher/main_window_design.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ QImage FuzzPictures(const QString& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        launcher::ParseForm1Design(QStringLiteral("form1.json"), json, FuzzPictures);
+        launcher::ParseMainWindowDesign(QStringLiteral("form1.json"), json, FuzzPictures);
     } catch (const launcher::DesignError&) {
     }
     try {
-        launcher::ParseForm3Design(QStringLiteral("form3.json"), json, FuzzPictures);
+        launcher::ParseAboutWindowDesign(QStringLiteral("form3.json"), json, FuzzPictures);
     } catch (const launcher::DesignError&) {
     }
     return 0;

@@ -19,8 +19,8 @@ QString ModulePath() {
 
 }  // namespace
 
-CreateWebBrowserFunction WebBrowserFactory() {
-    static CreateWebBrowserFunction factory = nullptr;
+CreateBrowserViewFunction BrowserViewFactory() {
+    static CreateBrowserViewFunction factory = nullptr;
     if (factory) return factory;
     EnsureSharedGraphicsContext();
     // Kept loaded until the process ends: its widgets may live as long as the application.
@@ -28,7 +28,7 @@ CreateWebBrowserFunction WebBrowserFactory() {
     module.setLoadHints(QLibrary::PreventUnloadHint);
     if (module.load()) {
         factory =
-            reinterpret_cast<CreateWebBrowserFunction>(module.resolve(CreateWebBrowserSymbol));
+            reinterpret_cast<CreateBrowserViewFunction>(module.resolve(CreateBrowserViewSymbol));
         if (factory) return factory;
     }
     qWarning("The browser component could not be loaded (%s).", qPrintable(module.errorString()));

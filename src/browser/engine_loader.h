@@ -1,11 +1,11 @@
 #pragma once
-// Loads the module that holds WebBrowser1 and Qt WebEngine.
-#include "browser/web_browser.h"
+// Loads the module that holds browserView and Qt WebEngine.
+#include "browser/browser_view.h"
 
 namespace browser {
 
 // The module's factory, loading the module on the first call; nullptr (with a warning in the
 // log) if it cannot be loaded.
-CreateWebBrowserFunction WebBrowserFactory();
+CreateBrowserViewFunction BrowserViewFactory();
 
 }  // namespace browser

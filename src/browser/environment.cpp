@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "browser/form2.h"
+#include "browser/browser_window.h"
 
 namespace browser {
 

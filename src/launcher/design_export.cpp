@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "launcher/about_window_design.h"
 #include "launcher/design_error.h"
 #include "launcher/design_file.h"
-#include "launcher/form1_design.h"
-#include "launcher/form3_design.h"
+#include "launcher/main_window_design.h"
 
 namespace launcher {
 
@@ -46,10 +46,10 @@ QStringList BuiltInDesignFiles() {
     const QString builtIn = ResourceDirectory();
     QStringList files = {QStringLiteral("form1.json"), QStringLiteral("form3.json")};
     QStringList pictures;
-    const DesignFile form1 = ReadDesignFile(builtIn + QStringLiteral("/form1.json"));
-    ParseForm1Design(form1.name, form1.bytes, NotingNames(builtIn, pictures));
-    const DesignFile form3 = ReadDesignFile(builtIn + QStringLiteral("/form3.json"));
-    ParseForm3Design(form3.name, form3.bytes, NotingNames(builtIn, pictures));
+    const DesignFile mainWindow = ReadDesignFile(builtIn + QStringLiteral("/form1.json"));
+    ParseMainWindowDesign(mainWindow.name, mainWindow.bytes, NotingNames(builtIn, pictures));
+    const DesignFile aboutWindow = ReadDesignFile(builtIn + QStringLiteral("/form3.json"));
+    ParseAboutWindowDesign(aboutWindow.name, aboutWindow.bytes, NotingNames(builtIn, pictures));
     return files + pictures;
 }
 

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "launcher/about_window.h"
 #include "launcher/command_line.h"
 #include "launcher/design_error.h"
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
 #include "launcher/external_opener.h"
 #include "launcher/first_paint_report.h"
-#include "launcher/form1.h"
-#include "launcher/form3.h"
 #include "launcher/launch_executor.h"
+#include "launcher/main_window.h"
 #include "launcher/screenshot.h"
 #include "launcher/single_instance.h"
 #include "launcher/user_design.h"
 #include "launcher/version_info.h"
 #ifdef TOVRIN_WITH_BROWSER
-#include "browser/form2.h"
-#include "launcher/form2_browser_target.h"
+#include "browser/browser_window.h"
+#include "launcher/browser_window_target.h"
 #endif
 
 namespace {
@@ -92,37 +92,37 @@ void BringForward(QWidget& window) {
 
 int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
     const launcher::StartDesigns designs = LoadDesigns();
-    const launcher::Form1Design& mainDesign = designs.main;
-    launcher::Form3 about(designs.about);
+    const launcher::MainWindowDesign& mainDesign = designs.main;
+    launcher::AboutWindow about(designs.about);
     QApplication::setWindowIcon(mainDesign.window.icon);
 #ifdef TOVRIN_WITH_BROWSER
-    launcher::Form2BrowserTarget browser;
+    launcher::BrowserWindowTarget browser;
 #else
     ExternalBrowser browser;
 #endif
     launcher::LaunchExecutor executor(browser, about);
     const auto newMainWindow = [&] {
-        return new launcher::Form1(mainDesign, [&executor](const launcher::LaunchAction& action) {
-            executor.Run(action);
-        });
+        return new launcher::MainWindow(
+            mainDesign,
+            [&executor](const launcher::LaunchAction& action) { executor.Run(action); });
     };
-    QPointer<launcher::Form1> form1 = newMainWindow();
+    QPointer<launcher::MainWindow> mainWindow = newMainWindow();
     // While the browser or About window keeps the process alive, a closed main window is built
     // again.
     QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app, [&] {
-        if (!form1) {
-            form1 = newMainWindow();
-            form1->Show();
+        if (!mainWindow) {
+            mainWindow = newMainWindow();
+            mainWindow->Show();
         }
-        BringForward(*form1);
+        BringForward(*mainWindow);
     });
     // For the start-up benchmark: report the first painted frame of the main window and quit.
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
-        new launcher::startup::FirstPaintReporter(form1);
+        new launcher::startup::FirstPaintReporter(mainWindow);
     }
-    form1->Show();
+    mainWindow->Show();
     if (!designs.problems.empty() && OnDesktop()) {
-        QTimer::singleShot(0, form1,
+        QTimer::singleShot(0, mainWindow,
                            [&designs] { launcher::ShowDesignProblems(designs.problems); });
     }
     // The process ends when the last of the main, browser and About windows is closed.

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "launcher/form1.h"
+#include "launcher/main_window.h"
 
 namespace launcher {
 
-QImage DrawMainWindow(const Form1Design& design) {
-    Form1 form(design, [](const LaunchAction&) {});
+QImage DrawMainWindow(const MainWindowDesign& design) {
+    MainWindow form(design, [](const LaunchAction&) {});
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     // Shown without the opening animation, so the picture has every control in place.
     form.show();

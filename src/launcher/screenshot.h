@@ -2,12 +2,12 @@
 // A picture of the main window's client area, drawn without a screen.
 #include <QImage>
 
-#include "launcher/form1_design.h"
+#include "launcher/main_window_design.h"
 
 namespace launcher {
 
 // Builds the main window from `design` (its buttons do nothing), lays it out, draws its
 // client area and closes it again.
-QImage DrawMainWindow(const Form1Design& design);
+QImage DrawMainWindow(const MainWindowDesign& design);
 
 }  // namespace launcher

@@ -44,8 +44,8 @@ QString UserDesignDirectory() {
 
 StartDesigns LoadStartDesigns() {
     StartDesigns designs;
-    designs.main = LoadUserOrBuiltIn("form1.json", &LoadForm1Design, designs.problems);
-    designs.about = LoadUserOrBuiltIn("form3.json", &LoadForm3Design, designs.problems);
+    designs.main = LoadUserOrBuiltIn("form1.json", &LoadMainWindowDesign, designs.problems);
+    designs.about = LoadUserOrBuiltIn("form3.json", &LoadAboutWindowDesign, designs.problems);
     return designs;
 }
 

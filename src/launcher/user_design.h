@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "launcher/form1_design.h"
-#include "launcher/form3_design.h"
+#include "launcher/about_window_design.h"
+#include "launcher/main_window_design.h"
 
 namespace launcher {
 
@@ -15,8 +15,8 @@ namespace launcher {
 QString UserDesignDirectory();
 
 struct StartDesigns {
-    Form1Design main;
-    Form3Design about;
+    MainWindowDesign main;
+    AboutWindowDesign about;
     // One line for each user file that could not be used: its full path, where in it, what.
     std::vector<QString> problems;
 };

@@ -12,17 +12,17 @@ void BrowserTest::SetUp() { closeWindow(); }
 
 void BrowserTest::TearDown() { closeWindow(); }
 
-QWidget* BrowserTest::view() { return webBrowser() ? webBrowser()->widget() : nullptr; }
+QWidget* BrowserTest::view() { return browserView() ? browserView()->widget() : nullptr; }
 
 bool BrowserTest::navigateAndWait(const QUrl& url) {
-    form2().Navigate(url.toString());
+    browserWindow().Navigate(url.toString());
     return waitForPage(url.path());
 }
 
 bool BrowserTest::waitForPage(const QString& path) {
     return QTest::qWaitFor(
         [&] {
-            if (!webBrowser() || webBrowser()->url().path() != path) return false;
+            if (!browserView() || browserView()->url().path() != path) return false;
             return eval(QStringLiteral("document.readyState")).toString() ==
                    QLatin1String("complete");
         },
@@ -30,10 +30,10 @@ bool BrowserTest::waitForPage(const QString& path) {
 }
 
 QVariant BrowserTest::eval(const QString& script) {
-    if (!webBrowser()) return QVariant();
+    if (!browserView()) return QVariant();
     auto result = std::make_shared<std::optional<QVariant>>();
-    webBrowser()->RunScript(script, [result](const QVariant& value) { *result = value; });
-    (void)QTest::qWaitFor([&] { return result->has_value() || !webBrowser(); }, 10000);
+    browserView()->RunScript(script, [result](const QVariant& value) { *result = value; });
+    (void)QTest::qWaitFor([&] { return result->has_value() || !browserView(); }, 10000);
     return result->value_or(QVariant());
 }
 
@@ -54,10 +54,11 @@ void BrowserTest::clickAt(const QPoint& at) {
 }
 
 void BrowserTest::closeWindow() {
-    // Closed is gone for Form2 at once; wait until Qt has deleted it too.
-    QPointer<QWidget> window = form2().window();
+    // Closed is gone for BrowserWindow at once; wait until Qt has deleted it too.
+    QPointer<QWidget> window = browserWindow().window();
     if (window) window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull() && !form2().window(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.isNull() && !browserWindow().window(); }, 10000));
 }
 
 int VisibleWindowCount() {

@@ -1,14 +1,14 @@
 #pragma once
-// Shared steps of the browser window's tests: open Form2, load a page, ask the page things.
+// Shared steps of the browser window's tests: open BrowserWindow, load a page, ask the page things.
 #include <gtest/gtest.h>
 
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
-#include "browser/form2.h"
+#include "browser/browser_view.h"
+#include "browser/browser_window.h"
 #include "browser/loopback_server.h"
-#include "browser/web_browser.h"
 
 namespace browser_test {
 
@@ -16,13 +16,13 @@ namespace browser_test {
 inline constexpr int kLoadTimeoutMs = 60000;
 
 class BrowserTest : public ::testing::Test {
-protected:
+  protected:
     // Every test starts without a browser window and leaves none behind.
     void SetUp() override;
     void TearDown() override;
 
-    browser::Form2& form2() { return browser::Form2::instance(); }
-    browser::WebBrowser* webBrowser() { return form2().WebBrowser1(); }
+    browser::BrowserWindow& browserWindow() { return browser::BrowserWindow::instance(); }
+    browser::BrowserView* browserView() { return browserWindow().browserView(); }
     QWidget* view();
 
     // Navigates and waits until the page at `url` has finished loading.

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "browser/form2.h"
+#include "browser/browser_window.h"
 #include "browser/startup_state.h"
 
 namespace browser_test {

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "browser/form2.h"
+#include "browser/browser_window.h"
 #include "browser/startup_state.h"
 #include "common/scoped_env.h"
 
@@ -51,10 +51,10 @@ TEST(SandboxTest, TurnedOffOnlyForRoot) {
 
 TEST(StartUpTest, WebEngineWaitsForTheBrowserWindow) {
     EXPECT_FALSE(gWebEngineLoadedAtStart);
-    browser::Form2::instance().Show();
+    browser::BrowserWindow::instance().Show();
     EXPECT_TRUE(LibraryLoaded("libQt6WebEngineCore"));
-    ASSERT_NE(browser::Form2::instance().window(), nullptr);
-    browser::Form2::instance().window()->close();
+    ASSERT_NE(browser::BrowserWindow::instance().window(), nullptr);
+    browser::BrowserWindow::instance().window()->close();
 }
 
 }  // namespace

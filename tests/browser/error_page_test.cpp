@@ -13,8 +13,8 @@ using ErrorPageTest = BrowserTest;
 
 TEST_F(ErrorPageTest, RefusedConnectionShowsTheAddressAndTheReason) {
     const QUrl address = ClosedPortUrl("/missing");
-    form2().Show();
-    form2().Navigate(address.toString());
+    browserWindow().Show();
+    browserWindow().Navigate(address.toString());
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !eval("document.getElementById('address')").isNull(); }, kLoadTimeoutMs));

@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "browser/form2.h"
-#include "browser/web_browser.h"
+#include "browser/browser_view.h"
+#include "browser/browser_window.h"
 
 namespace {
 
@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
     }
     browser::PrepareEnvironment();
     QApplication app(argc, argv);
-    browser::Form2& form = browser::Form2::instance();
+    browser::BrowserWindow& form = browser::BrowserWindow::instance();
     form.Show();
-    browser::WebBrowser* webBrowser = form.WebBrowser1();
-    if (!webBrowser) return 1;
+    browser::BrowserView* browserView = form.browserView();
+    if (!browserView) return 1;
     LoadWatcher watcher(timer);
-    QObject::connect(webBrowser->widget(), SIGNAL(loadFinished(bool)), &watcher,
+    QObject::connect(browserView->widget(), SIGNAL(loadFinished(bool)), &watcher,
                      SLOT(loadFinished(bool)));
     form.Navigate(QString::fromLocal8Bit(argv[1]));
     return app.exec();

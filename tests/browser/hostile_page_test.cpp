@@ -31,7 +31,7 @@ class HostilePageTest : public BrowserTest {
   protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        form2().Show();
+        browserWindow().Show();
         ASSERT_NE(view(), nullptr);
     }
 
@@ -65,7 +65,7 @@ TEST_F(HostilePageTest, AlertStormCanBeStoppedAndLeavesOtherWindowsUsable) {
         if (!dialog || !dialog->isVisible()) return;
         ++dialogs;
         if (dialog->windowModality() == Qt::WindowModal &&
-            dialog->parentWidget() == form2().window()) {
+            dialog->parentWidget() == browserWindow().window()) {
             ++windowModal;
         }
         // While the page's dialog waits, the other window's button answers a click.

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "browser/form2.h"
+#include "browser/browser_view.h"
+#include "browser/browser_window.h"
 #include "browser/loopback_server.h"
-#include "browser/web_browser.h"
 
 namespace {
 
@@ -77,16 +77,16 @@ Usage Settled() {
     return Measure();
 }
 
-bool LoadAndWait(browser::Form2& form, const QUrl& url) {
-    browser::WebBrowser* webBrowser = form.WebBrowser1();
-    if (!webBrowser) return false;
-    webBrowser->Navigate(url.toString());
+bool LoadAndWait(browser::BrowserWindow& form, const QUrl& url) {
+    browser::BrowserView* browserView = form.browserView();
+    if (!browserView) return false;
+    browserView->Navigate(url.toString());
     return QTest::qWaitFor(
         [&] {
-            if (webBrowser->url() != url) return false;
+            if (browserView->url() != url) return false;
             bool done = false;
             bool answered = false;
-            webBrowser->RunScript("document.readyState === 'complete'", [&](const QVariant& v) {
+            browserView->RunScript("document.readyState === 'complete'", [&](const QVariant& v) {
                 done = v.toBool();
                 answered = true;
             });
@@ -96,7 +96,7 @@ bool LoadAndWait(browser::Form2& form, const QUrl& url) {
         kTimeoutMs);
 }
 
-bool OpenLoadClose(browser::Form2& form, const QUrl& url) {
+bool OpenLoadClose(browser::BrowserWindow& form, const QUrl& url) {
     form.Show();
     if (!LoadAndWait(form, url)) return false;
     form.window()->close();
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     browser_test::LoopbackServer server;
     server.addPage("/page", PageHtml());
-    browser::Form2& form = browser::Form2::instance();
+    browser::BrowserWindow& form = browser::BrowserWindow::instance();
     auto page = [&](int i) {
         QUrl url = server.url("/page");
         url.setQuery(QStringLiteral("n=%1").arg(i));

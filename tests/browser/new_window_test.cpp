@@ -45,7 +45,7 @@ class NewWindowTest : public BrowserTest {
         server_.addPage("/storm", kPopupStormPage);
         server_.addPage("/target", kTargetPage);
         server_.addPage("/other", kTargetPage);
-        form2().Show();
+        browserWindow().Show();
         ASSERT_NE(view(), nullptr);
     }
 };
@@ -54,15 +54,15 @@ TEST_F(NewWindowTest, ClickedNewWindowLinkOpensInTheSameWindow) {
     ASSERT_TRUE(navigateAndWait(server_.url("/blank")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "blank"));
-    const QRect geometryBefore = form2().window()->geometry();
-    const auto stateBefore = form2().window()->windowState();
+    const QRect geometryBefore = browserWindow().window()->geometry();
+    const auto stateBefore = browserWindow().window()->windowState();
 
     clickAt(at);
 
     EXPECT_TRUE(waitForPage("/target"));
     EXPECT_EQ(VisibleWindowCount(), 1);
-    EXPECT_EQ(form2().window()->geometry(), geometryBefore);
-    EXPECT_EQ(form2().window()->windowState(), stateBefore);
+    EXPECT_EQ(browserWindow().window()->geometry(), geometryBefore);
+    EXPECT_EQ(browserWindow().window()->windowState(), stateBefore);
 }
 
 TEST_F(NewWindowTest, PopupStormWithoutAGestureOpensAndFollowsNothing) {
@@ -70,7 +70,7 @@ TEST_F(NewWindowTest, PopupStormWithoutAGestureOpensAndFollowsNothing) {
     EXPECT_EQ(eval("document.title").toString(), "stormed 0");
     // A wrongly followed request would need a moment to show.
     QTest::qWait(1500);
-    EXPECT_TRUE(waitForPage("/storm")) << webBrowser()->url().toString().toStdString();
+    EXPECT_TRUE(waitForPage("/storm")) << browserView()->url().toString().toStdString();
     EXPECT_EQ(VisibleWindowCount(), 1);
 }
 
@@ -101,7 +101,7 @@ TEST_P(ScriptPopupTest, ClickedButtonFollowsTheAddressItAsksFor) {
         // A refused request has nothing left to do; give a wrong navigation time to show.
         QTest::qWait(1500);
     }
-    EXPECT_TRUE(waitForPage(c.expectedPath)) << webBrowser()->url().toString().toStdString();
+    EXPECT_TRUE(waitForPage(c.expectedPath)) << browserView()->url().toString().toStdString();
     EXPECT_EQ(VisibleWindowCount(), 1);
 }
 

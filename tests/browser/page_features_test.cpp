@@ -28,7 +28,7 @@ class PageFeaturesTest : public BrowserTest {
   protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        form2().Show();
+        browserWindow().Show();
         ASSERT_NE(view(), nullptr);
     }
 };
@@ -87,13 +87,15 @@ TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
     ASSERT_TRUE(waitForElementAt(at, "box"));
 
     clickAt(at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
 
     eval("document.exitFullscreen()");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
-    EXPECT_EQ(form2().window()->windowState(), forms::WindowState::Normal);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(browserWindow().window()->windowState(), forms::WindowState::Normal);
 }
 
 // Escape ends a page's full screen, as in every browser, and the window gets its state back.
@@ -102,20 +104,23 @@ class EscapeFullScreenTest : public PageFeaturesTest,
 
 TEST_P(EscapeFullScreenTest, EscapeLeavesFullScreenToTheStateBefore) {
     server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
-    form2().setWindowState(GetParam());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->windowState() == GetParam(); }));
+    browserWindow().setWindowState(GetParam());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browserWindow().window()->windowState() == GetParam(); }));
     ASSERT_TRUE(navigateAndWait(server_.url("/video")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
     clickAt(at);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
 
     QTest::keyClick(view()->focusProxy() ? view()->focusProxy() : view(), Qt::Key_Escape);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
-    EXPECT_EQ(form2().window()->windowState(), GetParam());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(browserWindow().window()->windowState(), GetParam());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return eval("document.fullscreenElement === null").toBool(); }, kLoadTimeoutMs));
 }
@@ -184,7 +189,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
         EXPECT_FALSE(QFile::exists(suggested)) << suggested.toStdString();
     }
     // The page stays.
-    EXPECT_EQ(webBrowser()->url(), server_.url("/get"));
+    EXPECT_EQ(browserView()->url(), server_.url("/get"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DownloadTest,

@@ -1,4 +1,4 @@
-// The browser window's shape and states: WebBrowser1 follows the outer size, sizing is refused
+// The browser window's shape and states: browserView follows the outer size, sizing is refused
 // while maximized or minimized, and a closed window comes back from its design.
 #include <QPointer>
 #include <QScreen>
@@ -15,10 +15,10 @@ using forms::WindowState;
 
 class WindowTest : public BrowserTest {
   protected:
-    // WebBrowser1's size must be the window's outer size (frame and title bar included).
+    // browserView's size must be the window's outer size (frame and title bar included).
     ::testing::AssertionResult viewCoversOuterSize() {
-        const QSize outer(forms::TwipsToPixels(form2().window()->outerWidth()),
-                          forms::TwipsToPixels(form2().window()->outerHeight()));
+        const QSize outer(forms::TwipsToPixels(browserWindow().window()->outerWidth()),
+                          forms::TwipsToPixels(browserWindow().window()->outerHeight()));
         if (!view()) return ::testing::AssertionFailure() << "no browser component";
         if (view()->size() != outer || view()->pos() != QPoint(0, 0)) {
             return ::testing::AssertionFailure()
@@ -30,20 +30,20 @@ class WindowTest : public BrowserTest {
 };
 
 TEST_F(WindowTest, ComponentTakesTheOuterSizeFromTheFirstAppearance) {
-    form2().Show();
-    ASSERT_NE(form2().window(), nullptr);
-    EXPECT_TRUE(form2().window()->isVisible());
+    browserWindow().Show();
+    ASSERT_NE(browserWindow().window(), nullptr);
+    EXPECT_TRUE(browserWindow().window()->isVisible());
     EXPECT_TRUE(viewCoversOuterSize());
-    EXPECT_EQ(form2().window()->windowTitle(), "Qelvan for IE");
+    EXPECT_EQ(browserWindow().window()->windowTitle(), "Qelvan for IE");
 }
 
 TEST_F(WindowTest, ComponentFollowsEverySizeRequest) {
-    form2().Show();
-    form2().setOuterWidth(8100);
+    browserWindow().Show();
+    browserWindow().setOuterWidth(8100);
     EXPECT_TRUE(viewCoversOuterSize());
-    form2().setOuterHeight(5040);
+    browserWindow().setOuterHeight(5040);
     EXPECT_TRUE(viewCoversOuterSize());
-    form2().window()->resize(400, 300);  // as a drag on the frame would
+    browserWindow().window()->resize(400, 300);  // as a drag on the frame would
     EXPECT_TRUE(viewCoversOuterSize());
 }
 
@@ -51,26 +51,27 @@ class RefusedSizeTest : public WindowTest, public ::testing::WithParamInterface<
 
 TEST_P(RefusedSizeTest, SizingFailsAndChangesNothing) {
     server_.addPage("/page", "<html><body>page</body></html>");
-    form2().Show();
+    browserWindow().Show();
     ASSERT_TRUE(navigateAndWait(server_.url("/page")));
-    form2().setWindowState(GetParam());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->windowState() == GetParam(); }));
+    browserWindow().setWindowState(GetParam());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browserWindow().window()->windowState() == GetParam(); }));
     if (GetParam() == WindowState::Maximized) {
         // The maximized geometry follows the state change.
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return form2().window()->frameGeometry() ==
-                   form2().window()->screen()->availableGeometry();
+            return browserWindow().window()->frameGeometry() ==
+                   browserWindow().window()->screen()->availableGeometry();
         }));
     }
-    const QRect before = form2().window()->frameGeometry();
+    const QRect before = browserWindow().window()->frameGeometry();
 
-    EXPECT_THROW(form2().setOuterWidth(12495), InvalidStateError);
-    EXPECT_THROW(form2().setOuterHeight(8715), InvalidStateError);
+    EXPECT_THROW(browserWindow().setOuterWidth(12495), InvalidStateError);
+    EXPECT_THROW(browserWindow().setOuterHeight(8715), InvalidStateError);
 
     QTest::qWait(200);
-    EXPECT_EQ(form2().window()->frameGeometry(), before);
-    EXPECT_EQ(form2().window()->windowState(), GetParam());
-    EXPECT_EQ(webBrowser()->url(), server_.url("/page"));
+    EXPECT_EQ(browserWindow().window()->frameGeometry(), before);
+    EXPECT_EQ(browserWindow().window()->windowState(), GetParam());
+    EXPECT_EQ(browserView()->url(), server_.url("/page"));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RefusedSizeTest,
@@ -81,49 +82,49 @@ INSTANTIATE_TEST_SUITE_P(States, RefusedSizeTest,
                          });
 
 TEST_F(WindowTest, ShowingAnOpenWindowKeepsItsState) {
-    form2().Show();
-    form2().setWindowState(WindowState::Maximized);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Maximized; }));
-    forms::Form* window = form2().window();
-    form2().Show();
-    EXPECT_EQ(form2().window(), window);
-    EXPECT_EQ(form2().window()->windowState(), WindowState::Maximized);
+    browserWindow().Show();
+    browserWindow().setWindowState(WindowState::Maximized);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return browserWindow().window()->windowState() == WindowState::Maximized; }));
+    forms::Form* window = browserWindow().window();
+    browserWindow().Show();
+    EXPECT_EQ(browserWindow().window(), window);
+    EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized);
 }
 
 TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
     server_.addPage("/page", "<html><body>page</body></html>");
-    form2().Show();
-    form2().setOuterWidth(12495);
-    form2().setOuterHeight(8715);
+    browserWindow().Show();
+    browserWindow().setOuterWidth(12495);
+    browserWindow().setOuterHeight(8715);
     ASSERT_TRUE(navigateAndWait(server_.url("/page")));
     closeWindow();
 
-    form2().Show();
-    ASSERT_NE(form2().window(), nullptr);
-    EXPECT_EQ(form2().window()->size(), QSize(312, 206));
-    EXPECT_EQ(form2().window()->windowState(), WindowState::Normal);
+    browserWindow().Show();
+    ASSERT_NE(browserWindow().window(), nullptr);
+    EXPECT_EQ(browserWindow().window()->size(), QSize(312, 206));
+    EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Normal);
     EXPECT_TRUE(viewCoversOuterSize());
-    EXPECT_NE(webBrowser()->url(), server_.url("/page"));
+    EXPECT_NE(browserView()->url(), server_.url("/page"));
 }
 
 TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {
-    form2().Show();
-    QPointer<forms::Form> closed = form2().window();
+    browserWindow().Show();
+    QPointer<forms::Form> closed = browserWindow().window();
     closed->close();  // Qt deletes it later, at the next turn of the event loop
-    form2().Show();
-    ASSERT_NE(form2().window(), nullptr);
-    EXPECT_NE(form2().window(), closed.data());
+    browserWindow().Show();
+    ASSERT_NE(browserWindow().window(), nullptr);
+    EXPECT_NE(browserWindow().window(), closed.data());
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
-    ASSERT_NE(form2().window(), nullptr) << "the new window outlives the old one";
-    EXPECT_TRUE(form2().window()->isVisible());
+    ASSERT_NE(browserWindow().window(), nullptr) << "the new window outlives the old one";
+    EXPECT_TRUE(browserWindow().window()->isVisible());
 }
 
 TEST_F(WindowTest, SizingOrNavigatingAClosedWindowFails) {
-    EXPECT_THROW(form2().setOuterWidth(8100), InvalidStateError);
-    EXPECT_THROW(form2().setOuterHeight(5040), InvalidStateError);
-    EXPECT_THROW(form2().Navigate("http://127.0.0.1/"), InvalidStateError);
-    EXPECT_EQ(form2().window(), nullptr);
+    EXPECT_THROW(browserWindow().setOuterWidth(8100), InvalidStateError);
+    EXPECT_THROW(browserWindow().setOuterHeight(5040), InvalidStateError);
+    EXPECT_THROW(browserWindow().Navigate("http://127.0.0.1/"), InvalidStateError);
+    EXPECT_EQ(browserWindow().window(), nullptr);
 }
 
 }  // namespace

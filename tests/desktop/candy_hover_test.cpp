@@ -14,7 +14,7 @@
 
 #include "candybutton/candy_button_window.h"
 #include "launcher/design_file.h"
-#include "launcher/form1.h"
+#include "launcher/main_window.h"
 #include "launcher/opening_animation.h"
 
 namespace launcher {
@@ -24,8 +24,9 @@ using candy::ButtonState;
 using candy::CandyButtonWindow;
 using Log = std::vector<std::string>;
 
-const Form1Design& ShippedDesign() {
-    static const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+const MainWindowDesign& ShippedDesign() {
+    static const MainWindowDesign design =
+        LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
     return design;
 }
 
@@ -88,7 +89,7 @@ int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
 class CandyHoverDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new Form1(ShippedDesign(), [this](const LaunchAction& action) {
+        form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
             ran.push_back(action.buttonName.toStdString());
         });
         for (CandyButtonWindow* b : form->buttons()) {
@@ -128,7 +129,7 @@ class CandyHoverDesktop : public ::testing::Test {
         return ReferenceFace(b->objectName(), b->size(), state);
     }
 
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
     Log ran;
     Log events;
 };

@@ -22,9 +22,9 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
     QTemporaryDir config;
     QTemporaryDir runtime;
     ASSERT_TRUE(QDir(config.path()).mkpath("tovrin"));
-    const QString form1 = config.filePath("tovrin/form1.json");
+    const QString mainWindow = config.filePath("tovrin/form1.json");
     {
-        QFile file(form1);
+        QFile file(mainWindow);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\"window\": ");
     }
@@ -49,7 +49,7 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
         60000))
         << "a message box and the main window";
     const QString err = QString::fromUtf8(tovrin.readAllStandardError());
-    EXPECT_EQ(err, "tovrin: " + form1 +
+    EXPECT_EQ(err, "tovrin: " + mainWindow +
                        ": not valid JSON at offset 11: unterminated object; the built-in design "
                        "is used instead\n");
     if (box) {
@@ -62,7 +62,7 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
     EXPECT_TRUE(tovrin.waitForFinished(30000)) << "closing the main window ends the launcher";
     if (tovrin.state() != QProcess::NotRunning) tovrin.kill();
     EXPECT_EQ(tovrin.exitCode(), 0);
-    QFile file(form1);
+    QFile file(mainWindow);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("{\"window\": ")) << "the user's file is left alone";
 }

@@ -7,10 +7,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include "launcher/about_window.h"
 #include "launcher/design_file.h"
-#include "launcher/form1.h"
-#include "launcher/form3.h"
 #include "launcher/launch_executor.h"
+#include "launcher/main_window.h"
 #include "launcher/opening_animation.h"
 
 namespace launcher {
@@ -25,8 +25,8 @@ bool MovePointer(QPoint to) {
 class LauncherDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new Form1(LoadForm1Design(ResourceDirectory() + "/form1.json"),
-                         [this](const LaunchAction& action) { onAction(action); });
+        form = new MainWindow(LoadMainWindowDesign(ResourceDirectory() + "/form1.json"),
+                              [this](const LaunchAction& action) { onAction(action); });
         form->Show();
         testing::FinishOpeningAnimation(form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
@@ -37,7 +37,7 @@ class LauncherDesktop : public ::testing::Test {
 
     virtual void onAction(const LaunchAction&) {}
 
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
 };
 
 TEST_F(LauncherDesktop, ClientAreaOpensAtItsFixedPlace) {
@@ -95,7 +95,7 @@ class LauncherDesktopAbout : public LauncherDesktop {
         void SetOuterHeight(int) override {}
         void Navigate(const QString&) override {}
     } browser;
-    Form3 about{LoadForm3Design(ResourceDirectory() + "/form3.json")};
+    AboutWindow about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
     LaunchExecutor executor{browser, about};
 };
 

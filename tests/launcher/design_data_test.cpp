@@ -7,12 +7,12 @@
 #include <QJsonObject>
 #include <functional>
 
+#include "launcher/about_window_design.h"
 #include "launcher/design_error.h"
 #include "launcher/design_file.h"
-#include "launcher/form1_design.h"
-#include "launcher/form3_design.h"
 #include "launcher/json_fields.h"
 #include "launcher/launch_table.h"
+#include "launcher/main_window_design.h"
 
 namespace launcher {
 namespace {
@@ -50,7 +50,7 @@ QJsonObject ValidButton() {
     };
 }
 
-QJsonObject ValidForm1() {
+QJsonObject ValidMainWindowDesign() {
     return QJsonObject{
         {"window", QJsonObject{{"caption", "Tovrin"},
                                {"borderStyle", "FixedToolWindow"},
@@ -70,9 +70,9 @@ QJsonObject ValidForm1() {
     };
 }
 
-Form1Design Parse(const QJsonObject& design) {
-    return ParseForm1Design(QStringLiteral("form1.json"), QJsonDocument(design).toJson(),
-                            TestPictures);
+MainWindowDesign Parse(const QJsonObject& design) {
+    return ParseMainWindowDesign(QStringLiteral("form1.json"), QJsonDocument(design).toJson(),
+                                 TestPictures);
 }
 
 // Applies `change` to the object at `path` (keys and list positions) of a valid design.
@@ -101,7 +101,7 @@ Change Set(const char* key, QJsonValue value) {
     return [key, value](QJsonObject& o) { o[QLatin1String(key)] = value; };
 }
 
-TEST(DesignDataTest, BrokenForm1DesignsNameTheFileAndTheFault) {
+TEST(DesignDataTest, BrokenMainWindowDesignsNameTheFileAndTheFault) {
     const struct {
         std::vector<QString> path;
         Change change;
@@ -207,7 +207,7 @@ TEST(DesignDataTest, BrokenForm1DesignsNameTheFileAndTheFault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const QJsonObject design = Changed(ValidForm1(), c.path, c.change);
+        const QJsonObject design = Changed(ValidMainWindowDesign(), c.path, c.change);
         try {
             Parse(design);
             ADD_FAILURE() << "accepted";
@@ -260,7 +260,7 @@ TEST(DesignDataTest, TextThatIsNotADesignIsRejected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            ParseForm1Design(QStringLiteral("form1.json"), QByteArray(c.text), TestPictures);
+            ParseMainWindowDesign(QStringLiteral("form1.json"), QByteArray(c.text), TestPictures);
             ADD_FAILURE() << "accepted";
         } catch (const DesignError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
@@ -278,10 +278,10 @@ TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
     properties["ColorScheme"] = 5;
     properties["colorBRIGHT"] = 65280;
     button["properties"] = properties;
-    QJsonObject design = ValidForm1();
+    QJsonObject design = ValidMainWindowDesign();
     design["buttons"] = QJsonArray{button};
 
-    const Form1Design parsed = Parse(design);
+    const MainWindowDesign parsed = Parse(design);
     ASSERT_EQ(parsed.buttons.size(), 1u);
     const ButtonDesign& b = parsed.buttons[0];
     EXPECT_EQ(b.tabIndex, 6);
@@ -293,7 +293,7 @@ TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
 }
 
 TEST(DesignDataTest, MissingExtentsAreComputedFromTheSize) {
-    const Form1Design parsed = Parse(ValidForm1());
+    const MainWindowDesign parsed = Parse(ValidMainWindowDesign());
     const candy::MemoryPropertyBag& bag = parsed.buttons[0].properties;
     EXPECT_EQ(bag.read("_ExtentX", {}), candy::PropertyValue(std::int32_t{4683}));
     EXPECT_EQ(bag.read("_ExtentY", {}), candy::PropertyValue(std::int32_t{873}));
@@ -303,15 +303,15 @@ TEST(DesignDataTest, MissingExtentsAreComputedFromTheSize) {
 }
 
 TEST(DesignDataTest, HexadecimalColoursKeepAllThirtyTwoBits) {
-    const QJsonObject design =
-        Changed(ValidForm1(), {"buttons[0]", "properties"}, Set("colorbuttonup", "0x8000000F"));
-    const Form1Design parsed = Parse(design);
+    const QJsonObject design = Changed(ValidMainWindowDesign(), {"buttons[0]", "properties"},
+                                       Set("colorbuttonup", "0x8000000F"));
+    const MainWindowDesign parsed = Parse(design);
     EXPECT_EQ(parsed.buttons[0].properties.read("ColorButtonUp", {}),
               candy::PropertyValue(static_cast<std::int32_t>(0x8000000Fu)));
 }
 
 TEST(DesignDataTest, AWindowWithoutPositionIsCentred) {
-    const QJsonObject design = Changed(ValidForm1(), {"window"}, [](QJsonObject& o) {
+    const QJsonObject design = Changed(ValidMainWindowDesign(), {"window"}, [](QJsonObject& o) {
         o.remove("clientLeft");
         o.remove("clientTop");
     });
@@ -320,7 +320,7 @@ TEST(DesignDataTest, AWindowWithoutPositionIsCentred) {
 
 TEST(DesignDataTest, AnUnreadableFileIsNamed) {
     try {
-        LoadForm1Design(QStringLiteral("/nonexistent/form1.json"));
+        LoadMainWindowDesign(QStringLiteral("/nonexistent/form1.json"));
         ADD_FAILURE() << "accepted";
     } catch (const DesignError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/form1.json: cannot be read", 0), 0u)
@@ -331,7 +331,7 @@ TEST(DesignDataTest, AnUnreadableFileIsNamed) {
 // The compiled-in main window design: window, banner and the 23 buttons in creation order,
 // each with its stored property set.
 TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
-    const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+    const MainWindowDesign design = LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
     EXPECT_EQ(design.window.caption, QString::fromUtf8("Tovrin综合应用  测试版"));
     EXPECT_EQ(design.window.border, forms::BorderStyle::FixedToolWindow);
     EXPECT_EQ(design.window.clientWidth, 8175);
@@ -341,12 +341,12 @@ TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
     EXPECT_EQ(design.window.picture.size(), QSize(815, 446));
     EXPECT_FALSE(design.window.icon.isNull());
 
-    EXPECT_EQ(design.image1.picture.size(), QSize(202, 23));
-    EXPECT_EQ(
-        QRect(design.image1.left, design.image1.top, design.image1.width, design.image1.height),
-        QRect(5160, 0, 3030, 345));
-    EXPECT_TRUE(design.image1.toolTipText.startsWith(QString::fromUtf8("Tovrin邮箱：")));
-    EXPECT_TRUE(design.image1.toolTipText.endsWith(QLatin1String("@example.com")));
+    EXPECT_EQ(design.mailBanner.picture.size(), QSize(202, 23));
+    EXPECT_EQ(QRect(design.mailBanner.left, design.mailBanner.top, design.mailBanner.width,
+                    design.mailBanner.height),
+              QRect(5160, 0, 3030, 345));
+    EXPECT_TRUE(design.mailBanner.toolTipText.startsWith(QString::fromUtf8("Tovrin邮箱：")));
+    EXPECT_TRUE(design.mailBanner.toolTipText.endsWith(QLatin1String("@example.com")));
 
     const std::vector<int> creationOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                             13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 22};
@@ -389,21 +389,21 @@ TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
 }
 
 TEST(ShippedDesignTest, AboutWindowDesignIsComplete) {
-    const Form3Design design = LoadForm3Design(ResourceDirectory() + "/form3.json");
+    const AboutWindowDesign design = LoadAboutWindowDesign(ResourceDirectory() + "/form3.json");
     EXPECT_EQ(design.window.caption, QString::fromUtf8("关于"));
     EXPECT_EQ(design.window.border, forms::BorderStyle::SizableToolWindow);
     EXPECT_EQ(QSize(design.window.clientWidth, design.window.clientHeight), QSize(5025, 2745));
     EXPECT_FALSE(design.window.clientPosition.has_value());
     EXPECT_FALSE(design.window.showInTaskbar);
     EXPECT_EQ(design.window.backColor, QColor(Qt::white));
-    EXPECT_EQ(design.image1.picture.size(), QSize(292, 75));
+    EXPECT_EQ(design.logo.picture.size(), QSize(292, 75));
     const candy::FontDesc simsun{QStringLiteral("SimSun"), 12.0, 700, 134, false, false, false};
-    for (const TextDesign* text : {&design.frame1, &design.label3, &design.label4}) {
+    for (const TextDesign* text : {&design.frame, &design.productName, &design.rightsNotice}) {
         EXPECT_EQ(text->font, simsun);
         EXPECT_EQ(text->backColor, QColor(Qt::white));
     }
-    EXPECT_EQ(design.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
-    EXPECT_FALSE(design.label4.caption.isEmpty());
+    EXPECT_EQ(design.productName.caption, QString::fromUtf8("Tovrin综合应用程序"));
+    EXPECT_FALSE(design.rightsNotice.caption.isEmpty());
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QSet>
 
+#include "launcher/about_window.h"
 #include "launcher/design_file.h"
 #include "launcher/fake_windows.h"
-#include "launcher/form1.h"
-#include "launcher/form3.h"
 #include "launcher/launch_executor.h"
+#include "launcher/main_window.h"
 #include "launcher/opening_animation.h"
 
 namespace launcher {
@@ -36,8 +36,9 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* root, QAccessible::Ro
 class LauncherAccessibleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
-        form = new Form1(design, [this](const LaunchAction& action) { executor.Run(action); });
+        static const MainWindowDesign design =
+            LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
+        form = new MainWindow(design, [this](const LaunchAction& action) { executor.Run(action); });
         form->Show();
         testing::FinishOpeningAnimation(form);
         QCoreApplication::processEvents();
@@ -45,9 +46,9 @@ class LauncherAccessibleTest : public ::testing::Test {
     void TearDown() override { delete form.data(); }
 
     testing::FakeBrowser browser;
-    Form3 about{LoadForm3Design(ResourceDirectory() + "/form3.json")};
+    AboutWindow about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
     LaunchExecutor executor{browser, about};
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
 };
 
 TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButtonsAndThePicture) {
@@ -79,7 +80,7 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->text(QAccessible::Description), QString::fromUtf8("163邮箱"));
 
-    QAccessibleInterface* banner = Accessible(form->image1());
+    QAccessibleInterface* banner = Accessible(form->mailBanner());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->role(), QAccessible::Graphic);
     EXPECT_EQ(banner->text(QAccessible::Name), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));

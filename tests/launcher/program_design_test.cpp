@@ -62,13 +62,13 @@ TEST_F(ProgramDesignTest, ScreenshotUsesTheExportedAndEditedDesign) {
     EXPECT_EQ(screenshot("exported.png"), builtIn) << "the exported design is the built-in one";
 
     // Without its buttons the window shows its background where CandyButton1 was.
-    QFile form1(userFile("form1.json"));
-    ASSERT_TRUE(form1.open(QIODevice::ReadWrite));
-    QJsonObject design = QJsonDocument::fromJson(form1.readAll()).object();
+    QFile mainWindow(userFile("form1.json"));
+    ASSERT_TRUE(mainWindow.open(QIODevice::ReadWrite));
+    QJsonObject design = QJsonDocument::fromJson(mainWindow.readAll()).object();
     design[QStringLiteral("buttons")] = QJsonArray();
-    form1.resize(0);
-    form1.write(QJsonDocument(design).toJson());
-    form1.close();
+    mainWindow.resize(0);
+    mainWindow.write(QJsonDocument(design).toJson());
+    mainWindow.close();
     const QImage bare = screenshot("bare.png");
     EXPECT_TRUE(lastErr.isEmpty()) << lastErr.toStdString();
     const QImage background =
@@ -117,10 +117,10 @@ TEST_F(ProgramDesignTest, ScreenshotAtScaleTwoHasTheWindowsDevicePixels) {
 TEST_F(ProgramDesignTest, ABrokenUserFileCostsOneLineAndTheBuiltInDesignStarts) {
     const QImage builtIn = screenshot("built-in.png");
     ASSERT_TRUE(QDir().mkpath(userFile("")));
-    QFile form1(userFile("form1.json"));
-    ASSERT_TRUE(form1.open(QIODevice::WriteOnly));
-    form1.write("{\"window\": {}, ");
-    form1.close();
+    QFile mainWindow(userFile("form1.json"));
+    ASSERT_TRUE(mainWindow.open(QIODevice::WriteOnly));
+    mainWindow.write("{\"window\": {}, ");
+    mainWindow.close();
 
     EXPECT_EQ(screenshot("broken.png"), builtIn);
     EXPECT_TRUE(lastErr.startsWith(QStringLiteral("tovrin: ") + userFile("form1.json") +
@@ -132,18 +132,18 @@ TEST_F(ProgramDesignTest, ABrokenUserFileCostsOneLineAndTheBuiltInDesignStarts) 
 
 TEST_F(ProgramDesignTest, ExportLeavesAnExistingDesignAlone) {
     ASSERT_EQ(tovrin({QStringLiteral("--export-design"), userFile("")}).exitCode, 0);
-    QFile form3(userFile("form3.json"));
-    ASSERT_TRUE(form3.open(QIODevice::WriteOnly));
-    form3.write("my own");
-    form3.close();
+    QFile aboutWindow(userFile("form3.json"));
+    ASSERT_TRUE(aboutWindow.open(QIODevice::WriteOnly));
+    aboutWindow.write("my own");
+    aboutWindow.close();
 
     const ProgramRun again = tovrin({QStringLiteral("--export-design"), userFile("")});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.startsWith(QStringLiteral("tovrin: ") + userFile("form1.json") +
                                      QStringLiteral(": exists already")))
         << again.err.toStdString();
-    ASSERT_TRUE(form3.open(QIODevice::ReadOnly));
-    EXPECT_EQ(form3.readAll(), QByteArray("my own"));
+    ASSERT_TRUE(aboutWindow.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aboutWindow.readAll(), QByteArray("my own"));
 }
 
 }  // namespace

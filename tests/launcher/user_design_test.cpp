@@ -19,7 +19,7 @@
 #include "launcher/design_error.h"
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
-#include "launcher/form1.h"
+#include "launcher/main_window.h"
 #include "launcher/service_recorders.h"
 
 namespace launcher {
@@ -47,7 +47,7 @@ void WriteJson(const QString& path, const QJsonObject& json) {
     WriteAll(path, QJsonDocument(json).toJson());
 }
 
-QStringList ButtonNames(const Form1Design& design) {
+QStringList ButtonNames(const MainWindowDesign& design) {
     QStringList names;
     for (const ButtonDesign& button : design.buttons) names << button.name;
     return names;
@@ -68,14 +68,14 @@ TEST_F(UserDesignTest, WithoutUserFilesTheBuiltInDesignsAreUsed) {
     const StartDesigns designs = LoadStartDesigns();
     EXPECT_TRUE(designs.problems.empty());
     EXPECT_EQ(designs.main.buttons.size(), 23u);
-    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+    EXPECT_EQ(designs.about.productName.caption, QString::fromUtf8("Tovrin综合应用程序"));
     EXPECT_FALSE(QFileInfo::exists(folder())) << "nothing is written to the folder";
 }
 
 TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
     exportDesign();
-    QJsonObject form1 = ReadJson(file("form1.json"));
-    QJsonArray buttons = form1["buttons"].toArray();
+    QJsonObject mainWindow = ReadJson(file("form1.json"));
+    QJsonArray buttons = mainWindow["buttons"].toArray();
     QJsonObject mail = buttons[0].toObject();
     QJsonObject action = mail["action"].toObject();
     action["address"] = "https://mail.example.org/";
@@ -86,20 +86,20 @@ TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
     feedback["top"] = 120;
     feedback["action"] =
         QJsonObject{{"kind", "OpenPageExternally"}, {"address", "mailto:tovrin@example.com"}};
-    form1["buttons"] = QJsonArray{mail, feedback};
-    QJsonObject window = form1["window"].toObject();
+    mainWindow["buttons"] = QJsonArray{mail, feedback};
+    QJsonObject window = mainWindow["window"].toObject();
     window["picture"] = "art/mine.png";  // relative to the user's folder
-    form1["window"] = window;
-    WriteJson(file("form1.json"), form1);
+    mainWindow["window"] = window;
+    WriteJson(file("form1.json"), mainWindow);
     QImage mine(100, 80, QImage::Format_RGB32);
     mine.fill(Qt::red);
     ASSERT_TRUE(QDir().mkpath(file("art")));
     ASSERT_TRUE(mine.save(file("art/mine.png")));
-    QJsonObject form3 = ReadJson(file("form3.json"));
-    QJsonObject label3 = form3["label3"].toObject();
-    label3["caption"] = "我的启动器";
-    form3["label3"] = label3;
-    WriteJson(file("form3.json"), form3);
+    QJsonObject aboutWindow = ReadJson(file("form3.json"));
+    QJsonObject productName = aboutWindow["label3"].toObject();
+    productName["caption"] = "我的启动器";
+    aboutWindow["label3"] = productName;
+    WriteJson(file("form3.json"), aboutWindow);
     const QByteArray written = ReadAll(file("form1.json"));
 
     const StartDesigns designs = LoadStartDesigns();
@@ -109,12 +109,12 @@ TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
     EXPECT_EQ(designs.main.buttons[0].action.address, QStringLiteral("https://mail.example.org/"));
     EXPECT_EQ(designs.main.buttons[1].action.kind, ActionKind::OpenPageExternally);
     EXPECT_EQ(designs.main.window.picture.size(), QSize(100, 80));
-    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("我的启动器"));
+    EXPECT_EQ(designs.about.productName.caption, QString::fromUtf8("我的启动器"));
     EXPECT_EQ(ReadAll(file("form1.json")), written) << "the user's file is left as it was";
 
     // The main window built from it: the added button runs the action its design gives it.
     std::vector<LaunchAction> ran;
-    Form1 form(designs.main, [&ran](const LaunchAction& a) { ran.push_back(a); });
+    MainWindow form(designs.main, [&ran](const LaunchAction& a) { ran.push_back(a); });
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     LauncherButton* button = form.button(QStringLiteral("Feedback"));
@@ -131,12 +131,12 @@ TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
 TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
     using Edit = std::function<void(QJsonObject&)>;
     const auto button0 = [](const Edit& edit) {
-        return [edit](QJsonObject& form1) {
-            QJsonArray buttons = form1["buttons"].toArray();
+        return [edit](QJsonObject& mainWindow) {
+            QJsonArray buttons = mainWindow["buttons"].toArray();
             QJsonObject button = buttons[0].toObject();
             edit(button);
             buttons[0] = button;
-            form1["buttons"] = buttons;
+            mainWindow["buttons"] = buttons;
         };
     };
     const auto actionOf0 = [&](const char* key, QJsonValue value) {
@@ -153,7 +153,7 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         const char* where;
     } cases[] = {
         {"not JSON", QByteArray("{\"window\": "), {}, "form1.json: not valid JSON at offset 11"},
-        {"missing key", std::nullopt, [](QJsonObject& form1) { form1.remove("image1"); },
+        {"missing key", std::nullopt, [](QJsonObject& mainWindow) { mainWindow.remove("image1"); },
          "form1.json: missing key \"image1\""},
         {"wrong key", std::nullopt, button0([](QJsonObject& b) { b["lfet"] = 3; }),
          "form1.json: button CandyButton1: unknown key \"lfet\""},
@@ -163,10 +163,10 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
          "form1.json: button CandyButton1: action: key \"address\" must be an http or https "
          "address, not \"file:///etc/passwd\""},
         {"missing picture", std::nullopt,
-         [](QJsonObject& form1) {
-             QJsonObject window = form1["window"].toObject();
+         [](QJsonObject& mainWindow) {
+             QJsonObject window = mainWindow["window"].toObject();
              window["picture"] = "pictures/gone\nnow.jpg";
-             form1["window"] = window;
+             mainWindow["window"] = window;
          },
          "form1.json: window: picture \"pictures/gone now.jpg\" cannot be read"},
     };
@@ -174,17 +174,17 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
         exportDesign();
-        QJsonObject form3 = ReadJson(file("form3.json"));
-        QJsonObject label4 = form3["label4"].toObject();
-        label4["caption"] = "mine";
-        form3["label4"] = label4;
-        WriteJson(file("form3.json"), form3);
+        QJsonObject aboutWindow = ReadJson(file("form3.json"));
+        QJsonObject rightsNotice = aboutWindow["label4"].toObject();
+        rightsNotice["caption"] = "mine";
+        aboutWindow["label4"] = rightsNotice;
+        WriteJson(file("form3.json"), aboutWindow);
         if (c.text) {
             WriteAll(file("form1.json"), *c.text);
         } else {
-            QJsonObject form1 = ReadJson(file("form1.json"));
-            c.edit(form1);
-            WriteJson(file("form1.json"), form1);
+            QJsonObject mainWindow = ReadJson(file("form1.json"));
+            c.edit(mainWindow);
+            WriteJson(file("form1.json"), mainWindow);
         }
         const QByteArray written = ReadAll(file("form1.json"));
 
@@ -198,7 +198,7 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         EXPECT_EQ(designs.main.buttons.size(), 23u);
         EXPECT_EQ(designs.main.buttons[0].action.address,
                   QStringLiteral("http://mail.163.com/#163"));
-        EXPECT_EQ(designs.about.label4.caption, QStringLiteral("mine"));
+        EXPECT_EQ(designs.about.rightsNotice.caption, QStringLiteral("mine"));
         EXPECT_EQ(ReadAll(file("form1.json")), written);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(UserDesignTest, AnUnreadableFileIsReported) {
     ASSERT_EQ(designs.problems.size(), 1u);
     EXPECT_TRUE(designs.problems[0].startsWith(file("form3.json") + ": cannot be read"))
         << designs.problems[0].toStdString();
-    EXPECT_EQ(designs.about.label3.caption, QString::fromUtf8("Tovrin综合应用程序"));
+    EXPECT_EQ(designs.about.productName.caption, QString::fromUtf8("Tovrin综合应用程序"));
 }
 
 TEST(DesignProblemsTest, AllProblemsShareOneMessageBox) {

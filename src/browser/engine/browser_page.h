@@ -1,5 +1,5 @@
 #pragma once
-// The page of WebBrowser1: keeps pages that ask for a new window inside this one, and keeps
+// The page of browserView: keeps pages that ask for a new window inside this one, and keeps
 // its dialogs to this window.
 #include <QWebEnginePage>
 

@@ -43,7 +43,7 @@ WebBrowserView::WebBrowserView(QWidget* parent)
 
 void WebBrowserView::Navigate(const QString& address) { load(QUrl::fromUserInput(address)); }
 
-void WebBrowserView::Navigate2(const QString& address) {
+void WebBrowserView::followPageLink(const QString& address) {
     if (const auto url = FollowableLink(address)) load(*url);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// WebBrowser1 on Qt WebEngine: the view, its page on the shared profile and the page's handlers.
+// browserView on Qt WebEngine: the view, its page on the shared profile and the page's handlers.
 #include <QWebEngineView>
 
-#include "browser/web_browser.h"
+#include "browser/browser_view.h"
 
 class QWebEngineLoadingInfo;
 
@@ -10,14 +10,14 @@ namespace browser {
 
 class BrowserPage;
 
-class WebBrowserView : public QWebEngineView, public WebBrowser {
+class WebBrowserView : public QWebEngineView, public BrowserView {
     Q_OBJECT
   public:
     explicit WebBrowserView(QWidget* parent);
 
     QWidget* widget() override { return this; }
     void Navigate(const QString& address) override;
-    void Navigate2(const QString& address) override;
+    void followPageLink(const QString& address) override;
     QUrl url() const override { return QWebEngineView::url(); }
     void RunScript(const QString& script, std::function<void(const QVariant&)> done) override;
 

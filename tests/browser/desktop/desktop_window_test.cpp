@@ -13,8 +13,8 @@ using forms::WindowState;
 class DesktopWindowTest : public BrowserTest {
   protected:
     QSize outerPixels() {
-        return QSize(forms::TwipsToPixels(form2().window()->outerWidth()),
-                     forms::TwipsToPixels(form2().window()->outerHeight()));
+        return QSize(forms::TwipsToPixels(browserWindow().window()->outerWidth()),
+                     forms::TwipsToPixels(browserWindow().window()->outerHeight()));
     }
     // Waits until the window manager has framed the window and the component has followed.
     bool viewCoversOuterSize() {
@@ -28,8 +28,8 @@ class DesktopWindowTest : public BrowserTest {
             .arg(view()->height())
             .arg(outerPixels().width())
             .arg(outerPixels().height())
-            .arg(form2().window()->width())
-            .arg(form2().window()->height())
+            .arg(browserWindow().window()->width())
+            .arg(browserWindow().window()->height())
             .toStdString();
     }
 };
@@ -45,55 +45,55 @@ QString NetWmState(const QWidget& window) {
 // The launcher maximizes the window at once after showing it, before the window manager has
 // taken it on; the request must not be lost on the way.
 TEST_F(DesktopWindowTest, MaximizedRightAfterTheFirstShow) {
-    form2().Show();
-    form2().setWindowState(WindowState::Maximized);
-    EXPECT_EQ(form2().window()->windowState(), WindowState::Maximized)
+    browserWindow().Show();
+    browserWindow().setWindowState(WindowState::Maximized);
+    EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized)
         << "sizing is refused from the start";
-    EXPECT_THROW(form2().setOuterWidth(4710), forms::InvalidStateError);
+    EXPECT_THROW(browserWindow().setOuterWidth(4710), forms::InvalidStateError);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return NetWmState(*form2().window()).contains("MAXIMIZED_HORZ"); }, 5000));
+        [&] { return NetWmState(*browserWindow().window()).contains("MAXIMIZED_HORZ"); }, 5000));
     QTest::qWait(300);
-    EXPECT_TRUE(NetWmState(*form2().window()).contains("MAXIMIZED_VERT"));
-    EXPECT_EQ(form2().window()->windowState(), WindowState::Maximized);
+    EXPECT_TRUE(NetWmState(*browserWindow().window()).contains("MAXIMIZED_VERT"));
+    EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized);
 }
 
 TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
-    form2().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    browserWindow().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     ASSERT_TRUE(viewCoversOuterSize()) << describe();
     // Framed: the component reaches past the client area, which clips it.
-    EXPECT_GT(view()->height(), form2().window()->height());
+    EXPECT_GT(view()->height(), browserWindow().window()->height());
 
-    form2().setWindowState(WindowState::Maximized);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Maximized; }));
+    browserWindow().setWindowState(WindowState::Maximized);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return browserWindow().window()->windowState() == WindowState::Maximized; }));
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 
-    form2().setWindowState(WindowState::Normal);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form2().window()->windowState() == WindowState::Normal; }));
+    browserWindow().setWindowState(WindowState::Normal);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return browserWindow().window()->windowState() == WindowState::Normal; }));
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 
-    form2().setOuterWidth(8100);
-    form2().setOuterHeight(5040);
+    browserWindow().setOuterWidth(8100);
+    browserWindow().setOuterHeight(5040);
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
     EXPECT_EQ(outerPixels(), QSize(540, 336));
 }
 
 TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
-    form2().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
-    form2().window()->move(500, 400);
-    form2().setOuterWidth(12495);
+    browserWindow().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
+    browserWindow().window()->move(500, 400);
+    browserWindow().setOuterWidth(12495);
     closeWindow();
 
-    form2().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    browserWindow().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form2().window()->geometry() == QRect(202, 148, 312, 206);
-    })) << form2().window()->geometry().x()
-        << "," << form2().window()->geometry().y() << " " << form2().window()->width() << "x"
-        << form2().window()->height();
+        return browserWindow().window()->geometry() == QRect(202, 148, 312, 206);
+    })) << browserWindow().window()->geometry().x()
+        << "," << browserWindow().window()->geometry().y() << " "
+        << browserWindow().window()->width() << "x" << browserWindow().window()->height();
     EXPECT_TRUE(viewCoversOuterSize()) << describe();
 }
 
@@ -104,26 +104,29 @@ TEST_F(DesktopWindowTest, EscapeKeyEndsThePagesFullScreen) {
                     "<div id='box' style='width:200px;height:100px;background:#dec' "
                     "onclick='document.documentElement.requestFullscreen()'>go</div>"
                     "</body></html>");
-    form2().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2().window()));
+    browserWindow().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     ASSERT_TRUE(viewCoversOuterSize()) << describe();
-    const QRect before = form2().window()->geometry();
+    const QRect before = browserWindow().window()->geometry();
     ASSERT_TRUE(navigateAndWait(server_.url("/video")));
     ASSERT_TRUE(waitForElementAt(QPoint(50, 30), "box"));
 
     const QPoint at = view()->mapToGlobal(QPoint(50, 30));
     QProcess::execute(
         "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form2().window()->isFullScreen(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
 
     QProcess::execute("xdotool", {"key", "Escape"});
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form2().window()->isFullScreen(); }, kLoadTimeoutMs));
-    EXPECT_EQ(form2().window()->windowState(), WindowState::Normal);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form2().window()->geometry() == before; }))
-        << form2().window()->geometry().width() << "x" << form2().window()->geometry().height();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
+    EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browserWindow().window()->geometry() == before; }))
+        << browserWindow().window()->geometry().width() << "x"
+        << browserWindow().window()->geometry().height();
     EXPECT_TRUE(eval("document.fullscreenElement === null").toBool());
 }
 

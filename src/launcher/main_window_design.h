@@ -14,18 +14,18 @@
 
 namespace launcher {
 
-struct Form1Design {
+struct MainWindowDesign {
     forms::FormDesign window;
-    PictureDesign image1;
+    PictureDesign mailBanner;
     std::vector<ButtonDesign> buttons;  // creation order
 };
 
 // Reads a design from its text; `fileName` names it in error messages. Button names must
 // differ from each other. Throws DesignError.
-Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
-                             const PictureLoader& pictures);
+MainWindowDesign ParseMainWindowDesign(const QString& fileName, const QByteArray& json,
+                                       const PictureLoader& pictures);
 
 // Reads the design file at `path`; its pictures are named relative to its directory.
-Form1Design LoadForm1Design(const QString& path);
+MainWindowDesign LoadMainWindowDesign(const QString& path);
 
 }  // namespace launcher

@@ -1,4 +1,4 @@
-#include "launcher/form1_design.h"
+#include "launcher/main_window_design.h"
 
 #include <QSet>
 
@@ -7,13 +7,13 @@
 
 namespace launcher {
 
-Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
-                             const PictureLoader& pictures) {
+MainWindowDesign ParseMainWindowDesign(const QString& fileName, const QByteArray& json,
+                                       const PictureLoader& pictures) {
     const JsonFields root = ParseDesignDocument(fileName, json);
     root.rejectUnknownKeys({"window", "image1", "buttons"});
-    Form1Design design;
+    MainWindowDesign design;
     design.window = ReadWindowDesign(root.requireObject("window"), pictures);
-    design.image1 = ReadPictureDesign(root.requireObject("image1"), pictures);
+    design.mailBanner = ReadPictureDesign(root.requireObject("image1"), pictures);
 
     const QJsonArray buttons = root.requireArray("buttons");
     QSet<QString> names;
@@ -28,9 +28,9 @@ Form1Design ParseForm1Design(const QString& fileName, const QByteArray& json,
     return design;
 }
 
-Form1Design LoadForm1Design(const QString& path) {
+MainWindowDesign LoadMainWindowDesign(const QString& path) {
     const DesignFile file = ReadDesignFile(path);
-    return ParseForm1Design(file.name, file.bytes, PicturesIn(file.directory));
+    return ParseMainWindowDesign(file.name, file.bytes, PicturesIn(file.directory));
 }
 
 }  // namespace launcher

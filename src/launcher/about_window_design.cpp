@@ -1,4 +1,4 @@
-#include "launcher/form3_design.h"
+#include "launcher/about_window_design.h"
 
 #include "launcher/design_file.h"
 #include "launcher/font_design.h"
@@ -23,22 +23,22 @@ TextDesign ReadTextDesign(const JsonFields& fields) {
 
 }  // namespace
 
-Form3Design ParseForm3Design(const QString& fileName, const QByteArray& json,
-                             const PictureLoader& pictures) {
+AboutWindowDesign ParseAboutWindowDesign(const QString& fileName, const QByteArray& json,
+                                         const PictureLoader& pictures) {
     const JsonFields root = ParseDesignDocument(fileName, json);
     root.rejectUnknownKeys({"window", "frame1", "image1", "label3", "label4"});
-    Form3Design design;
+    AboutWindowDesign design;
     design.window = ReadWindowDesign(root.requireObject("window"), pictures);
-    design.frame1 = ReadTextDesign(root.requireObject("frame1"));
-    design.image1 = ReadPictureDesign(root.requireObject("image1"), pictures);
-    design.label3 = ReadTextDesign(root.requireObject("label3"));
-    design.label4 = ReadTextDesign(root.requireObject("label4"));
+    design.frame = ReadTextDesign(root.requireObject("frame1"));
+    design.logo = ReadPictureDesign(root.requireObject("image1"), pictures);
+    design.productName = ReadTextDesign(root.requireObject("label3"));
+    design.rightsNotice = ReadTextDesign(root.requireObject("label4"));
     return design;
 }
 
-Form3Design LoadForm3Design(const QString& path) {
+AboutWindowDesign LoadAboutWindowDesign(const QString& path) {
     const DesignFile file = ReadDesignFile(path);
-    return ParseForm3Design(file.name, file.bytes, PicturesIn(file.directory));
+    return ParseAboutWindowDesign(file.name, file.bytes, PicturesIn(file.directory));
 }
 
 }  // namespace launcher

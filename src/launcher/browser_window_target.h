@@ -1,11 +1,11 @@
 #pragma once
-// The launch actions' way to the browser window. browser::Form2 (and with it the web engine)
-// is touched only when a browser action runs.
+// The launch actions' way to the browser window. browser::BrowserWindow (and with it the web
+// engine) is touched only when a browser action runs.
 #include "launcher/action_targets.h"
 
 namespace launcher {
 
-class Form2BrowserTarget : public BrowserTarget {
+class BrowserWindowTarget : public BrowserTarget {
   public:
     void Show() override;
     void Maximize() override;

@@ -7,12 +7,12 @@
 
 namespace browser {
 
-class WebBrowser;
+class BrowserView;
 
-class Form2 {
+class BrowserWindow {
   public:
     // The single instance (the object lives for the whole process; its window comes and goes).
-    static Form2& instance();
+    static BrowserWindow& instance();
 
     // Makes the window visible, modeless and ownerless; builds it from its design first
     // (Load: opening animation, then the first Resize) if it does not exist. A shown window
@@ -22,17 +22,17 @@ class Form2 {
     // Outer size in twips; throw forms::InvalidStateError while maximized or minimized.
     void setOuterWidth(int twips);
     void setOuterHeight(int twips);
-    // WebBrowser1.Navigate(address): returns at once, the page loads in the background. Throws
+    // browserView.Navigate(address): returns at once, the page loads in the background. Throws
     // when the window is not open or its browser component could not be loaded.
     void Navigate(const QString& address);
 
     // The open window, or nullptr when it is not open.
     forms::Form* window() const;
     // The open window's browser component, or nullptr (window not open, component missing).
-    WebBrowser* WebBrowser1() const;
+    BrowserView* browserView() const;
 
   private:
-    Form2() = default;
+    BrowserWindow() = default;
     class Window;
     Window* window_ = nullptr;  // owned by Qt (deleted on close); cleared when closed
 };

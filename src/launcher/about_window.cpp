@@ -1,4 +1,4 @@
-#include "launcher/form3.h"
+#include "launcher/about_window.h"
 
 #include "forms/controls.h"
 #include "launcher/font_design.h"
@@ -20,27 +20,27 @@ Text* AddText(QWidget* parent, const char* name, const TextDesign& design) {
 
 }  // namespace
 
-Form3::Form3(Form3Design design) : design_(std::move(design)) {}
+AboutWindow::AboutWindow(AboutWindowDesign design) : design_(std::move(design)) {}
 
-Form3::~Form3() { delete window_.data(); }
+AboutWindow::~AboutWindow() { delete window_.data(); }
 
-void Form3::Show() {
+void AboutWindow::Show() {
     if (window_.isNull()) window_ = build();
     window_->Show();
 }
 
-forms::Form* Form3::build() const {
+forms::Form* AboutWindow::build() const {
     auto* form = new forms::Form(design_.window);
     form->setObjectName(QStringLiteral("Form3"));
-    auto* frame = AddText<forms::Frame>(form, "Frame1", design_.frame1);
+    auto* frame = AddText<forms::Frame>(form, "Frame1", design_.frame);
 
     auto* image = new forms::ImageBox(frame);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPicture(design_.image1.picture);
-    image->setPositionTwips(design_.image1.left, design_.image1.top);
+    image->setPicture(design_.logo.picture);
+    image->setPositionTwips(design_.logo.left, design_.logo.top);
 
     for (const auto& [name, text] :
-         {std::pair{"Label3", &design_.label3}, std::pair{"Label4", &design_.label4}}) {
+         {std::pair{"Label3", &design_.productName}, std::pair{"Label4", &design_.rightsNotice}}) {
         auto* label = AddText<forms::Label>(frame, name, *text);
         label->setOpaque(true);
     }

@@ -1,5 +1,5 @@
 // The About window built from the shipped design, on the offscreen platform.
-#include "launcher/form3.h"
+#include "launcher/about_window.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 namespace launcher {
 namespace {
 
-Form3Design ShippedDesign() { return LoadForm3Design(ResourceDirectory() + "/form3.json"); }
+AboutWindowDesign ShippedDesign() {
+    return LoadAboutWindowDesign(ResourceDirectory() + "/form3.json");
+}
 
 int OpenAboutWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -26,8 +28,8 @@ int OpenAboutWindows() {
     return count;
 }
 
-TEST(Form3Test, ShowingTwiceLeavesOneWindow) {
-    Form3 about(ShippedDesign());
+TEST(AboutWindowTest, ShowingTwiceLeavesOneWindow) {
+    AboutWindow about(ShippedDesign());
     about.Show();
     QPointer<forms::Form> first = about.window();
     about.Show();
@@ -35,8 +37,8 @@ TEST(Form3Test, ShowingTwiceLeavesOneWindow) {
     EXPECT_EQ(OpenAboutWindows(), 1);
 }
 
-TEST(Form3Test, IsBuiltAgainCentredAfterClosing) {
-    Form3 about(ShippedDesign());
+TEST(AboutWindowTest, IsBuiltAgainCentredAfterClosing) {
+    AboutWindow about(ShippedDesign());
     about.Show();
     testing::FinishOpeningAnimation(about.window());
     about.window()->move(10, 10);
@@ -51,8 +53,8 @@ TEST(Form3Test, IsBuiltAgainCentredAfterClosing) {
     EXPECT_LE((about.window()->geometry().center() - screen.center()).manhattanLength(), 2);
 }
 
-TEST(Form3Test, ContentsKeepTheirPlacesWhenTheWindowGrows) {
-    Form3 about(ShippedDesign());
+TEST(AboutWindowTest, ContentsKeepTheirPlacesWhenTheWindowGrows) {
+    AboutWindow about(ShippedDesign());
     about.Show();
     forms::Form* window = about.window();
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("关于"));
@@ -82,8 +84,8 @@ TEST(Form3Test, ContentsKeepTheirPlacesWhenTheWindowGrows) {
     check();
 }
 
-TEST(Form3Test, LabelTextsFitOnOneLine) {
-    Form3 about(ShippedDesign());
+TEST(AboutWindowTest, LabelTextsFitOnOneLine) {
+    AboutWindow about(ShippedDesign());
     about.Show();
     for (const char* name : {"Label3", "Label4"}) {
         const auto* label = about.window()->findChild<forms::Label*>(QLatin1String(name));

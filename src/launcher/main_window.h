@@ -7,13 +7,13 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "launcher/form1_design.h"
 #include "launcher/launch_action.h"
 #include "launcher/launcher_button.h"
+#include "launcher/main_window_design.h"
 
 namespace launcher {
 
-class Form1 : public forms::Form {
+class MainWindow : public forms::Form {
     Q_OBJECT
   public:
     // Runs the action of a clicked button.
@@ -21,12 +21,12 @@ class Form1 : public forms::Form {
 
     // Builds the window and its controls from the design; a click on a button runs the action
     // its design gives it. The window deletes itself when it is closed.
-    Form1(const Form1Design& design, ActionRunner actionRunner);
+    MainWindow(const MainWindowDesign& design, ActionRunner actionRunner);
 
     // The buttons in creation order; nullptr for an unknown name.
     const std::vector<LauncherButton*>& buttons() const { return buttons_; }
     LauncherButton* button(const QString& name) const;
-    forms::ImageBox* image1() const { return image1_; }
+    forms::ImageBox* mailBanner() const { return mailBanner_; }
 
   private:
     void onLoad();
@@ -34,7 +34,7 @@ class Form1 : public forms::Form {
     void runAction(const LaunchAction& action);
 
     ActionRunner runAction_;
-    forms::ImageBox* image1_ = nullptr;
+    forms::ImageBox* mailBanner_ = nullptr;
     std::vector<LauncherButton*> buttons_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The embedded browser component WebBrowser1 as the browser window sees it. Its implementation
+// The embedded browser component browserView as the browser window sees it. Its implementation
 // lives in a separately loaded module, so that Qt WebEngine stays out of the process until the
 // browser window is first shown; this header therefore names no WebEngine type.
 #include <QString>
@@ -10,9 +10,9 @@
 
 namespace browser {
 
-class WebBrowser {
-public:
-    virtual ~WebBrowser() = default;
+class BrowserView {
+  public:
+    virtual ~BrowserView() = default;
 
     // The component's widget (a QWebEngineView; its loadFinished(bool) signal can be connected
     // by name). The widget owns this object: deleting the widget deletes both.
@@ -20,15 +20,15 @@ public:
     // Goes to an address typed or stored by the application; returns at once.
     virtual void Navigate(const QString& address) = 0;
     // Goes to an address that a page handed over; only http and https are followed.
-    virtual void Navigate2(const QString& address) = 0;
+    virtual void followPageLink(const QString& address) = 0;
     // The address of the page shown.
     virtual QUrl url() const = 0;
     // Runs a script in the page's own script world; `done` gets its result (asynchronously).
     virtual void RunScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
 };
 
-// The module's single entry point: creates WebBrowser1 as a child of `parent`.
-using CreateWebBrowserFunction = WebBrowser* (*)(QWidget* parent);
-inline constexpr char CreateWebBrowserSymbol[] = "tovrin_create_web_browser";
+// The module's single entry point: creates browserView as a child of `parent`.
+using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent);
+inline constexpr char CreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 
 }  // namespace browser

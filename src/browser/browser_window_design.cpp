@@ -1,4 +1,4 @@
-#include "browser/form2_design.h"
+#include "browser/browser_window_design.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +18,7 @@ QIcon SharedIcon() {
 
 }  // namespace
 
-forms::FormDesign Form2Design() {
+forms::FormDesign BrowserWindowDesign() {
     forms::FormDesign design;
     design.caption = QStringLiteral("Qelvan for IE");
     design.border = forms::BorderStyle::Sizable;

@@ -27,17 +27,17 @@ struct TextDesign {
     QColor backColor;
 };
 
-struct Form3Design {
+struct AboutWindowDesign {
     forms::FormDesign window;
-    TextDesign frame1;
-    PictureDesign image1;
-    TextDesign label3;
-    TextDesign label4;
+    TextDesign frame;
+    PictureDesign logo;
+    TextDesign productName;
+    TextDesign rightsNotice;
 };
 
 // Throws DesignError.
-Form3Design ParseForm3Design(const QString& fileName, const QByteArray& json,
-                             const PictureLoader& pictures);
-Form3Design LoadForm3Design(const QString& path);
+AboutWindowDesign ParseAboutWindowDesign(const QString& fileName, const QByteArray& json,
+                                         const PictureLoader& pictures);
+AboutWindowDesign LoadAboutWindowDesign(const QString& path);
 
 }  // namespace launcher

@@ -4,15 +4,15 @@
 #include <QPointer>
 
 #include "forms/form.h"
+#include "launcher/about_window_design.h"
 #include "launcher/action_targets.h"
-#include "launcher/form3_design.h"
 
 namespace launcher {
 
-class Form3 : public AboutTarget {
+class AboutWindow : public AboutTarget {
   public:
-    explicit Form3(Form3Design design);
-    ~Form3() override;
+    explicit AboutWindow(AboutWindowDesign design);
+    ~AboutWindow() override;
 
     // Builds the window if it is not open, then shows it; an open window stays as it is.
     void Show() override;
@@ -23,7 +23,7 @@ class Form3 : public AboutTarget {
   private:
     forms::Form* build() const;
 
-    Form3Design design_;
+    AboutWindowDesign design_;
     QPointer<forms::Form> window_;
 };
 

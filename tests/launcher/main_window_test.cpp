@@ -1,5 +1,5 @@
 // The main window built from the shipped design, on the offscreen platform.
-#include "launcher/form1.h"
+#include "launcher/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,16 @@ namespace {
 
 using testing::MessageSpy;
 
-const Form1Design& ShippedDesign() {
-    static const Form1Design design = LoadForm1Design(ResourceDirectory() + "/form1.json");
+const MainWindowDesign& ShippedDesign() {
+    static const MainWindowDesign design =
+        LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
     return design;
 }
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new Form1(ShippedDesign(), [this](const LaunchAction& action) {
+        form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
             ran.push_back(action.buttonName);
             if (failWith) throw std::runtime_error(*failWith);
         });
@@ -44,18 +45,18 @@ class Form1Test : public ::testing::Test {
         return form->findChild<QWidget*>(QLatin1String(name));
     }
 
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
     std::vector<QString> ran;
     std::optional<std::string> failWith;
     const QPoint background{20, 50};  // neither a button nor the banner
 };
 
-TEST_F(Form1Test, WindowHasTheDesignedCaptionAndClientSize) {
+TEST_F(MainWindowTest, WindowHasTheDesignedCaptionAndClientSize) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tovrin综合应用  测试版"));
     EXPECT_EQ(form->size(), QSize(545, 426));
 }
 
-TEST_F(Form1Test, ButtonsAndBannerSitAtTheirPixelPlaces) {
+TEST_F(MainWindowTest, ButtonsAndBannerSitAtTheirPixelPlaces) {
     const struct {
         const char* name;
         QRect pixels;
@@ -76,7 +77,7 @@ TEST_F(Form1Test, ButtonsAndBannerSitAtTheirPixelPlaces) {
     }
 }
 
-TEST_F(Form1Test, ChildrenAreCreatedInTheDesignedOrder) {
+TEST_F(MainWindowTest, ChildrenAreCreatedInTheDesignedOrder) {
     QStringList names;
     for (QObject* child : form->children()) {
         if (child->isWidgetType()) names << child->objectName();
@@ -90,7 +91,7 @@ TEST_F(Form1Test, ChildrenAreCreatedInTheDesignedOrder) {
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(Form1Test, ButtonsCarryTheirStoredProperties) {
+TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
     const LauncherButton* mail = form->button(QStringLiteral("CandyButton1"));
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->Caption(), QString::fromUtf8("163邮箱"));
@@ -100,10 +101,10 @@ TEST_F(Form1Test, ButtonsCarryTheirStoredProperties) {
     EXPECT_EQ(mail->ColorButtonUp(), 0x00008000u);
     EXPECT_EQ(mail->Font().name, QStringLiteral("Tahoma"));
     EXPECT_EQ(form->button(QStringLiteral("CandyButton22"))->Style(), 3);
-    EXPECT_EQ(form->image1()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
+    EXPECT_EQ(form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
 }
 
-TEST_F(Form1Test, TabVisitsButton21Then23Then22) {
+TEST_F(MainWindowTest, TabVisitsButton21Then23Then22) {
     QWidget* start = widget("CandyButton20");
     start->setFocus();
     QStringList visited;
@@ -114,7 +115,7 @@ TEST_F(Form1Test, TabVisitsButton21Then23Then22) {
     EXPECT_EQ(visited, (QStringList{"CandyButton21", "CandyButton23", "CandyButton22"}));
 }
 
-TEST_F(Form1Test, EachButtonRunsItsOwnAction) {
+TEST_F(MainWindowTest, EachButtonRunsItsOwnAction) {
     for (LauncherButton* button : form->buttons()) {
         ran.clear();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -123,7 +124,7 @@ TEST_F(Form1Test, EachButtonRunsItsOwnAction) {
     }
 }
 
-TEST_F(Form1Test, AFailingActionDoesNotLeaveTheClickHandler) {
+TEST_F(MainWindowTest, AFailingActionDoesNotLeaveTheClickHandler) {
     failWith = "browser gone";
     QWidget* button = widget("CandyButton8");
     EXPECT_NO_THROW(QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()));
@@ -131,7 +132,7 @@ TEST_F(Form1Test, AFailingActionDoesNotLeaveTheClickHandler) {
     EXPECT_FALSE(closed());
 }
 
-TEST_F(Form1Test, AnyButtonPressedOnTheBackgroundStartsADrag) {
+TEST_F(MainWindowTest, AnyButtonPressedOnTheBackgroundStartsADrag) {
     MessageSpy spy(form->handle());
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QTest::mousePress(form, button, {}, background);
@@ -146,7 +147,7 @@ TEST_F(Form1Test, AnyButtonPressedOnTheBackgroundStartsADrag) {
     EXPECT_FALSE(closed());
 }
 
-TEST_F(Form1Test, PressesOnTheBannerNeitherDragNorClose) {
+TEST_F(MainWindowTest, PressesOnTheBannerNeitherDragNorClose) {
     MessageSpy spy(form->handle());
     QWidget* banner = widget("Image1");
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
@@ -158,7 +159,7 @@ TEST_F(Form1Test, PressesOnTheBannerNeitherDragNorClose) {
     EXPECT_FALSE(closed());
 }
 
-TEST_F(Form1Test, DoubleClickOnAButtonKeepsTheWindowOpen) {
+TEST_F(MainWindowTest, DoubleClickOnAButtonKeepsTheWindowOpen) {
     MessageSpy spy(form->handle());
     QWidget* button = widget("CandyButton19");
     QTest::mouseDClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -166,13 +167,13 @@ TEST_F(Form1Test, DoubleClickOnAButtonKeepsTheWindowOpen) {
     EXPECT_TRUE(spy.received(forms::WM_NCLBUTTONDOWN).empty());
 }
 
-TEST_F(Form1Test, DoubleClickOnTheBackgroundClosesTheWindow) {
+TEST_F(MainWindowTest, DoubleClickOnTheBackgroundClosesTheWindow) {
     QTest::mouseDClick(form, Qt::LeftButton, {}, background);
     EXPECT_TRUE(closed());
 }
 
 TEST(MainWindowPictureTest, BackgroundIsDrawnUnscaledAndCut) {
-    const Form1Design& design = ShippedDesign();
+    const MainWindowDesign& design = ShippedDesign();
     const QImage picture = DrawMainWindow(design).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(545, 426));
     const QImage background = design.window.picture.convertToFormat(QImage::Format_RGB32);

@@ -1,17 +1,17 @@
-#include "browser/form2.h"
+#include "browser/browser_window.h"
 
 #include <stdexcept>
 
-#include "browser/form2_window.h"
+#include "browser/browser_window_form.h"
 
 namespace browser {
 
-Form2& Form2::instance() {
-    static Form2 form;
+BrowserWindow& BrowserWindow::instance() {
+    static BrowserWindow form;
     return form;
 }
 
-void Form2::Show() {
+void BrowserWindow::Show() {
     if (!window_) {
         window_ = new Window();
         // A closed window is gone for the actions at once, although Qt deletes it later: the
@@ -26,30 +26,32 @@ void Form2::Show() {
     window_->Show();
 }
 
-void Form2::setWindowState(forms::WindowState state) {
+void BrowserWindow::setWindowState(forms::WindowState state) {
     if (window_) window_->setWindowState(state);
 }
 
-void Form2::setOuterWidth(int twips) {
+void BrowserWindow::setOuterWidth(int twips) {
     if (!window_) throw forms::InvalidStateError("the browser window is not open");
     window_->setOuterWidth(twips);
 }
 
-void Form2::setOuterHeight(int twips) {
+void BrowserWindow::setOuterHeight(int twips) {
     if (!window_) throw forms::InvalidStateError("the browser window is not open");
     window_->setOuterHeight(twips);
 }
 
-void Form2::Navigate(const QString& address) {
+void BrowserWindow::Navigate(const QString& address) {
     if (!window_) throw forms::InvalidStateError("the browser window is not open");
     // Without its component the window cannot show the page: a failure, not a silent no-op.
-    WebBrowser* browser = WebBrowser1();
+    BrowserView* browser = browserView();
     if (!browser) throw std::runtime_error("the browser component could not be loaded");
     browser->Navigate(address);
 }
 
-forms::Form* Form2::window() const { return window_; }
+forms::Form* BrowserWindow::window() const { return window_; }
 
-WebBrowser* Form2::WebBrowser1() const { return window_ ? window_->webBrowser() : nullptr; }
+BrowserView* BrowserWindow::browserView() const {
+    return window_ ? window_->browserView() : nullptr;
+}
 
 }  // namespace browser
