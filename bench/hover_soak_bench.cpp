@@ -32,9 +32,9 @@ long ResidentKilobytes() {
 class HostedButton {
   public:
     HostedButton() {
-        parent_.resize(200, 100);
-        window_ = new candy::CandyButtonWindow(&parent_);
-        window_->setObjectName(QStringLiteral("CandyButton1"));
+        m_parent.resize(200, 100);
+        m_window = new candy::CandyButtonWindow(&m_parent);
+        m_window->setObjectName(QStringLiteral("CandyButton1"));
         candy::MemoryPropertyBag bag;
         const candy::PropertyValue none;
         bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
@@ -44,18 +44,18 @@ class HostedButton {
         bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
         bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);
         bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0000FF00}, none);
-        window_->ReadProperties(bag);
-        window_->setGeometry(10, 10, 89, 33);
-        QObject::connect(window_, &candy::CandyButtonWindow::Click, [this] { ++clicks; });
-        QObject::connect(window_, &candy::CandyButtonWindow::MouseEnter, [this] { ++enters; });
-        QObject::connect(window_, &candy::CandyButtonWindow::MouseLeave, [this] { ++leaves; });
-        parent_.show();
+        m_window->ReadProperties(bag);
+        m_window->setGeometry(10, 10, 89, 33);
+        QObject::connect(m_window, &candy::CandyButtonWindow::Click, [this] { ++clicks; });
+        QObject::connect(m_window, &candy::CandyButtonWindow::MouseEnter, [this] { ++enters; });
+        QObject::connect(m_window, &candy::CandyButtonWindow::MouseLeave, [this] { ++leaves; });
+        m_parent.show();
         QCoreApplication::processEvents();
     }
 
     // Entry, press, release and leave: the hover, pressed, hover and normal looks.
     void Cycle() {
-        const forms::HWND h = window_->handle();
+        const forms::HWND h = m_window->handle();
         const forms::LPARAM inside = forms::MakeMouseLParam(44, 16);
         forms::SendMessage(h, forms::WM_MOUSEMOVE, 0, inside);
         forms::SendMessage(h, forms::WM_LBUTTONDOWN, forms::MK_LBUTTON, inside);
@@ -70,8 +70,8 @@ class HostedButton {
     long leaves = 0;
 
   private:
-    QWidget parent_;
-    candy::CandyButtonWindow* window_;
+    QWidget m_parent;
+    candy::CandyButtonWindow* m_window;
 };
 
 HostedButton& Button() {

@@ -39,7 +39,7 @@ const Face kAbout{"about_49x73_style3", "关于", 49, 73, 3};
 class BenchHost : public candy::CandyButtonHost {
   public:
     BenchHost(int width, int height, double ratio = 1.0)
-        : width_(width), height_(height), ratio_(ratio) {}
+        : m_width(width), m_height(height), m_ratio(ratio) {}
     void SetWindowRgn(const std::optional<QRegion>&, bool) override {}
     void PropertyChanged(const QString&) override {}
     candy::FontDesc AmbientFont() const override { return candy::FontDesc(); }
@@ -51,14 +51,14 @@ class BenchHost : public candy::CandyButtonHost {
     forms::HWND WindowHandle() const override { return 0; }
     void SetMousePointer(int) override {}
     void FacePublished(const QImage& face) override { benchmark::DoNotOptimize(face.constBits()); }
-    double ScaleWidth() const override { return width_; }
-    double ScaleHeight() const override { return height_; }
-    double DevicePixelRatio() const override { return ratio_; }
+    double ScaleWidth() const override { return m_width; }
+    double ScaleHeight() const override { return m_height; }
+    double DevicePixelRatio() const override { return m_ratio; }
 
   private:
-    int width_;
-    int height_;
-    double ratio_;
+    int m_width;
+    int m_height;
+    double m_ratio;
 };
 
 // A launcher button of the face's shape, green, captioned in 9-point Tahoma.
@@ -247,15 +247,15 @@ class CollectingReporter : public benchmark::ConsoleReporter {
             if (run.run_type == Run::RT_Iteration || mean) {
                 std::string name = run.run_name.function_name;
                 if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-                timeNs_[name] = run.GetAdjustedCPUTime();
+                m_timeNs[name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    const std::map<std::string, double>& times() const { return timeNs_; }
+    const std::map<std::string, double>& times() const { return m_timeNs; }
 
   private:
-    std::map<std::string, double> timeNs_;
+    std::map<std::string, double> m_timeNs;
 };
 
 void PrintRatios(const std::map<std::string, double>& times) {

@@ -46,14 +46,14 @@ struct SilentReports : forms::MessageBoxService, forms::EventLog {
 // The operation bytes, read one at a time; zeros once they run out.
 class Input {
   public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool more() const { return at_ < size_; }
-    std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    bool more() const { return m_at < m_size; }
+    std::uint8_t next() { return m_at < m_size ? m_data[m_at++] : 0; }
 
   private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
 };
 
 constexpr std::array<std::int32_t, 5> kMessages = {0x200, 0x201, 0x2A3, 0x400,

@@ -4,15 +4,16 @@
 
 #include "ui_demo_window.h"
 
-DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::DemoWindow>()) {
-    ui_->setupUi(this);
+DemoWindow::DemoWindow(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DemoWindow>()) {
+    m_ui->setupUi(this);
     for (tovrin::CandyButtonWidget* button : candyButtons()) {
         connectButton(button);
     }
     // The checked look is a property of its own, apart from QAbstractButton's checked state:
     // this button turns it on and off at each click.
-    connect(ui_->stickyButton, &QAbstractButton::clicked, this,
-            [this] { ui_->stickyButton->setCheckedLook(!ui_->stickyButton->checkedLook()); });
+    connect(m_ui->stickyButton, &QAbstractButton::clicked, this,
+            [this] { m_ui->stickyButton->setCheckedLook(!m_ui->stickyButton->checkedLook()); });
 }
 
 DemoWindow::~DemoWindow() = default;
@@ -21,13 +22,13 @@ QList<tovrin::CandyButtonWidget*> DemoWindow::candyButtons() const {
     return findChildren<tovrin::CandyButtonWidget*>();
 }
 
-QString DemoWindow::lastEvent() const { return ui_->eventLabel->text(); }
+QString DemoWindow::lastEvent() const { return m_ui->eventLabel->text(); }
 
 void DemoWindow::connectButton(tovrin::CandyButtonWidget* button) {
     const QString name = button->text();
     connect(button, &QAbstractButton::clicked, this, [this, name] {
-        ++clicks_;
-        report(tr("%1: clicked (%2 clicks so far)").arg(name).arg(clicks_));
+        ++m_clicks;
+        report(tr("%1: clicked (%2 clicks so far)").arg(name).arg(m_clicks));
     });
     connect(button, &tovrin::CandyButtonWidget::mouseEnter, this,
             [this, name] { report(tr("%1: pointer entered").arg(name)); });
@@ -40,6 +41,6 @@ void DemoWindow::connectButton(tovrin::CandyButtonWidget* button) {
 }
 
 void DemoWindow::report(const QString& event) {
-    ui_->eventLabel->setText(event);
+    m_ui->eventLabel->setText(event);
     emit eventReported(event);
 }

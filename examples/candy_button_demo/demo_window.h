@@ -29,6 +29,6 @@ class DemoWindow : public QWidget {
     void connectButton(tovrin::CandyButtonWidget* button);
     void report(const QString& event);
 
-    std::unique_ptr<Ui::DemoWindow> ui_;
-    int clicks_ = 0;
+    std::unique_ptr<Ui::DemoWindow> m_ui;
+    int m_clicks = 0;
 };

@@ -12,46 +12,46 @@ BrowserWindow& BrowserWindow::instance() {
 }
 
 void BrowserWindow::Show() {
-    if (!window_) {
-        window_ = new Window();
+    if (!m_window) {
+        m_window = new Window();
         // A closed window is gone for the actions at once, although Qt deletes it later: the
         // next Show builds a new one instead of showing the dying one again.
-        Window* window = window_;
+        Window* window = m_window;
         auto forget = [this, window] {
-            if (window_ == window) window_ = nullptr;
+            if (m_window == window) m_window = nullptr;
         };
-        QObject::connect(window_, &forms::Form::Unloaded, forget);
-        QObject::connect(window_, &QObject::destroyed, forget);
+        QObject::connect(m_window, &forms::Form::Unloaded, forget);
+        QObject::connect(m_window, &QObject::destroyed, forget);
     }
-    window_->Show();
+    m_window->Show();
 }
 
 void BrowserWindow::setWindowState(forms::WindowState state) {
-    if (window_) window_->setWindowState(state);
+    if (m_window) m_window->setWindowState(state);
 }
 
 void BrowserWindow::setOuterWidth(int twips) {
-    if (!window_) throw forms::InvalidStateError("the browser window is not open");
-    window_->setOuterWidth(twips);
+    if (!m_window) throw forms::InvalidStateError("the browser window is not open");
+    m_window->setOuterWidth(twips);
 }
 
 void BrowserWindow::setOuterHeight(int twips) {
-    if (!window_) throw forms::InvalidStateError("the browser window is not open");
-    window_->setOuterHeight(twips);
+    if (!m_window) throw forms::InvalidStateError("the browser window is not open");
+    m_window->setOuterHeight(twips);
 }
 
 void BrowserWindow::Navigate(const QString& address) {
-    if (!window_) throw forms::InvalidStateError("the browser window is not open");
+    if (!m_window) throw forms::InvalidStateError("the browser window is not open");
     // Without its component the window cannot show the page: a failure, not a silent no-op.
     BrowserView* browser = browserView();
     if (!browser) throw std::runtime_error("the browser component could not be loaded");
     browser->Navigate(address);
 }
 
-forms::Form* BrowserWindow::window() const { return window_; }
+forms::Form* BrowserWindow::window() const { return m_window; }
 
 BrowserView* BrowserWindow::browserView() const {
-    return window_ ? window_->browserView() : nullptr;
+    return m_window ? m_window->browserView() : nullptr;
 }
 
 }  // namespace browser

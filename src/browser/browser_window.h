@@ -34,7 +34,7 @@ class BrowserWindow {
   private:
     BrowserWindow() = default;
     class Window;
-    Window* window_ = nullptr;  // owned by Qt (deleted on close); cleared when closed
+    Window* m_window = nullptr;  // owned by Qt (deleted on close); cleared when closed
 };
 
 // Call before the QApplication exists: turns Chromium's sandbox off only when the process

@@ -12,11 +12,11 @@ using forms::TwipsToPixels;
 
 BrowserWindow::Window::Window() : forms::Form(BrowserWindowDesign()) {
     if (const CreateBrowserViewFunction factory = BrowserViewFactory()) {
-        browserView_ = factory(this);
-        QWidget* view = browserView_->widget();
+        m_browserView = factory(this);
+        QWidget* view = m_browserView->widget();
         view->setGeometry(TwipsToPixels(kWebBrowserLeft), TwipsToPixels(kWebBrowserTop),
                           TwipsToPixels(kWebBrowserWidth), TwipsToPixels(kWebBrowserHeight));
-        QObject::connect(view, &QObject::destroyed, this, [this] { browserView_ = nullptr; });
+        QObject::connect(view, &QObject::destroyed, this, [this] { m_browserView = nullptr; });
     }
     QObject::connect(this, &forms::Form::Load, this, [this] { onLoad(); });
     QObject::connect(this, &forms::Form::Resize, this, [this] { onResize(); });
@@ -28,8 +28,8 @@ void BrowserWindow::Window::onLoad() {
 }
 
 void BrowserWindow::Window::onResize() {
-    if (!browserView_) return;
-    QWidget* view = browserView_->widget();
+    if (!m_browserView) return;
+    QWidget* view = m_browserView->widget();
     // Height first, then width, each from the window's outer size.
     view->resize(view->width(), TwipsToPixels(outerHeight()));
     view->resize(TwipsToPixels(outerWidth()), view->height());
@@ -54,9 +54,9 @@ bool BrowserWindow::Window::event(QEvent* event) {
 }
 
 void BrowserWindow::Window::followFrame() {
-    if (!browserView_) return;
+    if (!m_browserView) return;
     const QSize outer(TwipsToPixels(outerWidth()), TwipsToPixels(outerHeight()));
-    if (browserView_->widget()->size() != outer) onResize();
+    if (m_browserView->widget()->size() != outer) onResize();
 }
 
 }  // namespace browser

@@ -12,7 +12,7 @@ class BrowserWindow::Window : public forms::Form {
     Window();
 
     // browserView, or nullptr if the browser component could not be loaded.
-    BrowserView* browserView() const { return browserView_; }
+    BrowserView* browserView() const { return m_browserView; }
 
   protected:
     bool event(QEvent* event) override;
@@ -23,7 +23,7 @@ class BrowserWindow::Window : public forms::Form {
     // Runs the resize rule if the outer size changed behind the window's back (its frame).
     void followFrame();
 
-    BrowserView* browserView_ = nullptr;  // owned by its widget, a child of this window
+    BrowserView* m_browserView = nullptr;  // owned by its widget, a child of this window
 };
 
 }  // namespace browser

@@ -4,9 +4,9 @@
 
 namespace candy {
 
-CandyButton::CandyButton(CandyButtonHost& host) : m_Host(host), m_Subclass(this) {}
+CandyButton::CandyButton(CandyButtonHost& host) : m_host(host), m_interception(this) {}
 
-CandyButton::~CandyButton() { m_Subclass.unsubclassAll(); }
+CandyButton::~CandyButton() { m_interception.unsubclassAll(); }
 
 void CandyButton::Paint(ButtonState state) { Redraw(state); }
 

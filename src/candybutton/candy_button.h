@@ -31,40 +31,40 @@ class CandyButton : public subclass::SubclassOwner {
     CandyButton& operator=(const CandyButton&) = delete;
 
     // --- Properties -------------------------------------------------------------------
-    bool DisplayHand() const { return m_DisplayHand; }
+    bool DisplayHand() const { return m_displayHand; }
     void SetDisplayHand(bool value);
 
-    std::int32_t ColorScheme() const { return m_ColorScheme; }
+    std::int32_t ColorScheme() const { return m_colorScheme; }
     void SetColorScheme(std::int32_t scheme);
 
-    std::int32_t BorderBrightness() const { return m_BorderBrightness; }
+    std::int32_t BorderBrightness() const { return m_borderBrightness; }
     void SetBorderBrightness(std::int32_t value);
 
-    ColorValue ColorBright() const { return m_ColorBright; }
+    ColorValue ColorBright() const { return m_colorBright; }
     void SetColorBright(ColorValue color);
-    ColorValue ColorButtonDown() const { return m_ColorButtonDown; }
+    ColorValue ColorButtonDown() const { return m_colorButtonDown; }
     void SetColorButtonDown(ColorValue color);
-    ColorValue ColorButtonUp() const { return m_ColorButtonUp; }
+    ColorValue ColorButtonUp() const { return m_colorButtonUp; }
     void SetColorButtonUp(ColorValue color);
-    ColorValue ColorButtonHover() const { return m_ColorButtonHover; }
+    ColorValue ColorButtonHover() const { return m_colorButtonHover; }
     void SetColorButtonHover(ColorValue color);
 
-    ColorValue ForeColor() const { return m_ForeColor; }
+    ColorValue ForeColor() const { return m_foreColor; }
     void SetForeColor(ColorValue NewForeColor);
 
-    PicturePtr Picture() const { return m_Picture; }
+    PicturePtr Picture() const { return m_picture; }
     void SetPicture(const PicturePtr& picture);
 
-    bool Checked() const { return m_Checked; }
+    bool Checked() const { return m_checked; }
     void SetChecked(bool value);
 
-    ButtonStyle Style() const { return m_Style; }
+    ButtonStyle Style() const { return m_style; }
     void SetStyle(ButtonStyle eVal);
 
-    std::int32_t PictureAlignment() const { return m_PictureAlignment; }
+    std::int32_t PictureAlignment() const { return m_pictureAlignment; }
     void SetPictureAlignment(std::int32_t eVal);
 
-    QString Caption() const { return m_Caption; }
+    QString Caption() const { return m_caption; }
     void SetCaption(const QString& New_Caption);
 
     // The Canvas's font.
@@ -112,18 +112,18 @@ class CandyButton : public subclass::SubclassOwner {
     // device pixel ratio. Nothing when the face already has that ratio.
     void RepaintAtDeviceRatio();
     // The face shown by the button: the Canvas image published by the last paint.
-    const QImage& FaceImage() const { return m_FaceImage; }
+    const QImage& FaceImage() const { return m_faceImage; }
 
     // --- Colour helpers -----------------------------------------------------------------
     ColorValue BlendColors(ColorValue Color1, ColorValue Color2, std::int32_t& Percentage) const;
     void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color) const;
 
     // --- Interaction and tracking state (read-only) -------------------------------------
-    bool Hovering() const { return m_Hovering; }
-    bool FocusLook() const { return m_FocusLook; }
-    bool TrackLeave() const { return m_TrackLeave; }
-    bool TrackInUser32() const { return m_TrackInUser32; }
-    std::int32_t CornerRadius() const { return m_CornerRadius; }
+    bool Hovering() const { return m_hovering; }
+    bool FocusLook() const { return m_focusLook; }
+    bool TrackLeave() const { return m_trackLeave; }
+    bool TrackInUser32() const { return m_trackInUser32; }
+    std::int32_t CornerRadius() const { return m_cornerRadius; }
 
     // --- Message callback of the interception service -----------------------------------
     std::string className() const override { return "CandyButton"; }
@@ -137,35 +137,35 @@ class CandyButton : public subclass::SubclassOwner {
     void ProbeAndStartTracking();
     void RequestLeaveNotice(forms::HWND window);
 
-    CandyButtonHost& m_Host;
-    Canvas m_Canvas;
-    QImage m_FaceImage;
-    ButtonState m_LastPaintState = StateNormal;  // the look of the last Redraw
+    CandyButtonHost& m_host;
+    Canvas m_canvas;
+    QImage m_faceImage;
+    ButtonState m_lastPaintState = StateNormal;  // the look of the last Redraw
 
-    std::int32_t m_Style = 0;
-    std::int32_t m_PictureAlignment = 0;
-    bool m_Checked = false;
-    QString m_Caption;
-    PicturePtr m_Picture;
-    ColorValue m_ColorButtonHover = 0;
-    ColorValue m_ColorButtonUp = 0;
-    ColorValue m_ColorButtonDown = 0;
-    ColorValue m_ColorBright = 0;
-    ColorValue m_ForeColor = 0;
-    bool m_DisplayHand = false;
-    std::int32_t m_BorderBrightness = 0;
-    std::int32_t m_ColorScheme = 0;
+    std::int32_t m_style = 0;
+    std::int32_t m_pictureAlignment = 0;
+    bool m_checked = false;
+    QString m_caption;
+    PicturePtr m_picture;
+    ColorValue m_colorButtonHover = 0;
+    ColorValue m_colorButtonUp = 0;
+    ColorValue m_colorButtonDown = 0;
+    ColorValue m_colorBright = 0;
+    ColorValue m_foreColor = 0;
+    bool m_displayHand = false;
+    std::int32_t m_borderBrightness = 0;
+    std::int32_t m_colorScheme = 0;
 
-    bool m_Hovering = false;
-    bool m_FocusLook = false;
-    bool m_TrackLeave = false;
-    bool m_TrackInUser32 = false;
+    bool m_hovering = false;
+    bool m_focusLook = false;
+    bool m_trackLeave = false;
+    bool m_trackInUser32 = false;
     // The window whose messages are intercepted, once interception started; a later
     // ReadProperties leaves it as it is.
-    forms::HWND m_TrackedWindow = 0;
-    std::int32_t m_CornerRadius = 0;
+    forms::HWND m_trackedWindow = 0;
+    std::int32_t m_cornerRadius = 0;
 
-    subclass::SubclassService m_Subclass;
+    subclass::SubclassService m_interception;
 };
 
 }  // namespace candy

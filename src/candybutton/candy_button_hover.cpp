@@ -9,27 +9,27 @@ namespace candy {
 void CandyButton::ProbeAndStartTracking() {
     // Properties read again at run time: the window is intercepted already, and asking again
     // would only report "already subclassed" in a message box.
-    const forms::HWND window = m_Host.WindowHandle();
-    if (m_TrackedWindow != 0 && m_TrackedWindow == window) return;
-    m_TrackLeave = true;
-    m_TrackInUser32 = subclass::IsExportAvailable("TrackMouseEvent", "User32");
-    if (!m_TrackInUser32 && !subclass::IsExportAvailable("_TrackMouseEvent", "Comctl32")) {
-        m_TrackLeave = false;
+    const forms::HWND window = m_host.WindowHandle();
+    if (m_trackedWindow != 0 && m_trackedWindow == window) return;
+    m_trackLeave = true;
+    m_trackInUser32 = subclass::IsExportAvailable("TrackMouseEvent", "User32");
+    if (!m_trackInUser32 && !subclass::IsExportAvailable("_TrackMouseEvent", "Comctl32")) {
+        m_trackLeave = false;
     }
-    if (!m_TrackLeave) return;
+    if (!m_trackLeave) return;
 
-    if (m_Subclass.subclass(window, 0, 1, nullptr, true)) m_TrackedWindow = window;
-    m_Subclass.hookMessage(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
-    m_Subclass.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    if (m_interception.subclass(window, 0, 1, nullptr, true)) m_trackedWindow = window;
+    m_interception.hookMessage(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    m_interception.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
 }
 
 void CandyButton::StartHoverTracking() {
-    if (m_Host.UserMode()) ProbeAndStartTracking();
+    if (m_host.UserMode()) ProbeAndStartTracking();
 }
 
 void CandyButton::RequestLeaveNotice(forms::HWND window) {
-    if (!m_TrackLeave) return;
-    subclass::RequestLeaveNotice(window, m_TrackInUser32);
+    if (!m_trackLeave) return;
+    subclass::RequestLeaveNotice(window, m_trackInUser32);
 }
 
 void CandyButton::OnSubclassMessage(bool before, bool& handled, forms::LRESULT& result,
@@ -40,23 +40,23 @@ void CandyButton::OnSubclassMessage(bool before, bool& handled, forms::LRESULT& 
         case forms::WM_MOUSEMOVE: {
             // Only the left button held: a drag from elsewhere is not an entry.
             if (wParam == forms::MK_LBUTTON) return;
-            if (m_Hovering) return;
+            if (m_hovering) return;
             const auto packed = static_cast<std::int32_t>(lParam);
             const double x = LoWordSigned(packed);
             const double y = HiWordSigned(packed);
             // Column 0 and row 0 are not inside; the next move is tried again.
-            if (m_Host.ScaleWidth() > x && m_Host.ScaleHeight() > y && x > 0 && y > 0) {
-                m_Hovering = true;
+            if (m_host.ScaleWidth() > x && m_host.ScaleHeight() > y && x > 0 && y > 0) {
+                m_hovering = true;
                 RequestLeaveNotice(window);
-                m_Host.MouseEnter();
+                m_host.MouseEnter();
                 Paint(StateHover);
             }
             return;
         }
         case forms::WM_MOUSELEAVE:
-            m_Hovering = false;
-            m_Host.MouseLeave();
-            if (!m_Checked) Paint(m_FocusLook ? StateFocused : StateNormal);
+            m_hovering = false;
+            m_host.MouseLeave();
+            if (!m_checked) Paint(m_focusLook ? StateFocused : StateNormal);
             return;
         default:
             return;

@@ -15,37 +15,37 @@ void CandyButton::OnShow() { Paint(StateNormal); }
 void CandyButton::OnResize() { Reshape(); }
 
 void CandyButton::OnMouseDown(short& Button, short& Shift, float& x, float& y) {
-    m_FocusLook = true;
+    m_focusLook = true;
     Paint(StatePressed);
-    m_Host.MouseDown(Button, Shift, x, y);
+    m_host.MouseDown(Button, Shift, x, y);
 }
 
 void CandyButton::OnMouseUp(short& Button, short& Shift, float& x, float& y) {
-    if (!m_Checked) {
-        if (m_Hovering) {
+    if (!m_checked) {
+        if (m_hovering) {
             Paint(StateHover);
-        } else if (m_FocusLook) {
+        } else if (m_focusLook) {
             Paint(StateFocused);
         }
     }
-    m_Host.MouseUp(Button, Shift, x, y);
+    m_host.MouseUp(Button, Shift, x, y);
 }
 
 void CandyButton::OnMouseMove(short& Button, short& Shift, float& x, float& y) {
-    m_Host.MouseMove(Button, Shift, x, y);
+    m_host.MouseMove(Button, Shift, x, y);
     // Whatever the handler left in the arguments decides. The bounds are inclusive.
-    const bool outside = x < 0 || x > m_Host.ScaleWidth() || y < 0 || y > m_Host.ScaleHeight();
+    const bool outside = x < 0 || x > m_host.ScaleWidth() || y < 0 || y > m_host.ScaleHeight();
     if (outside && Button == kLeftButton) {
-        m_Hovering = false;
+        m_hovering = false;
         Paint(StateNormal);
     }
 }
 
-void CandyButton::OnClick() { m_Host.Click(); }
+void CandyButton::OnClick() { m_host.Click(); }
 
 void CandyButton::OnDblClick() {
     Paint(StatePressed);
-    m_Host.DblClick();
+    m_host.DblClick();
 }
 
 // The Enter key acts as a left press and release at (0, 0); it never raises Click.
@@ -70,13 +70,13 @@ void CandyButton::OnKeyUp(short& KeyCode, short& Shift) {
 }
 
 void CandyButton::OnGotFocus() {
-    m_FocusLook = true;
-    if (!m_Checked && !m_Hovering) Paint(StateFocused);
+    m_focusLook = true;
+    if (!m_checked && !m_hovering) Paint(StateFocused);
 }
 
 void CandyButton::OnLostFocus() {
-    m_FocusLook = false;
-    if (!m_Checked) Paint(StateNormal);
+    m_focusLook = false;
+    if (!m_checked) Paint(StateNormal);
 }
 
 }  // namespace candy

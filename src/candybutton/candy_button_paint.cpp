@@ -10,70 +10,70 @@
 namespace candy {
 
 void CandyButton::Redraw(ButtonState& state) {
-    if (m_Checked) state = StateChecked;
+    if (m_checked) state = StateChecked;
 
     FaceParams params;
-    params.style = m_Style;
-    params.colorButtonUp = m_ColorButtonUp;
-    params.colorButtonHover = m_ColorButtonHover;
-    params.colorButtonDown = m_ColorButtonDown;
-    params.colorBright = m_ColorBright;
-    params.borderBrightness = m_BorderBrightness;
-    params.cornerRadius = m_CornerRadius;
-    params.scaleWidth = RoundHalfEven(m_Host.ScaleWidth());
-    params.scaleHeight = RoundHalfEven(m_Host.ScaleHeight());
-    params.parentBackColor = m_Host.ParentBackColor();
+    params.style = m_style;
+    params.colorButtonUp = m_colorButtonUp;
+    params.colorButtonHover = m_colorButtonHover;
+    params.colorButtonDown = m_colorButtonDown;
+    params.colorBright = m_colorBright;
+    params.borderBrightness = m_borderBrightness;
+    params.cornerRadius = m_cornerRadius;
+    params.scaleWidth = RoundHalfEven(m_host.ScaleWidth());
+    params.scaleHeight = RoundHalfEven(m_host.ScaleHeight());
+    params.parentBackColor = m_host.ParentBackColor();
 
     // No step catches: a failing step leaves the previous face and an uncleared Canvas.
-    m_LastPaintState = state;
-    m_Host.FaceRendering(state);
-    DrawFace(m_Canvas, params, state);
+    m_lastPaintState = state;
+    m_host.FaceRendering(state);
+    DrawFace(m_canvas, params, state);
     DrawIconWCaption(state);
-    m_Canvas.ClearCanvas();
+    m_canvas.ClearCanvas();
 }
 
 void CandyButton::RepaintAtDeviceRatio() {
-    if (m_FaceImage.isNull() || m_FaceImage.devicePixelRatio() == m_Host.DevicePixelRatio()) {
+    if (m_faceImage.isNull() || m_faceImage.devicePixelRatio() == m_host.DevicePixelRatio()) {
         return;
     }
     // The same look again: hover, focus and pressed flags have not changed.
-    ButtonState state = m_LastPaintState;
+    ButtonState state = m_lastPaintState;
     Redraw(state);
 }
 
 void CandyButton::DrawIconWCaption(std::int32_t vState) {
     CaptionInputs inputs;
-    inputs.caption = m_Caption;
-    inputs.picture = m_Picture;
-    inputs.pictureAlignment = m_PictureAlignment;
-    inputs.foreColor = m_ForeColor;
-    inputs.cornerRadius = m_CornerRadius;
-    inputs.scaleWidth = m_Host.ScaleWidth();
-    inputs.scaleHeight = m_Host.ScaleHeight();
+    inputs.caption = m_caption;
+    inputs.picture = m_picture;
+    inputs.pictureAlignment = m_pictureAlignment;
+    inputs.foreColor = m_foreColor;
+    inputs.cornerRadius = m_cornerRadius;
+    inputs.scaleWidth = m_host.ScaleWidth();
+    inputs.scaleHeight = m_host.ScaleHeight();
     // Asked on every paint: the window may have moved to a screen of another density.
-    m_Canvas.setDevicePixelRatio(m_Host.DevicePixelRatio());
-    DrawCaptionAndPicture(m_Canvas, inputs, vState);
+    m_canvas.setDevicePixelRatio(m_host.DevicePixelRatio());
+    DrawCaptionAndPicture(m_canvas, inputs, vState);
 
-    m_FaceImage = m_Canvas.CanvasImage();
-    m_Host.FacePublished(m_FaceImage);
+    m_faceImage = m_canvas.CanvasImage();
+    m_host.FacePublished(m_faceImage);
 }
 
 void CandyButton::Reshape() {
-    const double scaleWidth = m_Host.ScaleWidth();
-    const double scaleHeight = m_Host.ScaleHeight();
+    const double scaleWidth = m_host.ScaleWidth();
+    const double scaleHeight = m_host.ScaleHeight();
 
-    if (const auto radius = CornerRadiusForStyle(m_Style, scaleWidth, scaleHeight)) {
+    if (const auto radius = CornerRadiusForStyle(m_style, scaleWidth, scaleHeight)) {
         const std::int32_t right = RoundHalfEven(scaleWidth - 1);
         const std::int32_t bottom = RoundHalfEven(scaleHeight - 1);
-        m_CornerRadius = *radius;
-        m_Host.SetWindowRgn(BuildRoundRegion(right, bottom, m_CornerRadius), true);
+        m_cornerRadius = *radius;
+        m_host.SetWindowRgn(BuildRoundRegion(right, bottom, m_cornerRadius), true);
     } else {
         // Rectangular again; the last radius stays, as the margin of a side picture.
-        m_Host.SetWindowRgn(std::nullopt, true);
+        m_host.SetWindowRgn(std::nullopt, true);
     }
 
-    m_Canvas.ClearCanvas();
-    m_Canvas.ResizeCanvas(RoundHalfEven(scaleWidth), RoundHalfEven(scaleHeight));
+    m_canvas.ClearCanvas();
+    m_canvas.ResizeCanvas(RoundHalfEven(scaleWidth), RoundHalfEven(scaleHeight));
     Paint(StateNormal);
 }
 

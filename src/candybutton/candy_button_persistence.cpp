@@ -24,26 +24,26 @@ ColorValue ReadColor(const PropertyBag& bag, const QString& key, ColorValue defa
 }  // namespace
 
 void CandyButton::InitProperties() {
-    if (!m_Host.UserMode()) {
-        m_ColorButtonUp = kDefaultColorButtonUp;
-        m_ColorButtonDown = kDefaultColorButtonDown;
-        m_ColorButtonHover = kDefaultColorButtonHover;
-        m_ColorBright = kDefaultColorBright;
-        m_Canvas.ClearCanvas();
+    if (!m_host.UserMode()) {
+        m_colorButtonUp = kDefaultColorButtonUp;
+        m_colorButtonDown = kDefaultColorButtonDown;
+        m_colorButtonHover = kDefaultColorButtonHover;
+        m_colorBright = kDefaultColorBright;
+        m_canvas.ClearCanvas();
     }
-    m_Caption = m_Host.ExtenderName();
+    m_caption = m_host.ExtenderName();
 }
 
 void CandyButton::ReadProperties(const PropertyBag& bag) {
     // Everything is read before anything is stored, so a value of the wrong type leaves the
     // button as it was.
-    const FontDesc font = ReadStoredFont(bag, QStringLiteral("Font"), m_Host.AmbientFont());
+    const FontDesc font = ReadStoredFont(bag, QStringLiteral("Font"), m_host.AmbientFont());
     const QString caption = ReadStoredText(bag, QStringLiteral("Caption"), kClassName);
     const ColorValue foreColor = ReadColor(bag, QStringLiteral("ForeColor"), 0);
     const PicturePtr picture = ReadStoredPicture(bag, QStringLiteral("Picture"), nullptr);
     const std::int32_t alignment = ReadStoredInt32(bag, QStringLiteral("PictureAlignment"), 0);
     const std::int32_t style = ReadStoredInt32(bag, QStringLiteral("Style"), 0);
-    const bool checked = ReadStoredBool(bag, QStringLiteral("Checked"), m_Checked);
+    const bool checked = ReadStoredBool(bag, QStringLiteral("Checked"), m_checked);
     const ColorValue hover =
         ReadColor(bag, QStringLiteral("ColorButtonHover"), kDefaultColorButtonHover);
     const ColorValue up = ReadColor(bag, QStringLiteral("ColorButtonUp"), kDefaultColorButtonUp);
@@ -55,48 +55,48 @@ void CandyButton::ReadProperties(const PropertyBag& bag) {
     const std::int32_t scheme = ReadStoredInt32(bag, QStringLiteral("ColorScheme"), 0);
 
     // Stored directly: no clamping, no scheme preset, no notification, no paint.
-    m_Canvas.setFont(font);
-    m_Caption = caption;
-    m_ForeColor = foreColor;
-    m_Canvas.setForeColor(foreColor);
-    m_Picture = picture;
-    m_PictureAlignment = alignment;
-    m_Style = style;
-    m_Checked = checked;
-    m_ColorButtonHover = hover;
-    m_ColorButtonUp = up;
-    m_ColorButtonDown = down;
-    m_ColorBright = bright;
-    m_BorderBrightness = brightness;
-    m_DisplayHand = displayHand;
-    m_ColorScheme = scheme;
+    m_canvas.setFont(font);
+    m_caption = caption;
+    m_foreColor = foreColor;
+    m_canvas.setForeColor(foreColor);
+    m_picture = picture;
+    m_pictureAlignment = alignment;
+    m_style = style;
+    m_checked = checked;
+    m_colorButtonHover = hover;
+    m_colorButtonUp = up;
+    m_colorButtonDown = down;
+    m_colorBright = bright;
+    m_borderBrightness = brightness;
+    m_displayHand = displayHand;
+    m_colorScheme = scheme;
 
-    m_Host.SetMousePointer(m_DisplayHand ? kPointerCustom : kPointerArrow);
+    m_host.SetMousePointer(m_displayHand ? kPointerCustom : kPointerArrow);
 
-    if (m_Host.UserMode()) ProbeAndStartTracking();
+    if (m_host.UserMode()) ProbeAndStartTracking();
 }
 
 void CandyButton::WriteProperties(PropertyBag& bag) const {
     const PropertyValue always;  // no default: the value is always stored
-    bag.write(QStringLiteral("Font"), m_Canvas.font(), m_Host.AmbientFont());
-    bag.write(QStringLiteral("Caption"), m_Caption, kClassName);
-    bag.write(QStringLiteral("ForeColor"), StoredColor(m_ForeColor), std::int32_t{0});
-    bag.write(QStringLiteral("Picture"), m_Picture, PicturePtr{});
-    bag.write(QStringLiteral("PictureAlignment"), m_PictureAlignment, std::int32_t{0});
-    bag.write(QStringLiteral("Style"), m_Style, std::int32_t{0});
-    bag.write(QStringLiteral("Checked"), m_Checked, always);
-    bag.write(QStringLiteral("ColorButtonHover"), StoredColor(m_ColorButtonHover), always);
-    bag.write(QStringLiteral("ColorButtonUp"), StoredColor(m_ColorButtonUp), always);
-    bag.write(QStringLiteral("ColorButtonDown"), StoredColor(m_ColorButtonDown), always);
-    bag.write(QStringLiteral("BorderBrightness"), m_BorderBrightness, always);
-    bag.write(QStringLiteral("ColorBright"), StoredColor(m_ColorBright), always);
-    bag.write(QStringLiteral("DisplayHand"), m_DisplayHand, always);
-    bag.write(QStringLiteral("ColorScheme"), m_ColorScheme, always);
+    bag.write(QStringLiteral("Font"), m_canvas.font(), m_host.AmbientFont());
+    bag.write(QStringLiteral("Caption"), m_caption, kClassName);
+    bag.write(QStringLiteral("ForeColor"), StoredColor(m_foreColor), std::int32_t{0});
+    bag.write(QStringLiteral("Picture"), m_picture, PicturePtr{});
+    bag.write(QStringLiteral("PictureAlignment"), m_pictureAlignment, std::int32_t{0});
+    bag.write(QStringLiteral("Style"), m_style, std::int32_t{0});
+    bag.write(QStringLiteral("Checked"), m_checked, always);
+    bag.write(QStringLiteral("ColorButtonHover"), StoredColor(m_colorButtonHover), always);
+    bag.write(QStringLiteral("ColorButtonUp"), StoredColor(m_colorButtonUp), always);
+    bag.write(QStringLiteral("ColorButtonDown"), StoredColor(m_colorButtonDown), always);
+    bag.write(QStringLiteral("BorderBrightness"), m_borderBrightness, always);
+    bag.write(QStringLiteral("ColorBright"), StoredColor(m_colorBright), always);
+    bag.write(QStringLiteral("DisplayHand"), m_displayHand, always);
+    bag.write(QStringLiteral("ColorScheme"), m_colorScheme, always);
 }
 
 void CandyButton::OnAmbientChanged(const QString& ignored) {
     (void)ignored;
-    SetCaption(m_Host.ExtenderName());
+    SetCaption(m_host.ExtenderName());
 }
 
 }  // namespace candy

@@ -7,7 +7,7 @@ namespace candy {
 
 void CandyButton::SetDisplayHand(bool value) {
     // The pointer follows this value only when the properties are read.
-    m_DisplayHand = value;
+    m_displayHand = value;
 }
 
 void CandyButton::SetColorScheme(std::int32_t scheme) {
@@ -17,94 +17,94 @@ void CandyButton::SetColorScheme(std::int32_t scheme) {
         SetColorButtonDown(preset->colorButtonDown);
         SetColorBright(preset->colorBright);
     }
-    m_ColorScheme = scheme;
-    m_Host.PropertyChanged(QStringLiteral("m_ColorScheme"));
+    m_colorScheme = scheme;
+    m_host.PropertyChanged(QStringLiteral("m_ColorScheme"));
     Paint(StateNormal);
 }
 
 void CandyButton::SetBorderBrightness(std::int32_t value) {
-    m_BorderBrightness = ClampValue(value, -100, 100);
-    m_Host.PropertyChanged(QStringLiteral("m_BorderBrightness"));
+    m_borderBrightness = ClampValue(value, -100, 100);
+    m_host.PropertyChanged(QStringLiteral("m_BorderBrightness"));
     Paint(StateNormal);
 }
 
 // A colour set by hand turns the button back to SchemeNone.
 void CandyButton::SetFaceColor(ColorValue& member, ColorValue color, const char* notificationName) {
     member = color;
-    if (m_ColorScheme != SchemeNone) {
-        m_ColorScheme = SchemeNone;
-        m_Host.PropertyChanged(QStringLiteral("m_ColorScheme"));
+    if (m_colorScheme != SchemeNone) {
+        m_colorScheme = SchemeNone;
+        m_host.PropertyChanged(QStringLiteral("m_ColorScheme"));
     }
-    m_Host.PropertyChanged(QString::fromLatin1(notificationName));
+    m_host.PropertyChanged(QString::fromLatin1(notificationName));
     Paint(StateNormal);
 }
 
 void CandyButton::SetColorBright(ColorValue color) {
-    SetFaceColor(m_ColorBright, color, "m_ColorBright");
+    SetFaceColor(m_colorBright, color, "m_ColorBright");
 }
 
 void CandyButton::SetColorButtonDown(ColorValue color) {
-    SetFaceColor(m_ColorButtonDown, color, "m_ColorButtonDown");
+    SetFaceColor(m_colorButtonDown, color, "m_ColorButtonDown");
 }
 
 void CandyButton::SetColorButtonUp(ColorValue color) {
-    SetFaceColor(m_ColorButtonUp, color, "m_ColorButtonUp");
+    SetFaceColor(m_colorButtonUp, color, "m_ColorButtonUp");
 }
 
 void CandyButton::SetColorButtonHover(ColorValue color) {
-    SetFaceColor(m_ColorButtonHover, color, "m_ColorButtonHover");
+    SetFaceColor(m_colorButtonHover, color, "m_ColorButtonHover");
 }
 
 void CandyButton::SetForeColor(ColorValue NewForeColor) {
-    m_ForeColor = NewForeColor;
-    m_Canvas.setForeColor(NewForeColor);
-    m_Host.PropertyChanged(QStringLiteral("ForeColor"));
+    m_foreColor = NewForeColor;
+    m_canvas.setForeColor(NewForeColor);
+    m_host.PropertyChanged(QStringLiteral("ForeColor"));
     Paint(StateNormal);
 }
 
 void CandyButton::SetPicture(const PicturePtr& picture) {
-    m_Picture = picture;
-    m_Host.PropertyChanged(QStringLiteral("Picture"));
+    m_picture = picture;
+    m_host.PropertyChanged(QStringLiteral("Picture"));
     Paint(StateNormal);
 }
 
 void CandyButton::SetChecked(bool value) {
-    m_Checked = value;
-    if (m_Checked) {
+    m_checked = value;
+    if (m_checked) {
         Paint(StateChecked);
-    } else if (m_Hovering) {
+    } else if (m_hovering) {
         Paint(StateHover);
     } else {
         Paint(StateNormal);
     }
-    m_Host.PropertyChanged(QStringLiteral("Checked"));
+    m_host.PropertyChanged(QStringLiteral("Checked"));
 }
 
 void CandyButton::SetStyle(ButtonStyle eVal) {
-    if (eVal == m_Style) return;
-    m_Style = eVal;
-    m_Host.PropertyChanged(QStringLiteral("Style"));
+    if (eVal == m_style) return;
+    m_style = eVal;
+    m_host.PropertyChanged(QStringLiteral("Style"));
     Reshape();
 }
 
 void CandyButton::SetPictureAlignment(std::int32_t eVal) {
-    if (eVal == m_PictureAlignment) return;
-    m_PictureAlignment = eVal;
-    m_Host.PropertyChanged(QStringLiteral("PictureAlignment"));
+    if (eVal == m_pictureAlignment) return;
+    m_pictureAlignment = eVal;
+    m_host.PropertyChanged(QStringLiteral("PictureAlignment"));
     Paint(StateNormal);
 }
 
 void CandyButton::SetCaption(const QString& New_Caption) {
-    m_Caption = New_Caption;
-    m_Host.PropertyChanged(QStringLiteral("Caption"));
+    m_caption = New_Caption;
+    m_host.PropertyChanged(QStringLiteral("Caption"));
     Paint(StateNormal);
 }
 
-FontDesc CandyButton::Font() const { return m_Canvas.font(); }
+FontDesc CandyButton::Font() const { return m_canvas.font(); }
 
 void CandyButton::SetFont(const FontDesc& NewFont) {
-    m_Canvas.setFont(NewFont);
-    m_Host.PropertyChanged(QStringLiteral("Font"));
+    m_canvas.setFont(NewFont);
+    m_host.PropertyChanged(QStringLiteral("Font"));
     Paint(StateNormal);
 }
 

@@ -12,8 +12,8 @@ namespace candy {
 
 CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
     : forms::Control(parent),
-      host_(std::make_unique<CandyButtonWindowHost>(*this, userMode)),
-      button_(std::make_unique<CandyButton>(*host_)) {
+      m_host(std::make_unique<CandyButtonWindowHost>(*this, userMode)),
+      m_button(std::make_unique<CandyButton>(*m_host)) {
     // Focus by click and by tab, as a classic push button.
     setFocusPolicy(Qt::StrongFocus);
     InstallCandyButtonAccessibility();
@@ -22,23 +22,23 @@ CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
 CandyButtonWindow::~CandyButtonWindow() {
     // The button stops its interception while the window still exists; the hook takes itself
     // out of the window's procedure after the next message, so one harmless message follows.
-    button_.reset();
+    m_button.reset();
     forms::SendMessage(handle(), forms::WM_NULL, 0, 0);
 }
 
 void CandyButtonWindow::ReadProperties(const PropertyBag& bag) {
-    button_->ReadProperties(bag);
+    m_button->ReadProperties(bag);
     notifyAccessibility(QStringLiteral("Caption"));
 }
 
 void CandyButtonWindow::InitProperties() {
-    button_->InitProperties();
+    m_button->InitProperties();
     notifyAccessibility(QStringLiteral("Caption"));
 }
 
 void CandyButtonWindow::pressFromAssistiveTechnology() {
     QMetaObject::invokeMethod(
-        this, [this] { button_->OnClick(); }, Qt::QueuedConnection);
+        this, [this] { m_button->OnClick(); }, Qt::QueuedConnection);
 }
 
 void CandyButtonWindow::notifyAccessibility(const QString& propertyName) {
@@ -64,7 +64,7 @@ bool CandyButtonWindow::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
 #endif
-            button_->RepaintAtDeviceRatio();
+            m_button->RepaintAtDeviceRatio();
             break;
         default:
             break;
@@ -73,33 +73,33 @@ bool CandyButtonWindow::event(QEvent* event) {
 }
 
 void CandyButtonWindow::onMouseDown(short& button, short& shift, float& x, float& y) {
-    button_->OnMouseDown(button, shift, x, y);
+    m_button->OnMouseDown(button, shift, x, y);
 }
 
 void CandyButtonWindow::onMouseMove(short& button, short& shift, float& x, float& y) {
-    button_->OnMouseMove(button, shift, x, y);
+    m_button->OnMouseMove(button, shift, x, y);
 }
 
 void CandyButtonWindow::onMouseUp(short& button, short& shift, float& x, float& y) {
-    button_->OnMouseUp(button, shift, x, y);
+    m_button->OnMouseUp(button, shift, x, y);
 }
 
-void CandyButtonWindow::onClick() { button_->OnClick(); }
+void CandyButtonWindow::onClick() { m_button->OnClick(); }
 
-void CandyButtonWindow::onDblClick() { button_->OnDblClick(); }
+void CandyButtonWindow::onDblClick() { m_button->OnDblClick(); }
 
 void CandyButtonWindow::onKeyDown(short& keyCode, short& shift) {
-    button_->OnKeyDown(keyCode, shift);
+    m_button->OnKeyDown(keyCode, shift);
 }
 
-void CandyButtonWindow::onKeyUp(short& keyCode, short& shift) { button_->OnKeyUp(keyCode, shift); }
+void CandyButtonWindow::onKeyUp(short& keyCode, short& shift) { m_button->OnKeyUp(keyCode, shift); }
 
-void CandyButtonWindow::onGotFocus() { button_->OnGotFocus(); }
+void CandyButtonWindow::onGotFocus() { m_button->OnGotFocus(); }
 
-void CandyButtonWindow::onLostFocus() { button_->OnLostFocus(); }
+void CandyButtonWindow::onLostFocus() { m_button->OnLostFocus(); }
 
-void CandyButtonWindow::onResize() { button_->OnResize(); }
+void CandyButtonWindow::onResize() { m_button->OnResize(); }
 
-void CandyButtonWindow::onShow() { button_->OnShow(); }
+void CandyButtonWindow::onShow() { m_button->OnShow(); }
 
 }  // namespace candy

@@ -26,26 +26,26 @@ class CandyButtonWindow : public forms::Control {
     explicit CandyButtonWindow(QWidget* parent = nullptr, bool userMode = true);
     ~CandyButtonWindow() override;
 
-    CandyButton& button() { return *button_; }
-    const CandyButton& button() const { return *button_; }
+    CandyButton& button() { return *m_button; }
+    const CandyButton& button() const { return *m_button; }
 
     // The button's persistence.
     void ReadProperties(const PropertyBag& bag);
     void InitProperties();
 
     // The button's properties, read from the form as on any control.
-    QString Caption() const { return button_->Caption(); }
+    QString Caption() const { return m_button->Caption(); }
     QString ToolTipText() const { return toolTipText(); }
-    ButtonStyle Style() const { return button_->Style(); }
-    std::int32_t ColorScheme() const { return button_->ColorScheme(); }
-    ColorValue ColorButtonUp() const { return button_->ColorButtonUp(); }
-    ColorValue ColorButtonHover() const { return button_->ColorButtonHover(); }
-    ColorValue ColorButtonDown() const { return button_->ColorButtonDown(); }
-    ColorValue ColorBright() const { return button_->ColorBright(); }
-    std::int32_t BorderBrightness() const { return button_->BorderBrightness(); }
-    bool DisplayHand() const { return button_->DisplayHand(); }
-    bool Checked() const { return button_->Checked(); }
-    FontDesc Font() const { return button_->Font(); }
+    ButtonStyle Style() const { return m_button->Style(); }
+    std::int32_t ColorScheme() const { return m_button->ColorScheme(); }
+    ColorValue ColorButtonUp() const { return m_button->ColorButtonUp(); }
+    ColorValue ColorButtonHover() const { return m_button->ColorButtonHover(); }
+    ColorValue ColorButtonDown() const { return m_button->ColorButtonDown(); }
+    ColorValue ColorBright() const { return m_button->ColorBright(); }
+    std::int32_t BorderBrightness() const { return m_button->BorderBrightness(); }
+    bool DisplayHand() const { return m_button->DisplayHand(); }
+    bool Checked() const { return m_button->Checked(); }
+    FontDesc Font() const { return m_button->Font(); }
 
     // The press action of assistive technology: raises Click as a completed click does, once
     // control is back in the event loop, so that a modal window the Click handler opens does
@@ -88,8 +88,8 @@ class CandyButtonWindow : public forms::Control {
     void notifyAccessibility(const QString& propertyName);
 
     // The host outlives the button: declared first, destroyed last.
-    std::unique_ptr<CandyButtonWindowHost> host_;
-    std::unique_ptr<CandyButton> button_;
+    std::unique_ptr<CandyButtonWindowHost> m_host;
+    std::unique_ptr<CandyButton> m_button;
 };
 
 }  // namespace candy

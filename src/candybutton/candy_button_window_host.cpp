@@ -6,66 +6,67 @@
 namespace candy {
 
 CandyButtonWindowHost::CandyButtonWindowHost(CandyButtonWindow& window, bool userMode)
-    : window_(window), userMode_(userMode) {}
+    : m_window(window), m_userMode(userMode) {}
 
 void CandyButtonWindowHost::PropertyChanged(const QString& name) {
-    window_.notifyAccessibility(name);
-    emit window_.PropertyChanged(name);
+    m_window.notifyAccessibility(name);
+    emit m_window.PropertyChanged(name);
 }
 
 FontDesc CandyButtonWindowHost::AmbientFont() const {
-    const QWidget* container = window_.parentWidget();
+    const QWidget* container = m_window.parentWidget();
     if (container == nullptr || !container->testAttribute(Qt::WA_SetFont)) return FontDesc();
     return FontDescOf(container->font());
 }
 
-QString CandyButtonWindowHost::ExtenderName() const { return window_.objectName(); }
+QString CandyButtonWindowHost::ExtenderName() const { return m_window.objectName(); }
 
 std::optional<ColorValue> CandyButtonWindowHost::ParentBackColor() const {
-    const auto* form = qobject_cast<const forms::Form*>(window_.parentWidget());
+    const auto* form = qobject_cast<const forms::Form*>(m_window.parentWidget());
     if (form == nullptr) return std::nullopt;
     const QColor back = form->design().backColor;
     if (!back.isValid()) return SystemButtonFace;
     return Rgb(back.red(), back.green(), back.blue());
 }
 
-forms::HWND CandyButtonWindowHost::WindowHandle() const { return window_.handle(); }
+forms::HWND CandyButtonWindowHost::WindowHandle() const { return m_window.handle(); }
 
 void CandyButtonWindowHost::SetMousePointer(int pointer) {
-    window_.setMousePointer(pointer == kPointerCustom ? forms::PointerCustom : forms::PointerArrow);
+    m_window.setMousePointer(pointer == kPointerCustom ? forms::PointerCustom
+                                                       : forms::PointerArrow);
 }
 
-void CandyButtonWindowHost::FacePublished(const QImage& face) { window_.setFaceImage(face); }
+void CandyButtonWindowHost::FacePublished(const QImage& face) { m_window.setFaceImage(face); }
 
 void CandyButtonWindowHost::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
-    window_.setWindowRegion(region, redraw);
+    m_window.setWindowRegion(region, redraw);
 }
 
-double CandyButtonWindowHost::ScaleWidth() const { return window_.scaleWidth(); }
+double CandyButtonWindowHost::ScaleWidth() const { return m_window.scaleWidth(); }
 
-double CandyButtonWindowHost::ScaleHeight() const { return window_.scaleHeight(); }
+double CandyButtonWindowHost::ScaleHeight() const { return m_window.scaleHeight(); }
 
-double CandyButtonWindowHost::DevicePixelRatio() const { return window_.devicePixelRatioF(); }
+double CandyButtonWindowHost::DevicePixelRatio() const { return m_window.devicePixelRatioF(); }
 
-void CandyButtonWindowHost::Click() { emit window_.Click(); }
+void CandyButtonWindowHost::Click() { emit m_window.Click(); }
 
-void CandyButtonWindowHost::DblClick() { emit window_.DblClick(); }
+void CandyButtonWindowHost::DblClick() { emit m_window.DblClick(); }
 
 void CandyButtonWindowHost::MouseDown(short& Button, short& Shift, float& x, float& y) {
-    emit window_.MouseDown(Button, Shift, x, y);
+    emit m_window.MouseDown(Button, Shift, x, y);
 }
 
 void CandyButtonWindowHost::MouseMove(short& Button, short& Shift, float& x, float& y) {
-    emit window_.MouseMove(Button, Shift, x, y);
+    emit m_window.MouseMove(Button, Shift, x, y);
 }
 
 void CandyButtonWindowHost::MouseUp(short& Button, short& Shift, float& x, float& y) {
-    emit window_.MouseUp(Button, Shift, x, y);
+    emit m_window.MouseUp(Button, Shift, x, y);
 }
 
-void CandyButtonWindowHost::MouseEnter() { emit window_.MouseEnter(); }
+void CandyButtonWindowHost::MouseEnter() { emit m_window.MouseEnter(); }
 
-void CandyButtonWindowHost::MouseLeave() { emit window_.MouseLeave(); }
+void CandyButtonWindowHost::MouseLeave() { emit m_window.MouseLeave(); }
 
 FontDesc FontDescOf(const QFont& font) {
     FontDesc desc;

@@ -23,7 +23,7 @@ class CandyButtonWindowHost : public CandyButtonHost {
     void PropertyChanged(const QString& name) override;
     // The container's font when it has one of its own, else Tahoma 9.
     FontDesc AmbientFont() const override;
-    bool UserMode() const override { return userMode_; }
+    bool UserMode() const override { return m_userMode; }
     // The window's object name: the instance name of the design ("CandyButton1").
     QString ExtenderName() const override;
     // A form's back colour (the button-face colour when the form sets none); nullopt when the
@@ -47,8 +47,8 @@ class CandyButtonWindowHost : public CandyButtonHost {
     void MouseLeave() override;
 
   private:
-    CandyButtonWindow& window_;
-    const bool userMode_;
+    CandyButtonWindow& m_window;
+    const bool m_userMode;
 };
 
 // A font of the forms layer as the button stores fonts.

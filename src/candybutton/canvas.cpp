@@ -309,73 +309,73 @@ void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, in
 
 }  // namespace
 
-Canvas::Canvas() : fontCache_(new FontCache), layer_(std::make_unique<DeviceLayer>()) {}
+Canvas::Canvas() : m_fontCache(new FontCache), m_layer(std::make_unique<DeviceLayer>()) {}
 
-Canvas::~Canvas() { delete fontCache_; }
+Canvas::~Canvas() { delete m_fontCache; }
 
 void Canvas::setFont(const FontDesc& font) {
-    if (font == font_) {
+    if (font == m_font) {
         return;
     }
-    font_ = font;
-    fontCache_->reset();
+    m_font = font;
+    m_fontCache->reset();
 }
 
 void Canvas::setDevicePixelRatio(double ratio) {
     if (!IsScaledRatio(ratio)) ratio = kUnscaledRatio;
-    if (ratio == ratio_) return;
-    ratio_ = ratio;
-    layer_->image = QImage();
+    if (ratio == m_ratio) return;
+    m_ratio = ratio;
+    m_layer->image = QImage();
 }
 
 void Canvas::ClearCanvas() {
     PixelCanvas::ClearCanvas();
-    layer_->image = QImage();
+    m_layer->image = QImage();
 }
 
 void Canvas::ResizeCanvas(int width, int height) {
     PixelCanvas::ResizeCanvas(width, height);
-    layer_->image = QImage();
+    m_layer->image = QImage();
 }
 
 QImage& Canvas::deviceLayer() const {
-    if (layer_->image.isNull()) {
-        layer_->image = layer_->upscaler.Upscale(bits(), width(), height(), ratio_);
+    if (m_layer->image.isNull()) {
+        m_layer->image = m_layer->upscaler.Upscale(bits(), width(), height(), m_ratio);
     }
-    return layer_->image;
+    return m_layer->image;
 }
 
 double Canvas::TextWidth(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
-    fontCache_->ensureText(font_, text);
-    return fontCache_->width;
+    m_fontCache->ensureText(m_font, text);
+    return m_fontCache->width;
 }
 
 double Canvas::TextHeight(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
-    fontCache_->ensureText(font_, text);
-    return fontCache_->metrics->height() * static_cast<double>(fontCache_->lines.size());
+    m_fontCache->ensureText(m_font, text);
+    return m_fontCache->metrics->height() * static_cast<double>(m_fontCache->lines.size());
 }
 
 void Canvas::PrintText(const QString& text) {
     if (text.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
-    const double x = DevicePosition(currentX_, ratio_);
-    const double y = DevicePosition(currentY_, ratio_);
+    const double x = DevicePosition(m_currentX, m_ratio);
+    const double y = DevicePosition(m_currentY, m_ratio);
     const double wholeX = std::floor(x);
     const double wholeY = std::floor(y);
     const FontCache::Coverage& cover =
-        fontCache_->ensureCoverage(font_, text, x - wholeX, y - wholeY, ratio_);
+        m_fontCache->ensureCoverage(m_font, text, x - wholeX, y - wholeY, m_ratio);
     const CoverageView view{cover.alpha.data(), cover.width, cover.height};
     const int originX = static_cast<int>(wholeX) + cover.left;
     const int originY = static_cast<int>(wholeY) + cover.top;
-    const QColor fore = ToQColor(foreColor_);
-    if (ratio_ == kUnscaledRatio) {
+    const QColor fore = ToQColor(m_foreColor);
+    if (m_ratio == kUnscaledRatio) {
         BlendCoverage(bits(), width(), height(), originX, originY, view, fore);
         return;
     }
@@ -391,8 +391,8 @@ void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int he
     }
     // At a ratio other than 1 the layer carries the ratio: the box is in pixels, the picture
     // is scaled from its own pixels straight to device pixels.
-    QImage view = ratio_ == kUnscaledRatio ? BufferView(*this) : QImage();
-    QPainter painter(ratio_ == kUnscaledRatio ? &view : &deviceLayer());
+    QImage view = m_ratio == kUnscaledRatio ? BufferView(*this) : QImage();
+    QPainter painter(m_ratio == kUnscaledRatio ? &view : &deviceLayer());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(x, y, width, height), picture.image);
 }
@@ -401,7 +401,7 @@ QImage Canvas::CanvasImage() const {
     if (width() <= 0 || height() <= 0) {
         return QImage();
     }
-    if (ratio_ != kUnscaledRatio) {
+    if (m_ratio != kUnscaledRatio) {
         return deviceLayer();  // shared until either side draws again
     }
     const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(), width() * 4,

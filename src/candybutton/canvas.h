@@ -20,16 +20,16 @@ class Canvas : public PixelCanvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    const FontDesc& font() const { return font_; }
+    const FontDesc& font() const { return m_font; }
     void setFont(const FontDesc& font);
 
-    ColorValue foreColor() const { return foreColor_; }
-    void setForeColor(ColorValue color) { foreColor_ = color; }
+    ColorValue foreColor() const { return m_foreColor; }
+    void setForeColor(ColorValue color) { m_foreColor = color; }
 
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
-    void setCurrentX(double x) { currentX_ = x; }
-    void setCurrentY(double y) { currentY_ = y; }
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
+    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentY(double y) { m_currentY = y; }
 
     // Size in pixels that the text takes in the Canvas font; an empty text is 0 x 0.
     double TextWidth(const QString& text) const;
@@ -45,7 +45,7 @@ class Canvas : public PixelCanvas {
     QImage CanvasImage() const;
 
     // Device pixels per pixel of the surface; 1 unless set. Changing it drops the layer.
-    double devicePixelRatio() const { return ratio_; }
+    double devicePixelRatio() const { return m_ratio; }
     void setDevicePixelRatio(double ratio);
 
     // Besides the pixel buffer, these drop the device layer: the next text, picture or image
@@ -59,13 +59,13 @@ class Canvas : public PixelCanvas {
     // The device layer made from the pixel art as it is now, if there is none yet.
     QImage& deviceLayer() const;
 
-    FontDesc font_;
-    ColorValue foreColor_ = 0;
-    double currentX_ = 0;
-    double currentY_ = 0;
-    double ratio_ = 1.0;
-    FontCache* fontCache_ = nullptr;  // the QFont and metrics for font_
-    std::unique_ptr<DeviceLayer> layer_;
+    FontDesc m_font;
+    ColorValue m_foreColor = 0;
+    double m_currentX = 0;
+    double m_currentY = 0;
+    double m_ratio = 1.0;
+    FontCache* m_fontCache = nullptr;  // the QFont and metrics for m_font
+    std::unique_ptr<DeviceLayer> m_layer;
 };
 
 }  // namespace candy

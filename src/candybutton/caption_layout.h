@@ -9,18 +9,18 @@ namespace candy {
 
 struct CaptionInputs {
     QString caption;
-    PicturePtr picture;                   // may be null
-    std::int32_t pictureAlignment = 0;    // AlignTop .. AlignRight; others: picture at (0, 0)
+    PicturePtr picture;                 // may be null
+    std::int32_t pictureAlignment = 0;  // AlignTop .. AlignRight; others: picture at (0, 0)
     ColorValue foreColor = 0;
-    std::int32_t cornerRadius = 0;        // m_CornerRadius; 0 means the default margin of 8
-    double scaleWidth = 0;                // the control's inner size in pixels
+    std::int32_t cornerRadius = 0;  // m_cornerRadius; 0 means the default margin of 8
+    double scaleWidth = 0;          // the control's inner size in pixels
     double scaleHeight = 0;
 };
 
 struct CaptionPlacement {
     int pictureX = 0;
     int pictureY = 0;
-    int pictureWidth = 0;   // pixels
+    int pictureWidth = 0;  // pixels
     int pictureHeight = 0;
     bool textPositionSet = false;  // false for an alignment outside 0..3
     double textX = 0;              // CurrentX / CurrentY to use when textPositionSet

@@ -27,22 +27,22 @@ class FaceRecorder {
     // Columns first..last (on the surface, first <= last) of row y were written. A stretch
     // that touches or overlaps the previous one of the same row is joined to it.
     void Add(std::int32_t y, std::int32_t first, std::int32_t last) {
-        if (!spans_.empty()) {
-            Span& back = spans_.back();
+        if (!m_spans.empty()) {
+            Span& back = m_spans.back();
             if (back.y == y && first <= back.last + 1 && last + 1 >= back.first) {
                 back.first = first < back.first ? first : back.first;
                 back.last = last > back.last ? last : back.last;
                 return;
             }
         }
-        spans_.push_back({y, first, last});
+        m_spans.push_back({y, first, last});
     }
-    const std::vector<Span>& spans() const { return spans_; }
+    const std::vector<Span>& spans() const { return m_spans; }
     // Forgets the spans and keeps the room they took, for the next face.
-    void Clear() { spans_.clear(); }
+    void Clear() { m_spans.clear(); }
 
   private:
-    std::vector<Span> spans_;
+    std::vector<Span> m_spans;
 };
 
 // Copies the recorded face of key onto canvas; false (nothing written) when none is kept.

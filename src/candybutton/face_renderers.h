@@ -15,7 +15,7 @@ struct FaceParams {
     ColorValue colorButtonDown = 0;
     ColorValue colorBright = 0;
     std::int32_t borderBrightness = 0;  // -100..100 when set through its setter
-    std::int32_t cornerRadius = 0;      // m_CornerRadius as last set by the region builder
+    std::int32_t cornerRadius = 0;      // m_cornerRadius as last set by the region builder
     int scaleWidth = 0;                 // the control's inner size in pixels
     int scaleHeight = 0;
     // The container's BackColor; nullopt when the container has none (the fill is skipped).

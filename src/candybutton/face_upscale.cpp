@@ -231,10 +231,10 @@ QImage FaceUpscaler::Upscale(const std::uint32_t* art, int width, int height, do
         return kept.width == width && kept.height == height && kept.ratio == ratio &&
                std::memcmp(kept.art.data(), art, count * sizeof(std::uint32_t)) == 0;
     };
-    const auto found = std::find_if(kept_.begin(), kept_.end(), same);
-    if (found != kept_.end()) {
-        std::rotate(kept_.begin(), found, found + 1);
-        Kept& kept = kept_.front();
+    const auto found = std::find_if(m_kept.begin(), m_kept.end(), same);
+    if (found != m_kept.end()) {
+        std::rotate(m_kept.begin(), found, found + 1);
+        Kept& kept = m_kept.front();
         // Seen once before: from now on the scaled face is kept too.
         if (kept.scaled.isNull()) kept.scaled = UpscaleSmoothly(art, width, height, ratio);
         return kept.scaled;
@@ -246,8 +246,8 @@ QImage FaceUpscaler::Upscale(const std::uint32_t* art, int width, int height, do
     fresh.width = width;
     fresh.height = height;
     fresh.ratio = ratio;
-    if (kept_.size() == kKeptFaces) kept_.pop_back();
-    kept_.insert(kept_.begin(), std::move(fresh));
+    if (m_kept.size() == kKeptFaces) m_kept.pop_back();
+    m_kept.insert(m_kept.begin(), std::move(fresh));
     return UpscaleSmoothly(art, width, height, ratio);
 }
 

@@ -26,7 +26,7 @@ class FaceUpscaler {
         double ratio = 0;
         QImage scaled;  // null while the look has been seen once
     };
-    std::vector<Kept> kept_;  // the most recently used first
+    std::vector<Kept> m_kept;  // the most recently used first
 };
 
 // The smooth scaling itself, without keeping anything. Ratio 2, the common one, takes a

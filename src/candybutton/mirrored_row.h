@@ -49,11 +49,11 @@ class MirroredRow {
     // pixels written are told to recorder, when there is one.
     MirroredRow(std::int32_t originX, std::int32_t right, std::int32_t half,
                 FaceRecorder* recorder = nullptr)
-        : originX_(originX),
-          right_(right),
-          recorder_(recorder),
-          argb_(static_cast<std::size_t>(half) + 1) {
-        target_ = argb_.data();
+        : m_originX(originX),
+          m_right(right),
+          m_recorder(recorder),
+          m_argb(static_cast<std::size_t>(half) + 1) {
+        m_target = m_argb.data();
     }
     // A row of no columns, to be given its geometry by Reset.
     MirroredRow() = default;
@@ -63,48 +63,49 @@ class MirroredRow {
     // together with its mirror image; BeginRow then names the surface row.
     void Reset(std::int32_t originX, std::int32_t right, std::int32_t half,
                FaceRecorder* recorder = nullptr, PixelCanvas* canvas = nullptr) {
-        originX_ = originX;
-        right_ = right;
-        recorder_ = recorder;
-        canvas_ = canvas;
-        direct_ = canvas != nullptr && originX >= 0 && right >= 0 &&
-                  static_cast<long long>(originX) + right < canvas->width();
+        m_originX = originX;
+        m_right = right;
+        m_recorder = recorder;
+        m_canvas = canvas;
+        m_direct = canvas != nullptr && originX >= 0 && right >= 0 &&
+                   static_cast<long long>(originX) + right < canvas->width();
         // Direct rows that fall off the surface are painted here and dropped.
-        argb_.assign(static_cast<std::size_t>(direct_ ? right : half) + 1, 0);
-        target_ = argb_.data();
+        m_argb.assign(static_cast<std::size_t>(m_direct ? right : half) + 1, 0);
+        m_target = m_argb.data();
     }
 
     // Makes surface row py the one painted, when painting straight onto the surface.
     void BeginRow(std::int32_t py) {
-        if (!direct_) return;
-        target_ = argb_.data();
-        if (py >= 0 && py < canvas_->height()) {
-            target_ =
-                canvas_->bits() + static_cast<std::ptrdiff_t>(py) * canvas_->width() + originX_;
+        if (!m_direct) return;
+        m_target = m_argb.data();
+        if (py >= 0 && py < m_canvas->height()) {
+            m_target =
+                m_canvas->bits() + static_cast<std::ptrdiff_t>(py) * m_canvas->width() + m_originX;
         }
     }
 
     void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
         const std::size_t count = static_cast<std::size_t>(last - first) + 1;
-        std::fill_n(target_ + first, count, argb);
-        if (direct_) std::fill_n(target_ + (right_ - last), count, argb);
+        std::fill_n(m_target + first, count, argb);
+        if (m_direct) std::fill_n(m_target + (m_right - last), count, argb);
     }
     void Set(std::int32_t x, std::uint32_t argb) {
-        target_[x] = argb;
-        if (direct_) target_[right_ - x] = argb;
+        m_target[x] = argb;
+        if (m_direct) m_target[m_right - x] = argb;
     }
-    std::uint32_t At(std::int32_t x) const { return target_[x]; }
+    std::uint32_t At(std::int32_t x) const { return m_target[x]; }
 
     // Writes the columns of the runs to surface row py and their mirrors; what falls off the
     // surface is dropped, as SetPixel would drop it. Painting straight onto the surface,
     // the pixels are in place already and are only told to the recorder.
     void Write(PixelCanvas& canvas, std::int32_t py, std::span<const ColumnRun> runs) const {
         if (py < 0 || py >= canvas.height()) return;
-        if (direct_) {
-            if (!recorder_) return;
+        if (m_direct) {
+            if (!m_recorder) return;
             for (const ColumnRun& run : runs) {
-                recorder_->Add(py, originX_ + run.first, originX_ + run.last);
-                recorder_->Add(py, originX_ + right_ - run.last, originX_ + right_ - run.first);
+                m_recorder->Add(py, m_originX + run.first, m_originX + run.last);
+                m_recorder->Add(py, m_originX + m_right - run.last,
+                                m_originX + m_right - run.first);
             }
             return;
         }
@@ -112,39 +113,39 @@ class MirroredRow {
         std::uint32_t* row = canvas.bits() + static_cast<std::ptrdiff_t>(py) * width;
         for (const ColumnRun& run : runs) {
             // Direct pixels: 0 <= originX + x < width.
-            const long long directFirst = std::max<long long>(run.first, -1LL * originX_);
-            const long long directLast = std::min<long long>(run.last, width - 1 - originX_);
+            const long long directFirst = std::max<long long>(run.first, -1LL * m_originX);
+            const long long directLast = std::min<long long>(run.last, width - 1 - m_originX);
             if (directFirst <= directLast) {
-                std::copy(argb_.begin() + directFirst, argb_.begin() + directLast + 1,
-                          row + originX_ + directFirst);
-                if (recorder_) {
-                    recorder_->Add(py, static_cast<std::int32_t>(originX_ + directFirst),
-                                   static_cast<std::int32_t>(originX_ + directLast));
+                std::copy(m_argb.begin() + directFirst, m_argb.begin() + directLast + 1,
+                          row + m_originX + directFirst);
+                if (m_recorder) {
+                    m_recorder->Add(py, static_cast<std::int32_t>(m_originX + directFirst),
+                                    static_cast<std::int32_t>(m_originX + directLast));
                 }
             }
             // Mirrors: 0 <= originX + right - x < width, written from right to left.
-            const long long mirrorBase = static_cast<long long>(originX_) + right_;
+            const long long mirrorBase = static_cast<long long>(m_originX) + m_right;
             const long long mirrorFirst = std::max<long long>(run.first, mirrorBase - width + 1);
             const long long mirrorLast = std::min<long long>(run.last, mirrorBase);
             if (mirrorFirst <= mirrorLast) {
-                std::reverse_copy(argb_.begin() + mirrorFirst, argb_.begin() + mirrorLast + 1,
+                std::reverse_copy(m_argb.begin() + mirrorFirst, m_argb.begin() + mirrorLast + 1,
                                   row + (mirrorBase - mirrorLast));
-                if (recorder_) {
-                    recorder_->Add(py, static_cast<std::int32_t>(mirrorBase - mirrorLast),
-                                   static_cast<std::int32_t>(mirrorBase - mirrorFirst));
+                if (m_recorder) {
+                    m_recorder->Add(py, static_cast<std::int32_t>(mirrorBase - mirrorLast),
+                                    static_cast<std::int32_t>(mirrorBase - mirrorFirst));
                 }
             }
         }
     }
 
   private:
-    std::int32_t originX_ = 0;
-    std::int32_t right_ = 0;
-    FaceRecorder* recorder_ = nullptr;
-    PixelCanvas* canvas_ = nullptr;
-    bool direct_ = false;
-    std::vector<std::uint32_t> argb_;
-    std::uint32_t* target_ = nullptr;  // where column 0 of the row being painted lies
+    std::int32_t m_originX = 0;
+    std::int32_t m_right = 0;
+    FaceRecorder* m_recorder = nullptr;
+    PixelCanvas* m_canvas = nullptr;
+    bool m_direct = false;
+    std::vector<std::uint32_t> m_argb;
+    std::uint32_t* m_target = nullptr;  // where column 0 of the row being painted lies
 };
 
 }  // namespace candy

@@ -11,28 +11,29 @@ namespace candy {
 ColorValue PixelCanvas::ResolveSystemColor(ColorValue color) { return TranslateColor(color); }
 
 void PixelCanvas::resize(int width, int height) {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    backArgb_ = ToArgb(backColor_);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), backArgb_);
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_backArgb = ToArgb(m_backColor);
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
+                    m_backArgb);
 }
 
 void PixelCanvas::setBackColor(ColorValue color) {
-    backColor_ = color;
-    backArgb_ = ToArgb(color);
+    m_backColor = color;
+    m_backArgb = ToArgb(color);
 }
 
 void PixelCanvas::ClearCanvas() {
     // A system colour may have changed since the background was chosen.
-    backArgb_ = ToArgb(backColor_);
-    FillPixels(pixels_.data(), pixels_.size(), backArgb_);
+    m_backArgb = ToArgb(m_backColor);
+    FillPixels(m_pixels.data(), m_pixels.size(), m_backArgb);
 }
 
 ColorValue PixelCanvas::pixel(int x, int y) const {
-    std::uint32_t argb = backArgb_;
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-        argb = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(x)];
+    std::uint32_t argb = m_backArgb;
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
+        argb = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                        static_cast<std::size_t>(x)];
     }
     return Rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
                static_cast<int>(argb & 0xFF));
@@ -40,9 +41,9 @@ ColorValue PixelCanvas::pixel(int x, int y) const {
 
 void PixelCanvas::fillRowSpan(int y, long long x1, long long x2, std::uint32_t argb) {
     x1 = std::max(x1, 0LL);
-    x2 = std::min(x2, static_cast<long long>(width_) - 1);
+    x2 = std::min(x2, static_cast<long long>(m_width) - 1);
     if (x1 > x2) return;
-    FillPixels(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
+    FillPixels(m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width + x1,
                static_cast<std::size_t>(x2 - x1 + 1), argb);
 }
 
@@ -54,14 +55,14 @@ void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
     if (dx == 0 && dy == 0) return;
 
     // A line whose bounding box misses the surface paints nothing.
-    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= width_ || std::max(y1, y2) < 0 ||
-        std::min(y1, y2) >= height_) {
+    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= m_width || std::max(y1, y2) < 0 ||
+        std::min(y1, y2) >= m_height) {
         return;
     }
 
     if (dy == 0) {
         // Horizontal: the start is painted, the end is not, in either direction.
-        if (y1 < 0 || y1 >= height_) return;
+        if (y1 < 0 || y1 >= m_height) return;
         if (dx > 0) {
             fillRowSpan(y1, x1, static_cast<long long>(x2) - 1, argb);
         } else {
@@ -78,9 +79,9 @@ void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
     long long x = x1;
     long long y = y1;
     const auto put = [&](long long px, long long py) {
-        if (px >= 0 && py >= 0 && px < width_ && py < height_) {
-            pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
-                    static_cast<std::size_t>(px)] = argb;
+        if (px >= 0 && py >= 0 && px < m_width && py < m_height) {
+            m_pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(m_width) +
+                     static_cast<std::size_t>(px)] = argb;
         }
     };
     if (adx >= ady) {
@@ -111,7 +112,7 @@ void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
 void PixelCanvas::FillBox(int x1, int y1, int x2, int y2, ColorValue color) {
     const std::uint32_t argb = ToArgb(color);
     const int top = std::max(std::min(y1, y2), 0);
-    const int bottom = std::min(std::max(y1, y2), height_ - 1);
+    const int bottom = std::min(std::max(y1, y2), m_height - 1);
     for (int y = top; y <= bottom; ++y) {
         fillRowSpan(y, std::min(x1, x2), std::max(x1, x2), argb);
     }

@@ -29,17 +29,17 @@ class PixelCanvas {
     PixelCanvas() = default;
     PixelCanvas(int width, int height) { resize(width, height); }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
     // Sets one pixel; positions outside the surface are ignored. System colours are resolved.
     void SetPixel(int x, int y, ColorValue color) {
-        if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
-            static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_width) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(m_height)) {
             return;
         }
-        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                static_cast<std::size_t>(x)] = ToArgb(color);
+        m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                 static_cast<std::size_t>(x)] = ToArgb(color);
     }
     // One-pixel line from (x1, y1) to (x2, y2): the start point is painted, the end point not.
     void DrawLine(int x1, int y1, int x2, int y2, ColorValue color);
@@ -49,14 +49,14 @@ class PixelCanvas {
     // Every pixel returns to the background colour.
     void ClearCanvas();
     void ResizeCanvas(int width, int height) { resize(width, height); }
-    ColorValue backColor() const { return backColor_; }
+    ColorValue backColor() const { return m_backColor; }
     void setBackColor(ColorValue color);
 
     // 0x00BBGGRR of the pixel at (x, y); the background colour outside the surface.
     ColorValue pixel(int x, int y) const;
     // Raw pixels, row-major, each 0xFFRRGGBB (ready for a QImage::Format_RGB32 view).
-    const std::uint32_t* bits() const { return pixels_.data(); }
-    std::uint32_t* bits() { return pixels_.data(); }
+    const std::uint32_t* bits() const { return m_pixels.data(); }
+    std::uint32_t* bits() { return m_pixels.data(); }
 
     // 0xFFRRGGBB of a colour value, a system colour resolved to its current value.
     static std::uint32_t ToArgb(ColorValue color) {
@@ -70,11 +70,11 @@ class PixelCanvas {
     // Fills columns x1..x2 (clipped, x1 <= x2) of row y, which lies on the surface.
     void fillRowSpan(int y, long long x1, long long x2, std::uint32_t argb);
 
-    int width_ = 0;
-    int height_ = 0;
-    ColorValue backColor_ = SystemButtonFace;
-    std::uint32_t backArgb_ = 0xFFF0F0F0u;
-    std::vector<std::uint32_t> pixels_;
+    int m_width = 0;
+    int m_height = 0;
+    ColorValue m_backColor = SystemButtonFace;
+    std::uint32_t m_backArgb = 0xFFF0F0F0u;
+    std::vector<std::uint32_t> m_pixels;
 };
 
 }  // namespace candy

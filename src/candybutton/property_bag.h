@@ -33,21 +33,22 @@ struct Picture {
 using PicturePtr = std::shared_ptr<const Picture>;
 
 // Absent (std::monostate), a 32-bit integer, a boolean, a text, a font or a picture.
-using PropertyValue = std::variant<std::monostate, std::int32_t, bool, QString, FontDesc, PicturePtr>;
+using PropertyValue =
+    std::variant<std::monostate, std::int32_t, bool, QString, FontDesc, PicturePtr>;
 
 // Raised when a stored value cannot become the type its key needs; names the key.
 class PropertyTypeError : public std::runtime_error {
-public:
+  public:
     PropertyTypeError(const std::string& key, const std::string& expected)
-        : std::runtime_error("stored property \"" + key + "\" is not " + expected), key_(key) {}
-    const std::string& key() const { return key_; }
+        : std::runtime_error("stored property \"" + key + "\" is not " + expected), m_key(key) {}
+    const std::string& key() const { return m_key; }
 
-private:
-    std::string key_;
+  private:
+    std::string m_key;
 };
 
 class PropertyBag {
-public:
+  public:
     virtual ~PropertyBag() = default;
     virtual PropertyValue read(const QString& key, const PropertyValue& defaultValue) const = 0;
     virtual void write(const QString& key, const PropertyValue& value,
@@ -56,24 +57,24 @@ public:
 
 // An in-memory store, used for design data and in tests.
 class MemoryPropertyBag : public PropertyBag {
-public:
+  public:
     PropertyValue read(const QString& key, const PropertyValue& defaultValue) const override {
-        const auto it = values_.find(key.toLower());
-        return it == values_.end() ? defaultValue : it->second;
+        const auto it = m_values.find(key.toLower());
+        return it == m_values.end() ? defaultValue : it->second;
     }
     void write(const QString& key, const PropertyValue& value,
                const PropertyValue& defaultValue) override {
         if (!std::holds_alternative<std::monostate>(defaultValue) && value == defaultValue) {
-            values_.erase(key.toLower());
+            m_values.erase(key.toLower());
         } else {
-            values_[key.toLower()] = value;
+            m_values[key.toLower()] = value;
         }
     }
-    bool contains(const QString& key) const { return values_.count(key.toLower()) != 0; }
-    const std::map<QString, PropertyValue>& values() const { return values_; }
+    bool contains(const QString& key) const { return m_values.count(key.toLower()) != 0; }
+    const std::map<QString, PropertyValue>& values() const { return m_values; }
 
-private:
-    std::map<QString, PropertyValue> values_;  // keys lower-cased
+  private:
+    std::map<QString, PropertyValue> m_values;  // keys lower-cased
 };
 
 }  // namespace candy

@@ -41,35 +41,35 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
                           std::int32_t height, std::int32_t radius, std::int32_t lastX,
                           std::int32_t lastY) {
     // The same rectangle again keeps the columns and the rows worked out so far.
-    if (prepared_ && left == left_ && top == top_ && width == width_ && height == height_ &&
-        radius == radius_ && lastX == lastX_ && lastY == lastY_) {
+    if (m_prepared && left == m_left && top == m_top && width == m_width && height == m_height &&
+        radius == m_radius && lastX == m_lastX && lastY == m_lastY) {
         return;
     }
-    prepared_ = true;
-    lastY_ = lastY;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    radius_ = radius;
-    lastX_ = lastX;
-    heightLessR_ = 0;
-    columns_.clear();
-    stretches_.clear();
-    memoStart_.clear();
-    memoCount_.clear();
-    memoRuns_.clear();
-    cached_ = WithinSafeExtent(left) && WithinSafeExtent(top) && WithinSafeExtent(width) &&
-              WithinSafeExtent(height) && WithinSafeExtent(radius) && lastX >= 0 &&
-              lastX <= kSafeExtent && WithinSafeExtent(lastY);
-    if (!cached_) return;
+    m_prepared = true;
+    m_lastY = lastY;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    m_radius = radius;
+    m_lastX = lastX;
+    m_heightLessR = 0;
+    m_columns.clear();
+    m_stretches.clear();
+    m_memoStart.clear();
+    m_memoCount.clear();
+    m_memoRuns.clear();
+    m_cached = WithinSafeExtent(left) && WithinSafeExtent(top) && WithinSafeExtent(width) &&
+               WithinSafeExtent(height) && WithinSafeExtent(radius) && lastX >= 0 &&
+               lastX <= kSafeExtent && WithinSafeExtent(lastY);
+    if (!m_cached) return;
 
-    heightLessR_ = height - radius;
+    m_heightLessR = height - radius;
     const std::int32_t widthLessR = width - radius;
-    columns_.resize(static_cast<std::size_t>(lastX) + 1);
+    m_columns.resize(static_cast<std::size_t>(lastX) + 1);
     for (std::int32_t x = 0; x <= lastX; ++x) {
         const std::int32_t dx = x - left;
-        Column& column = columns_[static_cast<std::size_t>(x)];
+        Column& column = m_columns[static_cast<std::size_t>(x)];
         column.band = 0 < dx && dx < width;
         column.chord = 0;
         if (radius < dx && dx < widthLessR) {
@@ -83,11 +83,11 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
         } else {
             column.kind = Kind::Edge;
         }
-        if (!stretches_.empty() && stretches_.back().kind == column.kind &&
-            stretches_.back().band == column.band) {
-            stretches_.back().last = x;
+        if (!m_stretches.empty() && m_stretches.back().kind == column.kind &&
+            m_stretches.back().band == column.band) {
+            m_stretches.back().last = x;
         } else {
-            stretches_.push_back({x, x, column.kind, column.band});
+            m_stretches.push_back({x, x, column.kind, column.band});
         }
     }
 }
@@ -100,41 +100,41 @@ void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const 
 std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
                                                            std::int32_t rowKey) const {
     if (rowKey < 0) {
-        RowRunsUncached(y, uncachedRow_);
-        return uncachedRow_;
+        RowRunsUncached(y, m_uncachedRow);
+        return m_uncachedRow;
     }
     const auto key = static_cast<std::size_t>(rowKey);
-    if (memoStart_.empty()) {
-        memoStart_.assign(4 * (static_cast<std::size_t>(radius_) + 2), -1);
-        memoCount_.assign(memoStart_.size(), 0);
+    if (m_memoStart.empty()) {
+        m_memoStart.assign(4 * (static_cast<std::size_t>(m_radius) + 2), -1);
+        m_memoCount.assign(m_memoStart.size(), 0);
     }
-    if (memoStart_[key] < 0) {
-        RowRunsUncached(y, uncachedRow_);
-        memoStart_[key] = static_cast<std::int32_t>(memoRuns_.size());
-        memoCount_[key] = static_cast<std::int32_t>(uncachedRow_.size());
-        for (const ColumnRun& run : uncachedRow_) memoRuns_.push_back(run);
+    if (m_memoStart[key] < 0) {
+        RowRunsUncached(y, m_uncachedRow);
+        m_memoStart[key] = static_cast<std::int32_t>(m_memoRuns.size());
+        m_memoCount[key] = static_cast<std::int32_t>(m_uncachedRow.size());
+        for (const ColumnRun& run : m_uncachedRow) m_memoRuns.push_back(run);
     }
-    return {memoRuns_.data() + memoStart_[key], static_cast<std::size_t>(memoCount_[key])};
+    return {m_memoRuns.data() + m_memoStart[key], static_cast<std::size_t>(m_memoCount[key])};
 }
 
 void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const {
     runs.clear();
-    if (!cached_) {
-        for (std::int32_t x = 0; x <= lastX_; ++x) {
+    if (!m_cached) {
+        for (std::int32_t x = 0; x <= m_lastX; ++x) {
             if (Contains(x, y)) AppendRun(runs, x, x);
         }
         return;
     }
-    const std::int32_t dy = y - top_;
-    const bool bandRow = 0 < dy && dy < height_;
-    const bool coreRow = radius_ < dy && dy < heightLessR_;
-    const bool topCornerRow = dy <= radius_;
-    const bool bottomCornerRow = !topCornerRow && dy >= heightLessR_;
+    const std::int32_t dy = y - m_top;
+    const bool bandRow = 0 < dy && dy < m_height;
+    const bool coreRow = m_radius < dy && dy < m_heightLessR;
+    const bool topCornerRow = dy <= m_radius;
+    const bool bottomCornerRow = !topCornerRow && dy >= m_heightLessR;
     // The distance the corner rows compare against the half-chords.
     const std::int32_t cornerDistance =
-        topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_);
+        topCornerRow ? std::abs(dy - m_radius) : std::abs(dy - m_heightLessR);
 
-    for (const Stretch& stretch : stretches_) {
+    for (const Stretch& stretch : m_stretches) {
         const bool byBand = stretch.band && bandRow;
         switch (stretch.kind) {
             case Kind::Core:
@@ -146,8 +146,8 @@ void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs
                     // The half-chords grow toward the middle: along a left corner stretch
                     // they never fall, along a right one they never rise, so the inside
                     // columns are the stretch's inner end.
-                    const auto begin = columns_.begin() + stretch.first;
-                    const auto end = columns_.begin() + stretch.last + 1;
+                    const auto begin = m_columns.begin() + stretch.first;
+                    const auto end = m_columns.begin() + stretch.last + 1;
                     if (stretch.kind == Kind::LeftCorner) {
                         const auto firstInside = std::partition_point(
                             begin, end,

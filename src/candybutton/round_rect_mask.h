@@ -36,22 +36,22 @@ class RoundRectMask {
 
     // IsInRoundRect(x, y, ...) for 0 <= x <= lastX and 0 <= y <= lastY.
     bool Contains(std::int32_t x, std::int32_t y) const {
-        if (!cached_) return IsInRoundRect(x, y, left_, top_, width_, height_, radius_);
-        const Column& column = columns_[static_cast<std::size_t>(x)];
-        const std::int32_t dy = y - top_;
+        if (!m_cached) return IsInRoundRect(x, y, m_left, m_top, m_width, m_height, m_radius);
+        const Column& column = m_columns[static_cast<std::size_t>(x)];
+        const std::int32_t dy = y - m_top;
         switch (column.kind) {
             case Kind::Core:
-                if (radius_ < dy && dy < heightLessR_) return true;
+                if (m_radius < dy && dy < m_heightLessR) return true;
                 break;
             case Kind::LeftCorner:
             case Kind::RightCorner:
-                if (dy <= radius_) return std::abs(dy - radius_) < column.chord;
-                if (dy >= heightLessR_) return std::abs(dy - heightLessR_) < column.chord;
+                if (dy <= m_radius) return std::abs(dy - m_radius) < column.chord;
+                if (dy >= m_heightLessR) return std::abs(dy - m_heightLessR) < column.chord;
                 break;
             case Kind::Edge:
                 break;
         }
-        return column.band && 0 < dy && dy < height_;
+        return column.band && 0 < dy && dy < m_height;
     }
 
     // Replaces runs with the inside columns of row y (0 <= y <= lastY), left to right, each
@@ -61,11 +61,11 @@ class RoundRectMask {
     // RowRuns on this mask.
     std::span<const ColumnRun> Row(std::int32_t y) const {
         const std::int32_t rowKey = RowKey(y);
-        if (rowKey >= 0 && !memoStart_.empty()) {
-            const std::int32_t start = memoStart_[static_cast<std::size_t>(rowKey)];
+        if (rowKey >= 0 && !m_memoStart.empty()) {
+            const std::int32_t start = m_memoStart[static_cast<std::size_t>(rowKey)];
             if (start >= 0) {
-                return {memoRuns_.data() + start,
-                        static_cast<std::size_t>(memoCount_[static_cast<std::size_t>(rowKey)])};
+                return {m_memoRuns.data() + start,
+                        static_cast<std::size_t>(m_memoCount[static_cast<std::size_t>(rowKey)])};
             }
         }
         return RowNotRemembered(y, rowKey);
@@ -73,18 +73,18 @@ class RoundRectMask {
     // Rows of equal keys have equal runs. -1 where the mask does not tell: such a row is to be
     // taken as unlike any other.
     std::int32_t RowKey(std::int32_t y) const {
-        if (!cached_ || radius_ < 0) return -1;
+        if (!m_cached || m_radius < 0) return -1;
         // 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the rows
         // of no corner. No half-chord exceeds the radius, so every distance from the radius
         // up leaves all corner columns outside alike and shares the radius's key.
-        const std::int32_t dy = y - top_;
-        const bool bandRow = 0 < dy && dy < height_;
-        const bool coreRow = radius_ < dy && dy < heightLessR_;
-        const bool topCornerRow = dy <= radius_;
-        const bool cornerRow = topCornerRow || dy >= heightLessR_;
+        const std::int32_t dy = y - m_top;
+        const bool bandRow = 0 < dy && dy < m_height;
+        const bool coreRow = m_radius < dy && dy < m_heightLessR;
+        const bool topCornerRow = dy <= m_radius;
+        const bool cornerRow = topCornerRow || dy >= m_heightLessR;
         const std::int32_t distance =
-            topCornerRow ? std::abs(dy - radius_) : std::abs(dy - heightLessR_);
-        const std::int32_t cornerDistance = distance < radius_ ? distance : radius_;
+            topCornerRow ? std::abs(dy - m_radius) : std::abs(dy - m_heightLessR);
+        const std::int32_t cornerDistance = distance < m_radius ? distance : m_radius;
         return (cornerRow ? 4 * (1 + cornerDistance) : 0) + 2 * bandRow + coreRow;
     }
 
@@ -110,24 +110,24 @@ class RoundRectMask {
         bool band;
     };
 
-    std::int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0, radius_ = 0, lastX_ = -1;
-    std::int32_t lastY_ = -1;
-    std::int32_t heightLessR_ = 0;
-    bool prepared_ = false;  // Reset has given the mask a rectangle
-    bool cached_ = false;
-    std::vector<Column> columns_;
-    std::vector<Stretch> stretches_;
+    std::int32_t m_left = 0, m_top = 0, m_width = 0, m_height = 0, m_radius = 0, m_lastX = -1;
+    std::int32_t m_lastY = -1;
+    std::int32_t m_heightLessR = 0;
+    bool m_prepared = false;  // Reset has given the mask a rectangle
+    bool m_cached = false;
+    std::vector<Column> m_columns;
+    std::vector<Stretch> m_stretches;
     // The runs of a row depend only on its band and core flags and, in the corner rows, on
     // the distance compared against the half-chords. Rows met before are copied from here:
-    // per key, memoStart_ holds where the row's runs begin in memoRuns_ (-1: not yet worked
-    // out) and memoCount_ how many there are.
+    // per key, m_memoStart holds where the row's runs begin in m_memoRuns (-1: not yet worked
+    // out) and m_memoCount how many there are.
     void RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
     // Row for a row whose runs are not remembered yet, or never are (key -1).
     std::span<const ColumnRun> RowNotRemembered(std::int32_t y, std::int32_t rowKey) const;
-    mutable std::vector<ColumnRun> uncachedRow_;  // Row's answer where nothing is remembered
-    mutable std::vector<std::int32_t> memoStart_;
-    mutable std::vector<std::int32_t> memoCount_;
-    mutable std::vector<ColumnRun> memoRuns_;
+    mutable std::vector<ColumnRun> m_uncachedRow;  // Row's answer where nothing is remembered
+    mutable std::vector<std::int32_t> m_memoStart;
+    mutable std::vector<std::int32_t> m_memoCount;
+    mutable std::vector<ColumnRun> m_memoRuns;
 };
 
 }  // namespace candy

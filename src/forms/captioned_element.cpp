@@ -15,14 +15,14 @@ void CaptionedElement::setBoundsTwips(int left, int top, int width, int height) 
 }
 
 void CaptionedElement::setCaption(const QString& text) {
-    caption_ = text;
+    m_caption = text;
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
 void CaptionedElement::setBackColor(const QColor& color) {
-    backColor_ = color;
+    m_backColor = color;
     update();
 }
 

@@ -10,20 +10,20 @@ class ClickRule {
 
     // A button went down (an ordinary press, not the second press of a double-click).
     void buttonDown(int button) {
-        if (button == LeftButton) leftArmed_ = true;
+        if (button == LeftButton) m_leftArmed = true;
     }
     // The second press of a left double-click.
-    void doubleClick() { leftArmed_ = false; }
+    void doubleClick() { m_leftArmed = false; }
     // A button went up. Returns whether Click follows the MouseUp.
     bool buttonUp(int button, bool overControl) {
         if (button != LeftButton) return false;
-        const bool click = leftArmed_ && overControl;
-        leftArmed_ = false;
+        const bool click = m_leftArmed && overControl;
+        m_leftArmed = false;
         return click;
     }
 
   private:
-    bool leftArmed_ = false;
+    bool m_leftArmed = false;
 };
 
 }  // namespace forms

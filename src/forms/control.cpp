@@ -22,32 +22,32 @@ class Control::Private : public WindowTarget {
     QImage face;
 };
 
-Control::Control(QWidget* parent) : QWidget(parent), d_(new Private(this)) {
+Control::Control(QWidget* parent) : QWidget(parent), m_d(new Private(this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Control::~Control() { delete d_; }
+Control::~Control() { delete m_d; }
 
-HWND Control::handle() const { return d_->bridge.handle(); }
+HWND Control::handle() const { return m_d->bridge.handle(); }
 
 void Control::setBoundsTwips(int left, int top, int width, int height) {
     PlaceInTwips(this, left, top, width, height);
 }
 
 void Control::setTabIndex(int index) {
-    d_->tabIndex = index;
+    m_d->tabIndex = index;
     ApplyTabOrder(window());
 }
 
-int Control::tabIndex() const { return d_->tabIndex; }
+int Control::tabIndex() const { return m_d->tabIndex; }
 
 void Control::setToolTipText(const QString& text) { setToolTip(text); }
 
 QString Control::toolTipText() const { return toolTip(); }
 
 void Control::setMousePointer(int pointer) {
-    d_->mousePointer = pointer;
+    m_d->mousePointer = pointer;
     switch (pointer) {
         case PointerArrow:
             setCursor(Qt::ArrowCursor);
@@ -61,33 +61,33 @@ void Control::setMousePointer(int pointer) {
     }
 }
 
-int Control::mousePointer() const { return d_->mousePointer; }
+int Control::mousePointer() const { return m_d->mousePointer; }
 
 double Control::scaleWidth() const { return width(); }
 
 double Control::scaleHeight() const { return height(); }
 
 void Control::setWindowRegion(std::optional<QRegion> region, bool redraw) {
-    d_->bridge.setRegion(std::move(region));
-    if (d_->bridge.region()) {
-        setMask(*d_->bridge.region());
+    m_d->bridge.setRegion(std::move(region));
+    if (m_d->bridge.region()) {
+        setMask(*m_d->bridge.region());
     } else {
         clearMask();
     }
     if (redraw) update();
 }
 
-const std::optional<QRegion>& Control::windowRegion() const { return d_->bridge.region(); }
+const std::optional<QRegion>& Control::windowRegion() const { return m_d->bridge.region(); }
 
 void Control::setFaceImage(const QImage& image) {
-    d_->face = image;
+    m_d->face = image;
     update();
 }
 
-const QImage& Control::faceImage() const { return d_->face; }
+const QImage& Control::faceImage() const { return m_d->face; }
 
 LRESULT Control::defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return d_->bridge.notify(*this, message, wParam, lParam);
+    return m_d->bridge.notify(*this, message, wParam, lParam);
 }
 
 void Control::onMouseDown(short&, short&, float&, float&) {}
@@ -105,16 +105,16 @@ void Control::onShow() {}
 // A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Control::event(QEvent* event) {
     return CatchAtEventEdge("Control::event",
-                            [&] { return d_->bridge.translate(event) || QWidget::event(event); });
+                            [&] { return m_d->bridge.translate(event) || QWidget::event(event); });
 }
 
 void Control::paintEvent(QPaintEvent*) {
-    if (d_->face.isNull()) return;
+    if (m_d->face.isNull()) return;
     QPainter painter(this);
     // A face made for this density maps pixel for pixel; one from before a change of
     // density is scaled smoothly until the next paint replaces it.
-    SmoothWhenScaled(painter, d_->face);
-    painter.drawImage(QPoint(0, 0), d_->face);
+    SmoothWhenScaled(painter, m_d->face);
+    painter.drawImage(QPoint(0, 0), m_d->face);
 }
 
 void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {

@@ -84,7 +84,7 @@ class Control : public QWidget, public ControlNotifications {
 
   private:
     class Private;
-    Private* d_;
+    Private* m_d;
 };
 
 // A windowless picture shown at its natural size. Presses, clicks and double-clicks on it are
@@ -97,7 +97,7 @@ class ImageBox : public QWidget {
     // Top-left corner in the parent's twips; the size follows the picture.
     void setPositionTwips(int left, int top);
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const { return m_picture; }
     void setToolTipText(const QString& text) { setToolTip(text); }
 
   protected:
@@ -108,7 +108,7 @@ class ImageBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QImage picture_;
+    QImage m_picture;
 };
 
 // What the form's decorations share: a place in twips, a caption in a font, a back colour,
@@ -120,7 +120,7 @@ class CaptionedElement : public QWidget {
 
     void setBoundsTwips(int left, int top, int width, int height);
     void setCaption(const QString& text);
-    QString caption() const { return caption_; }
+    QString caption() const { return m_caption; }
     void setTextFont(const QFont& font) {
         setFont(font);
         update();
@@ -128,14 +128,14 @@ class CaptionedElement : public QWidget {
     void setBackColor(const QColor& color);
 
   protected:
-    const QColor& backColor() const { return backColor_; }
+    const QColor& backColor() const { return m_backColor; }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QString caption_;
-    QColor backColor_;
+    QString m_caption;
+    QColor m_backColor;
 };
 
 // A line of text, transparent or on an opaque back colour.
@@ -152,8 +152,8 @@ class Label : public CaptionedElement {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QColor foreColor_{Qt::black};
-    bool opaque_ = false;
+    QColor m_foreColor{Qt::black};
+    bool m_opaque = false;
 };
 
 // A rectangular border with a caption at its top-left; children are placed relative to the

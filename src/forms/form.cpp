@@ -204,13 +204,13 @@ void Form::Private::endMove() {
 }
 
 Form::Form(const FormDesign& design, QWidget* parent)
-    : QWidget(parent, FlagsFor(design)), d_(new Private(this)) {
+    : QWidget(parent, FlagsFor(design)), m_d(new Private(this)) {
     // Before the title: a reader asked about the form on that change must already get its
     // window interface.
     InstallElementAccessibility();
-    d_->design = design;
-    d_->handle = RegisterWindow(d_);
-    AttachWidget(d_->handle, this);
+    m_d->design = design;
+    m_d->handle = RegisterWindow(m_d);
+    AttachWidget(m_d->handle, this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Every form keeps the application running while it is open, tool windows included.
     setAttribute(Qt::WA_QuitOnClose);
@@ -237,20 +237,20 @@ Form::Form(const FormDesign& design, QWidget* parent)
 }
 
 Form::~Form() {
-    DetachWidget(d_->handle);
-    UnregisterWindow(d_->handle);
-    delete d_;
+    DetachWidget(m_d->handle);
+    UnregisterWindow(m_d->handle);
+    delete m_d;
 }
 
-HWND Form::handle() const { return d_->handle; }
+HWND Form::handle() const { return m_d->handle; }
 
-const FormDesign& Form::design() const { return d_->design; }
+const FormDesign& Form::design() const { return m_d->design; }
 
 void Form::Show() {
     ApplyTabOrder(this);
     setAttribute(Qt::WA_QuitOnClose);
-    if (!d_->loaded) {
-        d_->loaded = true;
+    if (!m_d->loaded) {
+        m_d->loaded = true;
         emit Load();
     }
     if (!isVisible()) show();
@@ -259,7 +259,7 @@ void Form::Show() {
 void Form::Unload() { close(); }
 
 WindowState Form::windowState() const {
-    if (d_->deferredState) return *d_->deferredState;
+    if (m_d->deferredState) return *m_d->deferredState;
     const Qt::WindowStates state = QWidget::windowState();
     if (state & Qt::WindowMinimized) return WindowState::Minimized;
     if (state & Qt::WindowMaximized) return WindowState::Maximized;
@@ -267,13 +267,13 @@ WindowState Form::windowState() const {
 }
 
 void Form::setWindowState(WindowState state) {
-    d_->outerRequest.reset();
-    if (isVisible() && !d_->exposedSinceShow) {
-        d_->deferredState = state;
+    m_d->outerRequest.reset();
+    if (isVisible() && !m_d->exposedSinceShow) {
+        m_d->deferredState = state;
         return;
     }
-    d_->deferredState.reset();
-    d_->applyState(state);
+    m_d->deferredState.reset();
+    m_d->applyState(state);
 }
 
 int Form::outerWidth() const { return PixelsToTwips(frameGeometry().width()); }
@@ -284,18 +284,18 @@ void Form::setOuterWidth(int twips) {
     if (windowState() != WindowState::Normal) {
         throw InvalidStateError("the window is maximized or minimized");
     }
-    if (!d_->outerRequest) d_->outerRequest.emplace();
-    d_->outerRequest->width = TwipsToPixels(twips);
-    d_->applyOuterRequest();
+    if (!m_d->outerRequest) m_d->outerRequest.emplace();
+    m_d->outerRequest->width = TwipsToPixels(twips);
+    m_d->applyOuterRequest();
 }
 
 void Form::setOuterHeight(int twips) {
     if (windowState() != WindowState::Normal) {
         throw InvalidStateError("the window is maximized or minimized");
     }
-    if (!d_->outerRequest) d_->outerRequest.emplace();
-    d_->outerRequest->height = TwipsToPixels(twips);
-    d_->applyOuterRequest();
+    if (!m_d->outerRequest) m_d->outerRequest.emplace();
+    m_d->outerRequest->height = TwipsToPixels(twips);
+    m_d->applyOuterRequest();
 }
 
 void Form::Refresh() { repaint(); }
@@ -306,16 +306,16 @@ bool Form::event(QEvent* event) {
 }
 
 bool Form::translateEvent(QEvent* event) {
-    const HWND hwnd = d_->handle;
+    const HWND hwnd = m_d->handle;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (d_->moveEvent(mouse)) return true;
+            if (m_d->moveEvent(mouse)) return true;
             if (event->type() == QEvent::MouseButtonPress) {
-                d_->lastPress = mouse->globalPosition().toPoint();
+                m_d->lastPress = mouse->globalPosition().toPoint();
             }
             SendMouseMessage(hwnd, *mouse);
             return true;
@@ -327,16 +327,16 @@ bool Form::translateEvent(QEvent* event) {
 
 // Size, state, showing and closing of the window, and the frame the window manager puts on.
 bool Form::translateWindowEvent(QEvent* event) {
-    const HWND hwnd = d_->handle;
+    const HWND hwnd = m_d->handle;
     switch (event->type()) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: {
             const bool handled = QWidget::event(event);
             if (event->type() == QEvent::WindowStateChange &&
                 windowState() != WindowState::Normal) {
-                d_->outerRequest.reset();
+                m_d->outerRequest.reset();
             }
-            d_->reportedOuter = frameGeometry().size();
+            m_d->reportedOuter = frameGeometry().size();
             SendMessage(hwnd, WM_SIZE, 0, MakeSizeLParam(width(), height()));
             return handled;
         }
@@ -352,14 +352,14 @@ bool Form::translateWindowEvent(QEvent* event) {
         case QEvent::WindowActivate: {
             // A frame that arrives late moves the client area or comes with the activation.
             const bool handled = QWidget::event(event);
-            d_->followFrame();
+            m_d->followFrame();
             return handled;
         }
         case QEvent::Hide:
             // Minimizing hides a window spontaneously; only a real hide ends its showing.
             if (!event->spontaneous()) {
-                d_->exposedSinceShow = false;
-                d_->deferredState.reset();
+                m_d->exposedSinceShow = false;
+                m_d->deferredState.reset();
             }
             return QWidget::event(event);
         case QEvent::Close: {
@@ -383,24 +383,24 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 void Form::onNativeWindowEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() &&
         windowHandle()->isExposed()) {
-        if (!d_->exposedSinceShow) d_->onFirstExpose();
-        d_->followFrame();
+        if (!m_d->exposedSinceShow) m_d->onFirstExpose();
+        m_d->followFrame();
         // The window manager puts its frame around the window after the client area got its
         // size; when the window is exposed the frame is known, and a changed outer size is a
         // resize too.
-        if (frameGeometry().size() != d_->reportedOuter) {
-            d_->reportedOuter = frameGeometry().size();
-            SendMessage(d_->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+        if (frameGeometry().size() != m_d->reportedOuter) {
+            m_d->reportedOuter = frameGeometry().size();
+            SendMessage(m_d->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
         }
     }
 }
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (d_->design.backColor.isValid()) painter.fillRect(rect(), d_->design.backColor);
-    if (!d_->design.picture.isNull()) {
-        SmoothWhenScaled(painter, d_->design.picture);
-        painter.drawImage(QPoint(0, 0), d_->design.picture);
+    if (m_d->design.backColor.isValid()) painter.fillRect(rect(), m_d->design.backColor);
+    if (!m_d->design.picture.isNull()) {
+        SmoothWhenScaled(painter, m_d->design.picture);
+        painter.drawImage(QPoint(0, 0), m_d->design.picture);
     }
 }
 

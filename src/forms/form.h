@@ -94,7 +94,7 @@ class Form : public QWidget {
     void onNativeWindowEvent(QObject* watched, QEvent* event);
 
     class Private;
-    Private* d_;
+    Private* m_d;
 };
 
 // Platform operations on any window of the forms layer.

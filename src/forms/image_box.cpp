@@ -16,16 +16,16 @@ void ImageBox::setPositionTwips(int left, int top) {
 }
 
 void ImageBox::setPicture(const QImage& picture) {
-    picture_ = picture;
-    resize(picture_.size());
+    m_picture = picture;
+    resize(m_picture.size());
     update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (m_picture.isNull()) return;
     QPainter painter(this);
-    SmoothWhenScaled(painter, picture_);
-    painter.drawImage(QPoint(0, 0), picture_);
+    SmoothWhenScaled(painter, m_picture);
+    painter.drawImage(QPoint(0, 0), m_picture);
 }
 
 // The tool tip is the picture's name for assistive technology.

@@ -5,23 +5,23 @@
 namespace forms {
 
 Label::Label(QWidget* parent) : CaptionedElement(parent) {
-    foreColor_ = palette().color(QPalette::WindowText);
+    m_foreColor = palette().color(QPalette::WindowText);
 }
 
 void Label::setForeColor(const QColor& color) {
-    foreColor_ = color;
+    m_foreColor = color;
     update();
 }
 
 void Label::setOpaque(bool opaque) {
-    opaque_ = opaque;
+    m_opaque = opaque;
     update();
 }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (opaque_ && backColor().isValid()) painter.fillRect(rect(), backColor());
-    painter.setPen(foreColor_);
+    if (m_opaque && backColor().isValid()) painter.fillRect(rect(), backColor());
+    painter.setPen(m_foreColor);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption());
 }

@@ -40,17 +40,17 @@ void SendMouseMessage(HWND window, const QMouseEvent& mouse) {
 }
 
 WindowBridge::WindowBridge(QWidget& widget, WindowTarget& target)
-    : widget_(widget), handle_(RegisterWindow(&target)) {
-    AttachWidget(handle_, &widget_);
+    : m_widget(widget), m_handle(RegisterWindow(&target)) {
+    AttachWidget(m_handle, &m_widget);
 }
 
 WindowBridge::~WindowBridge() {
-    DetachWidget(handle_);
-    UnregisterWindow(handle_);
+    DetachWidget(m_handle);
+    UnregisterWindow(m_handle);
 }
 
 bool WindowBridge::contains(const QPoint& at) const {
-    return widget_.rect().contains(at) && (!region_ || region_->contains(at));
+    return m_widget.rect().contains(at) && (!m_region || m_region->contains(at));
 }
 
 bool WindowBridge::translate(QEvent* event) {
@@ -61,7 +61,7 @@ bool WindowBridge::translate(QEvent* event) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             mouse->accept();
-            SendMouseMessage(handle_, *mouse);
+            SendMouseMessage(m_handle, *mouse);
             return true;
         }
         case QEvent::KeyPress:
@@ -69,7 +69,7 @@ bool WindowBridge::translate(QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int vk = VirtualKeyFromQtKey(key->key());
             if (vk != 0) {
-                SendMessage(handle_, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
+                SendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
                             static_cast<WPARAM>(vk), 0);
             }
             // Tab keeps moving the focus; every other key is the control's.
@@ -78,22 +78,22 @@ bool WindowBridge::translate(QEvent* event) {
             return true;
         }
         case QEvent::FocusIn:
-            SendMessage(handle_, WM_SETFOCUS, 0, 0);
+            SendMessage(m_handle, WM_SETFOCUS, 0, 0);
             return false;
         case QEvent::FocusOut:
-            SendMessage(handle_, WM_KILLFOCUS, 0, 0);
+            SendMessage(m_handle, WM_KILLFOCUS, 0, 0);
             return false;
         case QEvent::Resize:
-            SendMessage(handle_, WM_SIZE, 0, MakeSizeLParam(widget_.width(), widget_.height()));
+            SendMessage(m_handle, WM_SIZE, 0, MakeSizeLParam(m_widget.width(), m_widget.height()));
             return false;
         case QEvent::Show:
-            SendMessage(handle_, WM_SHOWWINDOW, 1, 0);
+            SendMessage(m_handle, WM_SHOWWINDOW, 1, 0);
             return false;
         case QEvent::Hide:
-            SendMessage(handle_, WM_SHOWWINDOW, 0, 0);
+            SendMessage(m_handle, WM_SHOWWINDOW, 0, 0);
             return false;
         case QEvent::Leave:
-            NotifyPointerLeft(handle_);
+            NotifyPointerLeft(m_handle);
             return false;
         default:
             return false;
@@ -118,11 +118,11 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_RBUTTONDBLCLK:  // only the left button double-clicks; others press again
         case WM_MBUTTONDBLCLK:
             mouseArgs(shift, x, y);
-            clicks_.buttonDown(button);
+            m_clicks.buttonDown(button);
             n.onMouseDown(button, shift, x, y);
             return 0;
         case WM_LBUTTONDBLCLK:
-            clicks_.doubleClick();
+            m_clicks.doubleClick();
             n.onDblClick();
             return 0;
         case WM_LBUTTONUP:
@@ -132,7 +132,7 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
             const bool over = contains(QPoint(MouseX(lParam), MouseY(lParam)));
             const short released = button;
             n.onMouseUp(button, shift, x, y);
-            if (clicks_.buttonUp(released, over)) n.onClick();
+            if (m_clicks.buttonUp(released, over)) n.onClick();
             return 0;
         }
         case WM_MOUSEMOVE:

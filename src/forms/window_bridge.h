@@ -52,11 +52,11 @@ class WindowBridge {
     WindowBridge(const WindowBridge&) = delete;
     WindowBridge& operator=(const WindowBridge&) = delete;
 
-    HWND handle() const { return handle_; }
+    HWND handle() const { return m_handle; }
 
     // The window region, for the click's hit test; the widget's mask is the caller's.
-    void setRegion(std::optional<QRegion> region) { region_ = std::move(region); }
-    const std::optional<QRegion>& region() const { return region_; }
+    void setRegion(std::optional<QRegion> region) { m_region = std::move(region); }
+    const std::optional<QRegion>& region() const { return m_region; }
     // Whether a point of the widget lies in its rectangle and its window region.
     bool contains(const QPoint& at) const;
 
@@ -69,10 +69,10 @@ class WindowBridge {
     LRESULT notify(ControlNotifications& notifications, UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
-    QWidget& widget_;
-    HWND handle_ = 0;
-    std::optional<QRegion> region_;
-    ClickRule clicks_;
+    QWidget& m_widget;
+    HWND m_handle = 0;
+    std::optional<QRegion> m_region;
+    ClickRule m_clicks;
 };
 
 }  // namespace forms

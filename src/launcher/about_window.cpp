@@ -20,27 +20,27 @@ Text* AddText(QWidget* parent, const char* name, const TextDesign& design) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(AboutWindowDesign design) : design_(std::move(design)) {}
+AboutWindow::AboutWindow(AboutWindowDesign design) : m_design(std::move(design)) {}
 
-AboutWindow::~AboutWindow() { delete window_.data(); }
+AboutWindow::~AboutWindow() { delete m_window.data(); }
 
 void AboutWindow::Show() {
-    if (window_.isNull()) window_ = build();
-    window_->Show();
+    if (m_window.isNull()) m_window = build();
+    m_window->Show();
 }
 
 forms::Form* AboutWindow::build() const {
-    auto* form = new forms::Form(design_.window);
+    auto* form = new forms::Form(m_design.window);
     form->setObjectName(QStringLiteral("Form3"));
-    auto* frame = AddText<forms::Frame>(form, "Frame1", design_.frame);
+    auto* frame = AddText<forms::Frame>(form, "Frame1", m_design.frame);
 
     auto* image = new forms::ImageBox(frame);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPicture(design_.logo.picture);
-    image->setPositionTwips(design_.logo.left, design_.logo.top);
+    image->setPicture(m_design.logo.picture);
+    image->setPositionTwips(m_design.logo.left, m_design.logo.top);
 
-    for (const auto& [name, text] :
-         {std::pair{"Label3", &design_.productName}, std::pair{"Label4", &design_.rightsNotice}}) {
+    for (const auto& [name, text] : {std::pair{"Label3", &m_design.productName},
+                                     std::pair{"Label4", &m_design.rightsNotice}}) {
         auto* label = AddText<forms::Label>(frame, name, *text);
         label->setOpaque(true);
     }

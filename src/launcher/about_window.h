@@ -18,13 +18,13 @@ class AboutWindow : public AboutTarget {
     void Show() override;
 
     // The open window, or nullptr.
-    forms::Form* window() const { return window_; }
+    forms::Form* window() const { return m_window; }
 
   private:
     forms::Form* build() const;
 
-    AboutWindowDesign design_;
-    QPointer<forms::Form> window_;
+    AboutWindowDesign m_design;
+    QPointer<forms::Form> m_window;
 };
 
 }  // namespace launcher

@@ -94,15 +94,15 @@ inline void PrintFirstPaintReport() {
 // are done, and then quits the application.
 class FirstPaintReporter : public QObject {
   public:
-    explicit FirstPaintReporter(QWidget* window) : QObject(window), window_(window) {
+    explicit FirstPaintReporter(QWidget* window) : QObject(window), m_window(window) {
         window->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!reported_ && watched == window_ && event->type() == QEvent::Paint &&
-            window_->windowHandle() != nullptr && window_->windowHandle()->isExposed()) {
-            reported_ = true;
+        if (!m_reported && watched == m_window && event->type() == QEvent::Paint &&
+            m_window->windowHandle() != nullptr && m_window->windowHandle()->isExposed()) {
+            m_reported = true;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {
@@ -115,8 +115,8 @@ class FirstPaintReporter : public QObject {
     }
 
   private:
-    QWidget* window_;
-    bool reported_ = false;
+    QWidget* m_window;
+    bool m_reported = false;
 };
 
 }  // namespace launcher::startup

@@ -45,35 +45,35 @@ class LowerKey {
         std::size_t length = 0;
         for (; key[length] != '\0'; ++length) {
             const auto c = static_cast<unsigned char>(key[length]);
-            if (length == sizeof buffer_ || c >= 0x80) {
-                general_ = QString::fromLatin1(key).toLower();
+            if (length == sizeof m_buffer || c >= 0x80) {
+                m_general = QString::fromLatin1(key).toLower();
                 return;
             }
-            buffer_[length] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            m_buffer[length] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
         }
-        view_ = QLatin1StringView(buffer_, static_cast<qsizetype>(length));
+        m_view = QLatin1StringView(m_buffer, static_cast<qsizetype>(length));
     }
 
     bool in(const QJsonObject& object) const {
-        return general_ ? object.contains(*general_) : object.contains(view_);
+        return m_general ? object.contains(*m_general) : object.contains(m_view);
     }
     QJsonValue valueIn(const QJsonObject& object) const {
-        return general_ ? object.value(*general_) : object.value(view_);
+        return m_general ? object.value(*m_general) : object.value(m_view);
     }
     bool matches(const QString& lowerKey) const {
-        return general_ ? lowerKey == *general_ : lowerKey == view_;
+        return m_general ? lowerKey == *m_general : lowerKey == m_view;
     }
 
   private:
-    char buffer_[64] = {};
-    QLatin1StringView view_;
-    std::optional<QString> general_;
+    char m_buffer[64] = {};
+    QLatin1StringView m_view;
+    std::optional<QString> m_general;
 };
 
 }  // namespace
 
 JsonFields::JsonFields(const QJsonObject& object, QString context)
-    : object_(object), context_(std::move(context)) {
+    : m_object(object), m_context(std::move(context)) {
     // Keys written in lower case already (most of them) leave the object as it is, and their
     // spelling is the key itself.
     bool allLower = true;
@@ -82,26 +82,26 @@ JsonFields::JsonFields(const QJsonObject& object, QString context)
         allLower = key == key.toLower();
     }
     if (allLower) return;
-    object_ = QJsonObject();
+    m_object = QJsonObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key().toLower();
-        if (object_.contains(key)) {
+        if (m_object.contains(key)) {
             fail(QStringLiteral("key \"%1\" appears more than once").arg(it.key()));
         }
-        object_.insert(key, it.value());
-        if (key != it.key()) spellings_.insert(key, it.key());
+        m_object.insert(key, it.value());
+        if (key != it.key()) m_spellings.insert(key, it.key());
     }
 }
 
 QString JsonFields::spelling(const char* key) const {
     const QString lower = QString::fromLatin1(key).toLower();
-    if (const auto it = spellings_.constFind(lower); it != spellings_.cend()) return *it;
-    return object_.contains(lower) ? lower : QString::fromLatin1(key);
+    if (const auto it = m_spellings.constFind(lower); it != m_spellings.cend()) return *it;
+    return m_object.contains(lower) ? lower : QString::fromLatin1(key);
 }
 
-bool JsonFields::has(const char* key) const { return LowerKey(key).in(object_); }
+bool JsonFields::has(const char* key) const { return LowerKey(key).in(m_object); }
 
-QJsonValue JsonFields::value(const char* key) const { return LowerKey(key).valueIn(object_); }
+QJsonValue JsonFields::value(const char* key) const { return LowerKey(key).valueIn(m_object); }
 
 QJsonValue JsonFields::require(const char* key) const {
     const QJsonValue v = value(key);
@@ -110,7 +110,7 @@ QJsonValue JsonFields::require(const char* key) const {
 }
 
 void JsonFields::fail(const QString& what) const {
-    throw DesignError((context_ + QStringLiteral(": ") + what).toStdString());
+    throw DesignError((m_context + QStringLiteral(": ") + what).toStdString());
 }
 
 void JsonFields::failKey(const char* key, const QString& what) const {
@@ -178,7 +178,7 @@ double JsonFields::requireNumber(const char* key) const {
 JsonFields JsonFields::requireObject(const char* key) const {
     const QJsonValue v = require(key);
     if (!v.isObject()) wrongType(key, "an object");
-    return JsonFields(v.toObject(), context_ + QStringLiteral(": ") + spelling(key));
+    return JsonFields(v.toObject(), m_context + QStringLiteral(": ") + spelling(key));
 }
 
 QJsonArray JsonFields::requireArray(const char* key) const {
@@ -188,7 +188,7 @@ QJsonArray JsonFields::requireArray(const char* key) const {
 }
 
 void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) const {
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
+    for (auto it = m_object.begin(); it != m_object.end(); ++it) {
         const QString key = it.key();
         bool isKnown = false;
         for (const char* k : known) {
@@ -197,7 +197,7 @@ void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) con
                 break;
             }
         }
-        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(spellings_.value(key, key)));
+        if (!isKnown) fail(QStringLiteral("unknown key \"%1\"").arg(m_spellings.value(key, key)));
     }
 }
 

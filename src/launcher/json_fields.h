@@ -18,7 +18,7 @@ class JsonFields {
     // `context` is the place of the object, e.g. "form1.json: window".
     JsonFields(const QJsonObject& object, QString context);
 
-    const QString& context() const { return context_; }
+    const QString& context() const { return m_context; }
     bool has(const char* key) const;
 
     int requireInt(const char* key) const;
@@ -50,9 +50,9 @@ class JsonFields {
     // The file's spelling of a key, for messages.
     QString spelling(const char* key) const;
 
-    QJsonObject object_;                 // keys lower-cased
-    QHash<QString, QString> spellings_;  // lower-cased key -> as written, where they differ
-    QString context_;
+    QJsonObject m_object;                 // keys lower-cased
+    QHash<QString, QString> m_spellings;  // lower-cased key -> as written, where they differ
+    QString m_context;
 };
 
 // The top-level object of a design file, or DesignError naming the file.

@@ -17,7 +17,7 @@ void ShowMessage(const char* text) {
 }  // namespace
 
 LaunchExecutor::LaunchExecutor(BrowserTarget& browser, AboutTarget& about)
-    : browser_(browser), about_(about) {}
+    : m_browser(browser), m_about(about) {}
 
 void LaunchExecutor::Run(const LaunchAction& action) {
     switch (action.kind) {
@@ -44,20 +44,20 @@ void LaunchExecutor::Run(const LaunchAction& action) {
             ShowMessage(kTroubleshootingText);
             return;
         case ActionKind::ShowAbout:
-            about_.Show();
+            m_about.Show();
             return;
     }
 }
 
 void LaunchExecutor::OpenPage(const LaunchAction& action) {
-    browser_.Show();
+    m_browser.Show();
     if (action.kind == ActionKind::OpenPageMaximized) {
-        browser_.Maximize();
+        m_browser.Maximize();
     } else {
-        browser_.SetOuterWidth(action.widthTwips);
-        browser_.SetOuterHeight(action.heightTwips);
+        m_browser.SetOuterWidth(action.widthTwips);
+        m_browser.SetOuterHeight(action.heightTwips);
     }
-    browser_.Navigate(action.address);
+    m_browser.Navigate(action.address);
 }
 
 }  // namespace launcher

@@ -16,8 +16,8 @@ class LaunchExecutor {
   private:
     void OpenPage(const LaunchAction& action);
 
-    BrowserTarget& browser_;
-    AboutTarget& about_;
+    BrowserTarget& m_browser;
+    AboutTarget& m_about;
 };
 
 }  // namespace launcher

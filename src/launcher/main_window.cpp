@@ -8,17 +8,17 @@
 namespace launcher {
 
 MainWindow::MainWindow(const MainWindowDesign& design, ActionRunner actionRunner)
-    : forms::Form(design.window), runAction_(std::move(actionRunner)) {
+    : forms::Form(design.window), m_runAction(std::move(actionRunner)) {
     setObjectName(QStringLiteral("Form1"));
     for (const ButtonDesign& buttonDesign : design.buttons) {
-        buttons_.push_back(CreateLauncherButton(
+        m_buttons.push_back(CreateLauncherButton(
             this, buttonDesign, [this, action = buttonDesign.action] { runAction(action); }));
     }
-    mailBanner_ = new forms::ImageBox(this);
-    mailBanner_->setObjectName(QStringLiteral("Image1"));
-    mailBanner_->setPicture(design.mailBanner.picture);
-    mailBanner_->setPositionTwips(design.mailBanner.left, design.mailBanner.top);
-    mailBanner_->setToolTipText(design.mailBanner.toolTipText);
+    m_mailBanner = new forms::ImageBox(this);
+    m_mailBanner->setObjectName(QStringLiteral("Image1"));
+    m_mailBanner->setPicture(design.mailBanner.picture);
+    m_mailBanner->setPositionTwips(design.mailBanner.left, design.mailBanner.top);
+    m_mailBanner->setToolTipText(design.mailBanner.toolTipText);
 
     connect(this, &forms::Form::Load, this, &MainWindow::onLoad);
     connect(this, &forms::Form::MouseDown, this, &MainWindow::onBackgroundMouseDown);
@@ -26,7 +26,7 @@ MainWindow::MainWindow(const MainWindowDesign& design, ActionRunner actionRunner
 }
 
 LauncherButton* MainWindow::button(const QString& name) const {
-    for (LauncherButton* b : buttons_) {
+    for (LauncherButton* b : m_buttons) {
         if (b->objectName() == name) return b;
     }
     return nullptr;
@@ -47,7 +47,7 @@ void MainWindow::runAction(const LaunchAction& action) {
     // A failure must not unwind through the event loop; the actions that answer failures
     // have done so already.
     try {
-        runAction_(action);
+        m_runAction(action);
     } catch (const std::exception& error) {
         qWarning().noquote() << action.buttonName << "failed:" << error.what();
     }

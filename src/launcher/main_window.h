@@ -24,18 +24,18 @@ class MainWindow : public forms::Form {
     MainWindow(const MainWindowDesign& design, ActionRunner actionRunner);
 
     // The buttons in creation order; nullptr for an unknown name.
-    const std::vector<LauncherButton*>& buttons() const { return buttons_; }
+    const std::vector<LauncherButton*>& buttons() const { return m_buttons; }
     LauncherButton* button(const QString& name) const;
-    forms::ImageBox* mailBanner() const { return mailBanner_; }
+    forms::ImageBox* mailBanner() const { return m_mailBanner; }
 
   private:
     void onLoad();
     void onBackgroundMouseDown();
     void runAction(const LaunchAction& action);
 
-    ActionRunner runAction_;
-    forms::ImageBox* mailBanner_ = nullptr;
-    std::vector<LauncherButton*> buttons_;
+    ActionRunner m_runAction;
+    forms::ImageBox* m_mailBanner = nullptr;
+    std::vector<LauncherButton*> m_buttons;
 };
 
 }  // namespace launcher

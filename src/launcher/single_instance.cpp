@@ -59,12 +59,12 @@ InstancePaths SessionInstancePaths() {
 }
 
 SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
-    : QObject(parent), paths_(paths), lock_(paths.lockFile) {
+    : QObject(parent), m_paths(paths), m_lock(paths.lockFile) {
     // A launcher may run for days: only a dead owner makes the lock stale, never its age.
-    lock_.setStaleLockTime(0);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* connection = server_.nextPendingConnection()) {
+    m_lock.setStaleLockTime(0);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* connection = m_server.nextPendingConnection()) {
             connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
             connect(connection, &QLocalSocket::readyRead, this,
                     [this, connection] { answer(connection); });
@@ -75,12 +75,12 @@ SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::claim() {
-    if (!lock_.tryLock(0)) return false;
+    if (!m_lock.tryLock(0)) return false;
     // Holding the lock, any socket here was left by a launcher that was killed.
-    QLocalServer::removeServer(paths_.socket);
-    if (!server_.listen(paths_.socket)) {
+    QLocalServer::removeServer(m_paths.socket);
+    if (!m_server.listen(m_paths.socket)) {
         qWarning("Later starts cannot reach this launcher (%s).",
-                 qPrintable(server_.errorString()));
+                 qPrintable(m_server.errorString()));
     }
     return true;
 }
@@ -99,7 +99,7 @@ bool SingleInstance::handOver(int timeoutMilliseconds) {
     // The launcher holding the lock may still be starting and not listen yet: try again.
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
-        socket.connectToServer(paths_.socket);
+        socket.connectToServer(m_paths.socket);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
             socket.write(kShowRequest);
             while (!socket.canReadLine() &&

@@ -46,9 +46,9 @@ class SingleInstance : public QObject {
   private:
     void answer(class QLocalSocket* connection);
 
-    InstancePaths paths_;
-    QLockFile lock_;
-    QLocalServer server_;
+    InstancePaths m_paths;
+    QLockFile m_lock;
+    QLocalServer m_server;
 };
 
 }  // namespace launcher

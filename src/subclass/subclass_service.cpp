@@ -76,49 +76,49 @@ struct SubclassService::Impl {
     }
 };
 
-SubclassService::SubclassService(SubclassOwner* self) : impl_(new Impl) { impl_->self = self; }
+SubclassService::SubclassService(SubclassOwner* self) : m_impl(new Impl) { m_impl->self = self; }
 
 SubclassService::~SubclassService() {
     // The records hold the owner without ownership: no message may reach it through this
     // service once the service is gone.
     unsubclassAll();
-    delete impl_;
+    delete m_impl;
 }
 
 bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal,
                                SubclassOwner* owner, bool ideGuard) {
     if (!forms::IsWindow(window)) {
-        impl_->reportError("sc_Subclass", "Invalid window handle");
+        m_impl->reportError("sc_Subclass", "Invalid window handle");
         return false;
     }
     if (forms::GetWindowProcessId(window) != forms::CurrentProcessId()) {
-        impl_->reportError("sc_Subclass", "Window handle belongs to another process");
+        m_impl->reportError("sc_Subclass", "Window handle belongs to another process");
         return false;
     }
-    if (!owner) owner = impl_->self;
+    if (!owner) owner = m_impl->self;
     SubclassOwner* const callback = Impl::findCallback(owner, ordinal);
     if (!callback) {
-        impl_->reportError("sc_Subclass", "Callback method not found");
+        m_impl->reportError("sc_Subclass", "Callback method not found");
         return false;
     }
-    if (!impl_->windows) impl_->windows.emplace();
+    if (!m_impl->windows) m_impl->windows.emplace();
 
     std::shared_ptr<WindowRecord> record;
     try {
         record = NewRecord();
     } catch (const std::bad_alloc&) {
-        impl_->reportError("sc_Subclass",
-                           "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
+        m_impl->reportError("sc_Subclass",
+                            "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
         return false;
     }
-    if (!impl_->windows->add(window, record)) {
-        impl_->reportError("sc_Subclass", "Window handle is already subclassed");
+    if (!m_impl->windows->add(window, record)) {
+        m_impl->reportError("sc_Subclass", "Window handle is already subclassed");
         return false;
     }
-    if (ideGuard) impl_->templateModeQuery = FindDevEnvironmentModeQuery();
+    if (ideGuard) m_impl->templateModeQuery = FindDevEnvironmentModeQuery();
 
     record->window = window;
-    record->modeQuery = impl_->templateModeQuery;
+    record->modeQuery = m_impl->templateModeQuery;
     record->owner = owner;
     record->callback = callback;
     UpdateWantedBits(*record);
@@ -127,8 +127,8 @@ bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal
     const forms::WndProc previous = forms::SetWindowProc(window, HookFor(*record));
     if (!previous) {
         // The key stays in the window table; its record is released with the last reference.
-        impl_->reportError("sc_Subclass", "SetWindowLong failed, error #" +
-                                              std::to_string(kErrorInvalidWindowHandle));
+        m_impl->reportError("sc_Subclass", "SetWindowLong failed, error #" +
+                                               std::to_string(kErrorInvalidWindowHandle));
         return false;
     }
     record->previous = previous;
@@ -137,56 +137,56 @@ bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal
 }
 
 void SubclassService::unsubclass(HWND window) {
-    if (!impl_->windows) {
-        impl_->reportError("sc_UnSubclass", "Window handle isn't subclassed");
+    if (!m_impl->windows) {
+        m_impl->reportError("sc_UnSubclass", "Window handle isn't subclassed");
         return;
     }
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.found) return;  // reported by lookUpWindow; there is no key to remove
     if (WindowRecord* record = lookup.record.get()) {
         record->releaseRequested = true;
-        impl_->deleteFromTable(*record, ALL_MESSAGES, Table::Before);
-        impl_->deleteFromTable(*record, ALL_MESSAGES, Table::After);
+        m_impl->deleteFromTable(*record, ALL_MESSAGES, Table::Before);
+        m_impl->deleteFromTable(*record, ALL_MESSAGES, Table::After);
     }
-    impl_->windows->remove(window);
+    m_impl->windows->remove(window);
 }
 
 void SubclassService::unsubclassAll() {
-    if (!impl_->windows) return;
-    for (const auto& record : impl_->windows->liveRecordsNewestFirst()) {
+    if (!m_impl->windows) return;
+    for (const auto& record : m_impl->windows->liveRecordsNewestFirst()) {
         unsubclass(record->window);
     }
-    impl_->windows.reset();
+    m_impl->windows.reset();
 }
 
 void SubclassService::hookMessage(HWND window, std::int32_t message, std::int32_t when) {
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) impl_->addToTable(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) impl_->addToTable(*lookup.record, message, Table::After);
+    if (when & DELIVER_BEFORE) m_impl->addToTable(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) m_impl->addToTable(*lookup.record, message, Table::After);
 }
 
 void SubclassService::unhookMessage(HWND window, std::int32_t message, std::int32_t when) {
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) impl_->deleteFromTable(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) impl_->deleteFromTable(*lookup.record, message, Table::After);
+    if (when & DELIVER_BEFORE) m_impl->deleteFromTable(*lookup.record, message, Table::Before);
+    if (when & DELIVER_AFTER) m_impl->deleteFromTable(*lookup.record, message, Table::After);
 }
 
 LRESULT SubclassService::callPreviousProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return 0;
     return forms::CallWindowProc(lookup.record->previous, window, message, wParam, lParam);
 }
 
 std::intptr_t SubclassService::userValue(HWND window) {
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     return lookup.record ? lookup.record->userValue : 0;
 }
 
 void SubclassService::setUserValue(HWND window, std::intptr_t value) {
-    const WindowTable::Lookup lookup = impl_->lookUpWindow(window);
+    const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (lookup.record) lookup.record->userValue = value;
 }
 

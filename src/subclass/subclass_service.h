@@ -54,7 +54,7 @@ class SubclassService {
 
   private:
     struct Impl;
-    Impl* impl_;
+    Impl* m_impl;
 };
 
 }  // namespace subclass

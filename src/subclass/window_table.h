@@ -32,8 +32,8 @@ class WindowTable {
 
   private:
     using Entry = std::pair<std::string, std::weak_ptr<WindowRecord>>;
-    std::list<Entry> entries_;  // in the order of addition
-    std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
+    std::list<Entry> m_entries;  // in the order of addition
+    std::unordered_map<std::string, std::list<Entry>::iterator> m_byKey;
 };
 
 }  // namespace subclass

@@ -38,7 +38,7 @@ class BrowserTest : public ::testing::Test {
     // Closes the browser window as its close box would and waits until it is gone.
     void closeWindow();
 
-    LoopbackServer server_;
+    LoopbackServer m_server;
 };
 
 // Visible top-level windows of the application.

@@ -12,17 +12,17 @@ namespace {
 class LoadWatcher : public QObject {
     Q_OBJECT
   public:
-    explicit LoadWatcher(const QElapsedTimer& timer) : timer_(timer) {}
+    explicit LoadWatcher(const QElapsedTimer& timer) : m_timer(timer) {}
 
   public slots:
     void loadFinished(bool ok) {
-        std::printf("%lld\n", static_cast<long long>(timer_.elapsed()));
+        std::printf("%lld\n", static_cast<long long>(m_timer.elapsed()));
         std::fflush(stdout);
         QCoreApplication::exit(ok ? 0 : 1);
     }
 
   private:
-    const QElapsedTimer& timer_;
+    const QElapsedTimer& m_timer;
 };
 
 }  // namespace

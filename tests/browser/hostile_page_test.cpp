@@ -46,7 +46,7 @@ class HostilePageTest : public BrowserTest {
 };
 
 TEST_F(HostilePageTest, AlertStormCanBeStoppedAndLeavesOtherWindowsUsable) {
-    server_.addPage("/storm", kAlertStormPage);
+    m_server.addPage("/storm", kAlertStormPage);
     // Stands in for the launcher's main window, beside the browser window.
     QWidget mainWindow;
     auto* button = new QPushButton("163邮箱", &mainWindow);
@@ -78,7 +78,7 @@ TEST_F(HostilePageTest, AlertStormCanBeStoppedAndLeavesOtherWindowsUsable) {
     });
     answerer.start();
 
-    ASSERT_TRUE(navigateAndWait(server_.url("/storm")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/storm")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("done"); }, kLoadTimeoutMs))
         << title().toStdString();
     answerer.stop();
@@ -94,8 +94,8 @@ TEST_F(HostilePageTest, AlertStormCanBeStoppedAndLeavesOtherWindowsUsable) {
 }
 
 TEST_F(HostilePageTest, DeadRendererReloadsOnceThenExplainsWithAReloadLink) {
-    server_.addPage("/count", kCountingPage);
-    const QUrl address = server_.url("/count");
+    m_server.addPage("/count", kCountingPage);
+    const QUrl address = m_server.url("/count");
     ASSERT_TRUE(navigateAndWait(address));
     ASSERT_EQ(title(), "load 1");
 

@@ -9,7 +9,7 @@
 namespace browser_test {
 
 class LoopbackServer : public QObject {
-public:
+  public:
     LoopbackServer();
 
     // Serves `html` at `path`; "{origin}" in it becomes this server's http://127.0.0.1:port.
@@ -19,12 +19,12 @@ public:
     QUrl url(const QString& path) const;
     QString origin() const;
 
-private:
+  private:
     void serve(class QTcpSocket* socket);
 
-    QTcpServer server_;
-    QHash<QString, QByteArray> pages_;
-    QHash<QString, QByteArray> headers_;  // per path, replacing the HTML content type
+    QTcpServer m_server;
+    QHash<QString, QByteArray> m_pages;
+    QHash<QString, QByteArray> m_headers;  // per path, replacing the HTML content type
 };
 
 // A loopback address on which nothing listens (a port that was free a moment ago).

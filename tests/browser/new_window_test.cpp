@@ -40,18 +40,18 @@ class NewWindowTest : public BrowserTest {
   protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        server_.addPage("/blank", kBlankLinkPage);
-        server_.addPage("/popup", kScriptPopupPage);
-        server_.addPage("/storm", kPopupStormPage);
-        server_.addPage("/target", kTargetPage);
-        server_.addPage("/other", kTargetPage);
+        m_server.addPage("/blank", kBlankLinkPage);
+        m_server.addPage("/popup", kScriptPopupPage);
+        m_server.addPage("/storm", kPopupStormPage);
+        m_server.addPage("/target", kTargetPage);
+        m_server.addPage("/other", kTargetPage);
         browserWindow().Show();
         ASSERT_NE(view(), nullptr);
     }
 };
 
 TEST_F(NewWindowTest, ClickedNewWindowLinkOpensInTheSameWindow) {
-    ASSERT_TRUE(navigateAndWait(server_.url("/blank")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/blank")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "blank"));
     const QRect geometryBefore = browserWindow().window()->geometry();
@@ -66,7 +66,7 @@ TEST_F(NewWindowTest, ClickedNewWindowLinkOpensInTheSameWindow) {
 }
 
 TEST_F(NewWindowTest, PopupStormWithoutAGestureOpensAndFollowsNothing) {
-    ASSERT_TRUE(navigateAndWait(server_.url("/storm")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/storm")));
     EXPECT_EQ(eval("document.title").toString(), "stormed 0");
     // A wrongly followed request would need a moment to show.
     QTest::qWait(1500);
@@ -84,7 +84,7 @@ class ScriptPopupTest : public NewWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(ScriptPopupTest, ClickedButtonFollowsTheAddressItAsksFor) {
     const PopupCase& c = GetParam();
-    QUrl page = server_.url("/popup");
+    QUrl page = m_server.url("/popup");
     page.setQuery("open=" + QString::fromLatin1(QUrl::toPercentEncoding(c.opens)));
     ASSERT_TRUE(navigateAndWait(page));
     const QPoint at(50, 30);

@@ -43,9 +43,9 @@ class PermissionTest : public PageFeaturesTest,
                        public ::testing::WithParamInterface<PermissionCase> {};
 
 TEST_P(PermissionTest, SiteGetsOnlyWhatTheUserAllows) {
-    server_.addPage("/ask", ClickPage("Notification.requestPermission().then("
-                                      "function (r) { document.title = r; })"));
-    ASSERT_TRUE(navigateAndWait(server_.url("/ask")));
+    m_server.addPage("/ask", ClickPage("Notification.requestPermission().then("
+                                       "function (r) { document.title = r; })"));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/ask")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
 
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
-    server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
-    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    m_server.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/video")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
 
@@ -103,11 +103,11 @@ class EscapeFullScreenTest : public PageFeaturesTest,
                              public ::testing::WithParamInterface<forms::WindowState> {};
 
 TEST_P(EscapeFullScreenTest, EscapeLeavesFullScreenToTheStateBefore) {
-    server_.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    m_server.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
     browserWindow().setWindowState(GetParam());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return browserWindow().window()->windowState() == GetParam(); }));
-    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/video")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
     clickAt(at);
@@ -147,11 +147,11 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
     QFile::remove(target);
     QFile::remove(downloads.filePath("file.bin"));
     const QByteArray content = "tovrin download\n";
-    server_.addDownload("/file.bin", "file.bin", content);
-    server_.addPage("/get",
-                    "<!DOCTYPE html><html><body>"
-                    "<a id='get' href='/file.bin'>get</a></body></html>");
-    ASSERT_TRUE(navigateAndWait(server_.url("/get")));
+    m_server.addDownload("/file.bin", "file.bin", content);
+    m_server.addPage("/get",
+                     "<!DOCTYPE html><html><body>"
+                     "<a id='get' href='/file.bin'>get</a></body></html>");
+    ASSERT_TRUE(navigateAndWait(m_server.url("/get")));
 
     QString suggested;
     QTimer answerer;
@@ -189,7 +189,7 @@ TEST_P(DownloadTest, FileGoesWhereTheUserSaysOrNowhere) {
         EXPECT_FALSE(QFile::exists(suggested)) << suggested.toStdString();
     }
     // The page stays.
-    EXPECT_EQ(browserView()->url(), server_.url("/get"));
+    EXPECT_EQ(browserView()->url(), m_server.url("/get"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DownloadTest,

@@ -50,9 +50,9 @@ TEST_F(WindowTest, ComponentFollowsEverySizeRequest) {
 class RefusedSizeTest : public WindowTest, public ::testing::WithParamInterface<WindowState> {};
 
 TEST_P(RefusedSizeTest, SizingFailsAndChangesNothing) {
-    server_.addPage("/page", "<html><body>page</body></html>");
+    m_server.addPage("/page", "<html><body>page</body></html>");
     browserWindow().Show();
-    ASSERT_TRUE(navigateAndWait(server_.url("/page")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/page")));
     browserWindow().setWindowState(GetParam());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return browserWindow().window()->windowState() == GetParam(); }));
@@ -71,7 +71,7 @@ TEST_P(RefusedSizeTest, SizingFailsAndChangesNothing) {
     QTest::qWait(200);
     EXPECT_EQ(browserWindow().window()->frameGeometry(), before);
     EXPECT_EQ(browserWindow().window()->windowState(), GetParam());
-    EXPECT_EQ(browserView()->url(), server_.url("/page"));
+    EXPECT_EQ(browserView()->url(), m_server.url("/page"));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RefusedSizeTest,
@@ -93,11 +93,11 @@ TEST_F(WindowTest, ShowingAnOpenWindowKeepsItsState) {
 }
 
 TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
-    server_.addPage("/page", "<html><body>page</body></html>");
+    m_server.addPage("/page", "<html><body>page</body></html>");
     browserWindow().Show();
     browserWindow().setOuterWidth(12495);
     browserWindow().setOuterHeight(8715);
-    ASSERT_TRUE(navigateAndWait(server_.url("/page")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/page")));
     closeWindow();
 
     browserWindow().Show();
@@ -105,7 +105,7 @@ TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
     EXPECT_EQ(browserWindow().window()->size(), QSize(312, 206));
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Normal);
     EXPECT_TRUE(viewCoversOuterSize());
-    EXPECT_NE(browserView()->url(), server_.url("/page"));
+    EXPECT_NE(browserView()->url(), m_server.url("/page"));
 }
 
 TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {

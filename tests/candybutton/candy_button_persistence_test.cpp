@@ -53,15 +53,15 @@ class CandyButtonPersistenceTest : public ::testing::Test {
   protected:
     void TearDown() override { forms::testing::Reset(); }
 
-    RecordingButtonHost host;
+    RecordingButtonHost m_host;
 };
 
 TEST_F(CandyButtonPersistenceTest, InitPropertiesAtDesignTimeStoresDefaultColorsAndName) {
     for (const bool userMode : {false, true}) {
         SCOPED_TRACE(userMode ? "run time" : "design time");
-        host.userMode = userMode;
-        host.clear();
-        CandyButton button(host);
+        m_host.userMode = userMode;
+        m_host.clear();
+        CandyButton button(m_host);
         button.InitProperties();
         const ColorValue expectUp = userMode ? 0 : 0x00E99950u;
         EXPECT_EQ(button.ColorButtonUp(), expectUp);
@@ -72,15 +72,15 @@ TEST_F(CandyButtonPersistenceTest, InitPropertiesAtDesignTimeStoresDefaultColors
         EXPECT_EQ(button.ColorScheme(), 0);
         EXPECT_EQ(button.Style(), 0);
         EXPECT_FALSE(button.TrackLeave());
-        EXPECT_EQ(host.log, Log{});  // stored directly: no notification, no paint
+        EXPECT_EQ(m_host.log, Log{});  // stored directly: no notification, no paint
     }
 }
 
 TEST_F(CandyButtonPersistenceTest, WriteThenReadGivesTheSameProperties) {
     auto picture =
         std::make_shared<Picture>(Picture{QImage(8, 8, QImage::Format_RGB32), {212, 212}});
-    host.userMode = false;
-    CandyButton source(host);
+    m_host.userMode = false;
+    CandyButton source(m_host);
     source.InitProperties();
     const std::vector<std::function<void(CandyButton&)>> configurations = {
         [](CandyButton&) {},  // a freshly placed button
@@ -110,16 +110,16 @@ TEST_F(CandyButtonPersistenceTest, WriteThenReadGivesTheSameProperties) {
         configurations[i](source);
         MemoryPropertyBag bag;
         source.WriteProperties(bag);
-        CandyButton target(host);
+        CandyButton target(m_host);
         target.ReadProperties(bag);
         EXPECT_EQ(Take(target), Take(source));
     }
 }
 
 TEST_F(CandyButtonPersistenceTest, ValuesEqualToTheirWriteDefaultAreLeftOut) {
-    CandyButton button(host);
+    CandyButton button(m_host);
     button.SetCaption(QStringLiteral("CandyButton"));
-    button.SetFont(host.ambientFont);
+    button.SetFont(m_host.ambientFont);
     MemoryPropertyBag bag;
     button.WriteProperties(bag);
     for (const char* key :
@@ -135,13 +135,13 @@ TEST_F(CandyButtonPersistenceTest, ValuesEqualToTheirWriteDefaultAreLeftOut) {
 }
 
 TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
-    CandyButton button(host);
+    CandyButton button(m_host);
     button.SetChecked(true);  // "Checked" defaults to the current value
-    host.clear();
+    m_host.clear();
     MemoryPropertyBag empty;
     button.ReadProperties(empty);
 
-    EXPECT_EQ(button.Font(), host.ambientFont);
+    EXPECT_EQ(button.Font(), m_host.ambientFont);
     EXPECT_EQ(button.Caption(), QStringLiteral("CandyButton"));
     EXPECT_EQ(button.ForeColor(), 0u);
     EXPECT_EQ(button.Picture(), nullptr);
@@ -156,7 +156,7 @@ TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
     EXPECT_FALSE(button.DisplayHand());
     EXPECT_EQ(button.ColorScheme(), 0);
     // No notification and no paint; only the pointer is set.
-    EXPECT_EQ(host.log, Log{"pointer:1"});
+    EXPECT_EQ(m_host.log, Log{"pointer:1"});
 }
 
 TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
@@ -169,8 +169,8 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
     bag.write(QStringLiteral("STYLE"), std::int32_t{2}, {});
     bag.write(QStringLiteral("caption"), QStringLiteral("163邮箱"), {});
     bag.write(QStringLiteral("displayhand"), true, {});
-    CandyButton button(host);
-    host.clear();
+    CandyButton button(m_host);
+    m_host.clear();
     button.ReadProperties(bag);
     EXPECT_EQ(button.ColorScheme(), 5);
     EXPECT_EQ(button.ColorButtonUp(), 0x00123456u);
@@ -179,7 +179,7 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
     EXPECT_EQ(button.Style(), 2);
     EXPECT_EQ(button.CornerRadius(), 0);  // no reshape
     EXPECT_EQ(button.Caption(), QStringLiteral("163邮箱"));
-    EXPECT_EQ(host.log, Log{"pointer:99"});
+    EXPECT_EQ(m_host.log, Log{"pointer:99"});
 }
 
 // Properties read again at run time (a reloaded design) keep the interception that the first
@@ -187,19 +187,19 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
 TEST_F(CandyButtonPersistenceTest, SecondReadAtRunTimeReportsNothing) {
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("Style"), std::int32_t{2}, {});
-    CandyButton button(host);
+    CandyButton button(m_host);
     button.ReadProperties(bag);
     ASSERT_TRUE(button.TrackLeave());
-    const forms::WndProc hooked = forms::GetWindowProc(host.WindowHandle());
-    host.clear();
+    const forms::WndProc hooked = forms::GetWindowProc(m_host.WindowHandle());
+    m_host.clear();
 
     bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
     button.ReadProperties(bag);
 
     EXPECT_EQ(button.Style(), 3);
     EXPECT_TRUE(button.TrackLeave());
-    EXPECT_EQ(host.entries("messagebox:"), std::vector<std::string>{});
-    EXPECT_EQ(forms::GetWindowProc(host.WindowHandle()), hooked);
+    EXPECT_EQ(m_host.entries("messagebox:"), std::vector<std::string>{});
+    EXPECT_EQ(forms::GetWindowProc(m_host.WindowHandle()), hooked);
 }
 
 TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothing) {
@@ -228,10 +228,10 @@ TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothin
         bag.write(QStringLiteral("Caption"), QStringLiteral("stored"), {});
         bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
         bag.write(QString::fromLatin1(c.key).toLower(), c.value, {});
-        CandyButton button(host);
+        CandyButton button(m_host);
         button.InitProperties();
         const Snapshot before = Take(button);
-        host.clear();
+        m_host.clear();
         try {
             button.ReadProperties(bag);
             ADD_FAILURE() << "no PropertyTypeError";
@@ -239,18 +239,18 @@ TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothin
             EXPECT_EQ(e.key(), c.key);
         }
         EXPECT_EQ(Take(button), before);
-        EXPECT_EQ(host.log, Log{});
+        EXPECT_EQ(m_host.log, Log{});
     }
 }
 
 TEST_F(CandyButtonPersistenceTest, AmbientNotificationSetsCaptionToInstanceName) {
-    CandyButton button(host);
+    CandyButton button(m_host);
     button.SetCaption(QStringLiteral("old"));
-    host.extenderName = QStringLiteral("CandyButton7");
-    host.clear();
+    m_host.extenderName = QStringLiteral("CandyButton7");
+    m_host.clear();
     button.OnAmbientChanged(QStringLiteral("BackColor"));
     EXPECT_EQ(button.Caption(), QStringLiteral("CandyButton7"));
-    EXPECT_EQ(host.log, (Log{"notify:Caption", "paint:0"}));
+    EXPECT_EQ(m_host.log, (Log{"notify:Caption", "paint:0"}));
 }
 
 TEST_F(CandyButtonPersistenceTest, RunTimeReadProbesTrackingAndInterceptsOwnWindow) {

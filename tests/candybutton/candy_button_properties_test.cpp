@@ -18,10 +18,10 @@ using Log = std::vector<std::string>;
 
 class CandyButtonPropertiesTest : public ::testing::Test {
   protected:
-    CandyButtonPropertiesTest() { button.Reshape(); }
+    CandyButtonPropertiesTest() { m_button.Reshape(); }
 
-    RecordingButtonHost host;
-    CandyButton button{host};
+    RecordingButtonHost m_host;
+    CandyButton m_button{m_host};
 };
 
 struct ColorSetterCase {
@@ -40,19 +40,19 @@ const ColorSetterCase kColorSetters[] = {
 TEST_F(CandyButtonPropertiesTest, ColorSetterResetsSchemeThenNotifiesAndRepaints) {
     for (const auto& c : kColorSetters) {
         SCOPED_TRACE(c.name);
-        button.SetColorScheme(SchemeGreen);
-        host.clear();
-        (button.*c.set)(0x00123456u);
-        EXPECT_EQ((button.*c.get)(), 0x00123456u);
-        EXPECT_EQ(button.ColorScheme(), SchemeNone);
-        EXPECT_EQ(host.log,
+        m_button.SetColorScheme(SchemeGreen);
+        m_host.clear();
+        (m_button.*c.set)(0x00123456u);
+        EXPECT_EQ((m_button.*c.get)(), 0x00123456u);
+        EXPECT_EQ(m_button.ColorScheme(), SchemeNone);
+        EXPECT_EQ(m_host.log,
                   (Log{"notify:m_ColorScheme", std::string("notify:") + c.name, "paint:0"}));
 
         // Already at SchemeNone: no scheme notification.
-        host.clear();
-        (button.*c.set)(0x80000012u);
-        EXPECT_EQ((button.*c.get)(), 0x80000012u);
-        EXPECT_EQ(host.log, (Log{std::string("notify:") + c.name, "paint:0"}));
+        m_host.clear();
+        (m_button.*c.set)(0x80000012u);
+        EXPECT_EQ((m_button.*c.get)(), 0x80000012u);
+        EXPECT_EQ(m_host.log, (Log{std::string("notify:") + c.name, "paint:0"}));
     }
 }
 
@@ -76,44 +76,44 @@ TEST_F(CandyButtonPropertiesTest, SchemePresetSetsFourColorsThroughTheirSetters)
         "notify:m_ColorScheme",     "paint:0"};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.scheme);
-        button.SetForeColor(0x00010203u);
-        button.SetBorderBrightness(-7);
-        button.SetColorScheme(SchemeNone);
-        host.clear();
+        m_button.SetForeColor(0x00010203u);
+        m_button.SetBorderBrightness(-7);
+        m_button.SetColorScheme(SchemeNone);
+        m_host.clear();
 
-        button.SetColorScheme(row.scheme);
-        EXPECT_EQ(button.ColorScheme(), row.scheme);
-        EXPECT_EQ(button.ColorButtonUp(), row.up);
-        EXPECT_EQ(button.ColorButtonHover(), row.hover);
-        EXPECT_EQ(button.ColorButtonDown(), row.down);
-        EXPECT_EQ(button.ColorBright(), row.bright);
-        EXPECT_EQ(button.ForeColor(), 0x00010203u);
-        EXPECT_EQ(button.BorderBrightness(), -7);
-        EXPECT_EQ(host.log, fromNone);
+        m_button.SetColorScheme(row.scheme);
+        EXPECT_EQ(m_button.ColorScheme(), row.scheme);
+        EXPECT_EQ(m_button.ColorButtonUp(), row.up);
+        EXPECT_EQ(m_button.ColorButtonHover(), row.hover);
+        EXPECT_EQ(m_button.ColorButtonDown(), row.down);
+        EXPECT_EQ(m_button.ColorBright(), row.bright);
+        EXPECT_EQ(m_button.ForeColor(), 0x00010203u);
+        EXPECT_EQ(m_button.BorderBrightness(), -7);
+        EXPECT_EQ(m_host.log, fromNone);
 
         // Setting the same scheme again re-applies it; its first colour clears the scheme.
-        host.clear();
-        button.SetColorScheme(row.scheme);
+        m_host.clear();
+        m_button.SetColorScheme(row.scheme);
         Log again = fromNone;
         again.insert(again.begin(), "notify:m_ColorScheme");
-        EXPECT_EQ(host.log, again);
-        EXPECT_EQ(button.ColorScheme(), row.scheme);
+        EXPECT_EQ(m_host.log, again);
+        EXPECT_EQ(m_button.ColorScheme(), row.scheme);
     }
 }
 
 TEST_F(CandyButtonPropertiesTest, SchemeOutsidePresetsSetsNoColor) {
     for (const std::int32_t scheme : {0, 9, 7, -1, INT_MIN}) {
         SCOPED_TRACE(scheme);
-        button.SetColorScheme(SchemeRed);
-        button.SetColorButtonUp(0x00111111u);
-        host.clear();
-        button.SetColorScheme(scheme);
-        EXPECT_EQ(button.ColorScheme(), scheme);
-        EXPECT_EQ(button.ColorButtonUp(), 0x00111111u);
-        EXPECT_EQ(button.ColorButtonHover(), 0x000000A0u);
-        EXPECT_EQ(button.ColorButtonDown(), 0x000000F0u);
-        EXPECT_EQ(button.ColorBright(), 0x000000FFu);
-        EXPECT_EQ(host.log, (Log{"notify:m_ColorScheme", "paint:0"}));
+        m_button.SetColorScheme(SchemeRed);
+        m_button.SetColorButtonUp(0x00111111u);
+        m_host.clear();
+        m_button.SetColorScheme(scheme);
+        EXPECT_EQ(m_button.ColorScheme(), scheme);
+        EXPECT_EQ(m_button.ColorButtonUp(), 0x00111111u);
+        EXPECT_EQ(m_button.ColorButtonHover(), 0x000000A0u);
+        EXPECT_EQ(m_button.ColorButtonDown(), 0x000000F0u);
+        EXPECT_EQ(m_button.ColorBright(), 0x000000FFu);
+        EXPECT_EQ(m_host.log, (Log{"notify:m_ColorScheme", "paint:0"}));
     }
 }
 
@@ -124,10 +124,10 @@ TEST_F(CandyButtonPropertiesTest, BorderBrightnessIsClampedBeforeStoring) {
                  {-100, -100}, {101, 100},   {INT_MIN, -100}, {INT_MAX, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
-        host.clear();
-        button.SetBorderBrightness(c.given);
-        EXPECT_EQ(button.BorderBrightness(), c.stored);
-        EXPECT_EQ(host.log, (Log{"notify:m_BorderBrightness", "paint:0"}));
+        m_host.clear();
+        m_button.SetBorderBrightness(c.given);
+        EXPECT_EQ(m_button.BorderBrightness(), c.stored);
+        EXPECT_EQ(m_host.log, (Log{"notify:m_BorderBrightness", "paint:0"}));
     }
 }
 
@@ -140,39 +140,39 @@ TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
         std::function<void()> set;
         std::function<bool()> stored;
     } cases[] = {
-        {"ForeColor", [&] { button.SetForeColor(0x000000FFu); },
-         [&] { return button.ForeColor() == 0x000000FFu; }},
-        {"Picture", [&] { button.SetPicture(picture); },
-         [&] { return button.Picture() == picture; }},
-        {"Caption", [&] { button.SetCaption(QStringLiteral("163邮箱")); },
-         [&] { return button.Caption() == QStringLiteral("163邮箱"); }},
+        {"ForeColor", [&] { m_button.SetForeColor(0x000000FFu); },
+         [&] { return m_button.ForeColor() == 0x000000FFu; }},
+        {"Picture", [&] { m_button.SetPicture(picture); },
+         [&] { return m_button.Picture() == picture; }},
+        {"Caption", [&] { m_button.SetCaption(QStringLiteral("163邮箱")); },
+         [&] { return m_button.Caption() == QStringLiteral("163邮箱"); }},
         // No equality test: the same caption notifies and repaints again.
-        {"Caption", [&] { button.SetCaption(QStringLiteral("163邮箱")); },
-         [&] { return button.Caption() == QStringLiteral("163邮箱"); }},
-        {"Font", [&] { button.SetFont(font); }, [&] { return button.Font() == font; }},
-        {"PictureAlignment", [&] { button.SetPictureAlignment(AlignRight); },
-         [&] { return button.PictureAlignment() == AlignRight; }},
-        {"PictureAlignment", [&] { button.SetPictureAlignment(17); },
-         [&] { return button.PictureAlignment() == 17; }},
-        {"Picture", [&] { button.SetPicture(nullptr); },
-         [&] { return button.Picture() == nullptr; }},
+        {"Caption", [&] { m_button.SetCaption(QStringLiteral("163邮箱")); },
+         [&] { return m_button.Caption() == QStringLiteral("163邮箱"); }},
+        {"Font", [&] { m_button.SetFont(font); }, [&] { return m_button.Font() == font; }},
+        {"PictureAlignment", [&] { m_button.SetPictureAlignment(AlignRight); },
+         [&] { return m_button.PictureAlignment() == AlignRight; }},
+        {"PictureAlignment", [&] { m_button.SetPictureAlignment(17); },
+         [&] { return m_button.PictureAlignment() == 17; }},
+        {"Picture", [&] { m_button.SetPicture(nullptr); },
+         [&] { return m_button.Picture() == nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notification);
-        host.clear();
+        m_host.clear();
         c.set();
         EXPECT_TRUE(c.stored());
-        EXPECT_EQ(host.log, (Log{std::string("notify:") + c.notification, "paint:0"}));
+        EXPECT_EQ(m_host.log, (Log{std::string("notify:") + c.notification, "paint:0"}));
     }
 }
 
 TEST_F(CandyButtonPropertiesTest, EqualStyleOrAlignmentDoesNothing) {
-    button.SetStyle(2);
-    button.SetPictureAlignment(AlignLeft);
-    host.clear();
-    button.SetStyle(2);
-    button.SetPictureAlignment(AlignLeft);
-    EXPECT_EQ(host.log, Log{});
+    m_button.SetStyle(2);
+    m_button.SetPictureAlignment(AlignLeft);
+    m_host.clear();
+    m_button.SetStyle(2);
+    m_button.SetPictureAlignment(AlignLeft);
+    EXPECT_EQ(m_host.log, Log{});
 }
 
 TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
@@ -188,11 +188,11 @@ TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        host.clear();
-        button.SetStyle(c.style);
-        EXPECT_EQ(button.Style(), c.style);
-        EXPECT_EQ(button.CornerRadius(), c.radiusAfter);
-        EXPECT_EQ(host.log, (Log{"notify:Style", c.region, "paint:0"}));
+        m_host.clear();
+        m_button.SetStyle(c.style);
+        EXPECT_EQ(m_button.Style(), c.style);
+        EXPECT_EQ(m_button.CornerRadius(), c.radiusAfter);
+        EXPECT_EQ(m_host.log, (Log{"notify:Style", c.region, "paint:0"}));
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.paint) + (c.hovering ? " hovering" : ""));
-        CandyButton b(host);
+        CandyButton b(m_host);
         if (c.hovering) {
             bool handled = false;
             forms::LRESULT result = 0;
@@ -249,68 +249,68 @@ TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
                                 forms::MakeMouseLParam(10, 10), user);
             ASSERT_TRUE(b.Hovering());
         }
-        host.clear();
+        m_host.clear();
         b.SetChecked(c.value);
         EXPECT_EQ(b.Checked(), c.value);
-        EXPECT_EQ(host.log, (Log{c.paint, "notify:Checked"}));
+        EXPECT_EQ(m_host.log, (Log{c.paint, "notify:Checked"}));
     }
 }
 
 TEST_F(CandyButtonPropertiesTest, DisplayHandChangesNothingButItsValue) {
-    const QImage faceBefore = button.FaceImage();
-    host.clear();
-    button.SetDisplayHand(true);
-    EXPECT_TRUE(button.DisplayHand());
-    EXPECT_EQ(host.log, Log{});
-    EXPECT_EQ(button.FaceImage(), faceBefore);
+    const QImage faceBefore = m_button.FaceImage();
+    m_host.clear();
+    m_button.SetDisplayHand(true);
+    EXPECT_TRUE(m_button.DisplayHand());
+    EXPECT_EQ(m_host.log, Log{});
+    EXPECT_EQ(m_button.FaceImage(), faceBefore);
 }
 
 TEST_F(CandyButtonPropertiesTest, RedrawOfCheckedButtonForcesCheckedStateIntoCallersVariable) {
-    button.SetChecked(true);
+    m_button.SetChecked(true);
     for (ButtonState given : {StateNormal, StatePressed, StateFocused, StateHover}) {
         ButtonState state = given;
-        host.clear();
-        button.Redraw(state);
+        m_host.clear();
+        m_button.Redraw(state);
         EXPECT_EQ(state, StateChecked);
-        EXPECT_EQ(host.log, Log{"paint:4"});
+        EXPECT_EQ(m_host.log, Log{"paint:4"});
     }
-    button.SetChecked(false);
+    m_button.SetChecked(false);
     ButtonState state = StateHover;
-    button.Redraw(state);
+    m_button.Redraw(state);
     EXPECT_EQ(state, StateHover);
 }
 
 TEST_F(CandyButtonPropertiesTest, EveryPaintPublishesTheCanvasSizedFace) {
-    host.scaleWidth = 49;
-    host.scaleHeight = 73;
-    button.OnResize();
-    EXPECT_EQ(button.FaceImage().size(), QSize(49, 73));
-    EXPECT_EQ(host.lastFace, button.FaceImage());
+    m_host.scaleWidth = 49;
+    m_host.scaleHeight = 73;
+    m_button.OnResize();
+    EXPECT_EQ(m_button.FaceImage().size(), QSize(49, 73));
+    EXPECT_EQ(m_host.lastFace, m_button.FaceImage());
 
     // A caption changes the published face.
-    const QImage plain = button.FaceImage();
-    button.SetCaption(QStringLiteral("WWWW"));
-    EXPECT_NE(button.FaceImage(), plain);
-    EXPECT_EQ(host.lastFace, button.FaceImage());
+    const QImage plain = m_button.FaceImage();
+    m_button.SetCaption(QStringLiteral("WWWW"));
+    EXPECT_NE(m_button.FaceImage(), plain);
+    EXPECT_EQ(m_host.lastFace, m_button.FaceImage());
 
     // A style without a renderer shows the Canvas as the last paint left it: cleared, so an
     // earlier caption does not linger.
-    button.SetCaption(QString());
-    button.SetStyle(9);
-    const QImage bare = button.FaceImage();
-    button.SetCaption(QStringLiteral("WWWW"));
-    button.SetCaption(QString());
-    EXPECT_EQ(button.FaceImage(), bare);
+    m_button.SetCaption(QString());
+    m_button.SetStyle(9);
+    const QImage bare = m_button.FaceImage();
+    m_button.SetCaption(QStringLiteral("WWWW"));
+    m_button.SetCaption(QString());
+    EXPECT_EQ(m_button.FaceImage(), bare);
 }
 
 TEST_F(CandyButtonPropertiesTest, FailureInPaintPropagatesAndKeepsThePreviousFace) {
-    const QImage before = button.FaceImage();
-    host.scaleWidth = 1e12;  // beyond 32 bits: the paint's size conversion overflows
-    host.clear();
-    EXPECT_THROW(button.SetCaption(QStringLiteral("x")), OverflowError);
-    EXPECT_EQ(button.Caption(), QStringLiteral("x"));
-    EXPECT_EQ(host.log, Log{"notify:Caption"});
-    EXPECT_EQ(button.FaceImage(), before);
+    const QImage before = m_button.FaceImage();
+    m_host.scaleWidth = 1e12;  // beyond 32 bits: the paint's size conversion overflows
+    m_host.clear();
+    EXPECT_THROW(m_button.SetCaption(QStringLiteral("x")), OverflowError);
+    EXPECT_EQ(m_button.Caption(), QStringLiteral("x"));
+    EXPECT_EQ(m_host.log, Log{"notify:Caption"});
+    EXPECT_EQ(m_button.FaceImage(), before);
 }
 
 }  // namespace

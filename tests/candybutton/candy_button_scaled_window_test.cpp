@@ -69,54 +69,54 @@ class ScaledForm : public ::testing::Test {
         design.clientHeight = 2250;
         design.backColor = QColor(200, 0, 200);
         design.picture = Checkerboard(300, 40);  // the top 40 rows
-        form = std::make_unique<forms::Form>(design);
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_form = std::make_unique<forms::Form>(design);
+        m_form->setAttribute(Qt::WA_DeleteOnClose, false);
 
-        picture = new forms::ImageBox(form.get());
-        picture->setPositionTwips(15 * 200, 15 * 100);
-        picture->setPicture(Checkerboard(40, 20));
+        m_picture = new forms::ImageBox(m_form.get());
+        m_picture->setPositionTwips(15 * 200, 15 * 100);
+        m_picture->setPicture(Checkerboard(40, 20));
 
-        button = new CandyButtonWindow(form.get());
-        button->setObjectName(QStringLiteral("CandyButton1"));
-        button->ReadProperties(GreenButton());
-        button->setBoundsTwips(15 * 40, 15 * 60, 1335, 495);
-        button->setFocusPolicy(Qt::NoFocus);
+        m_button = new CandyButtonWindow(m_form.get());
+        m_button->setObjectName(QStringLiteral("CandyButton1"));
+        m_button->ReadProperties(GreenButton());
+        m_button->setBoundsTwips(15 * 40, 15 * 60, 1335, 495);
+        m_button->setFocusPolicy(Qt::NoFocus);
 
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        m_form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QCoreApplication::processEvents();
     }
 
     void MoveTo(QPoint onForm) {
-        QTest::mouseMove(form->windowHandle(), onForm);
+        QTest::mouseMove(m_form->windowHandle(), onForm);
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<forms::Form> form;
-    forms::ImageBox* picture = nullptr;
-    CandyButtonWindow* button = nullptr;
+    std::unique_ptr<forms::Form> m_form;
+    forms::ImageBox* m_picture = nullptr;
+    CandyButtonWindow* m_button = nullptr;
 };
 
 TEST_F(ScaledForm, RunsAtTheRatioItWasStartedWith) {
-    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ExpectedRatio());
-    EXPECT_DOUBLE_EQ(button->devicePixelRatioF(), ExpectedRatio());
+    EXPECT_DOUBLE_EQ(m_form->devicePixelRatioF(), ExpectedRatio());
+    EXPECT_DOUBLE_EQ(m_button->devicePixelRatioF(), ExpectedRatio());
 }
 
 TEST_F(ScaledForm, TheLayoutStaysInPixels) {
-    EXPECT_EQ(form->size(), QSize(300, 150));
-    EXPECT_EQ(button->geometry(), QRect(40, 60, 89, 33));
-    EXPECT_EQ(picture->geometry(), QRect(200, 100, 40, 20));
-    EXPECT_EQ(button->button().CornerRadius(), 16);
+    EXPECT_EQ(m_form->size(), QSize(300, 150));
+    EXPECT_EQ(m_button->geometry(), QRect(40, 60, 89, 33));
+    EXPECT_EQ(m_picture->geometry(), QRect(200, 100, 40, 20));
+    EXPECT_EQ(m_button->button().CornerRadius(), 16);
 }
 
 TEST_F(ScaledForm, TheFaceIsMadeOfDevicePixels) {
     const double ratio = ExpectedRatio();
-    const QImage face = button->faceImage();
+    const QImage face = m_button->faceImage();
     EXPECT_EQ(face.size(), QSize(DeviceLength(89, ratio), DeviceLength(33, ratio)));
     EXPECT_DOUBLE_EQ(face.devicePixelRatio(), ratio);
 
     // The window shows the face device pixel for device pixel, along the middle row.
-    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(DeviceLength(300, ratio), DeviceLength(150, ratio)));
     const int top = static_cast<int>(60 * ratio);
     const int left = static_cast<int>(40 * ratio);
@@ -128,7 +128,7 @@ TEST_F(ScaledForm, TheFaceIsMadeOfDevicePixels) {
 
 TEST_F(ScaledForm, PicturesAreScaledSmoothlyOnlyWhenScaled) {
     const bool scaled = ExpectedRatio() != 1.0;
-    const QImage shown = form->grab().toImage();
+    const QImage shown = m_form->grab().toImage();
     const double ratio = ExpectedRatio();
     const QImage background =
         shown.copy(0, 0, static_cast<int>(300 * ratio), static_cast<int>(38 * ratio));
@@ -141,18 +141,18 @@ TEST_F(ScaledForm, PicturesAreScaledSmoothlyOnlyWhenScaled) {
 TEST_F(ScaledForm, HoverFollowsTheCutShape) {
     MoveTo(QPoint(5, 140));
     MoveTo(QPoint(6, 140));
-    const QImage normal = button->faceImage();
-    MoveTo(button->mapTo(form.get(), QPoint(44, 16)));
-    EXPECT_TRUE(button->button().Hovering());
-    EXPECT_NE(button->faceImage(), normal);
-    EXPECT_DOUBLE_EQ(button->faceImage().devicePixelRatio(), ExpectedRatio());
+    const QImage normal = m_button->faceImage();
+    MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
+    EXPECT_TRUE(m_button->button().Hovering());
+    EXPECT_NE(m_button->faceImage(), normal);
+    EXPECT_DOUBLE_EQ(m_button->faceImage().devicePixelRatio(), ExpectedRatio());
     for (const QPoint corner : {QPoint(1, 1), QPoint(87, 1), QPoint(1, 31), QPoint(87, 31)}) {
-        MoveTo(button->mapTo(form.get(), corner));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !button->button().Hovering(); }, 2000))
+        MoveTo(m_button->mapTo(m_form.get(), corner));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_button->button().Hovering(); }, 2000))
             << corner.x() << "," << corner.y() << " lies outside the shape";
-        EXPECT_EQ(button->faceImage(), normal);
-        MoveTo(button->mapTo(form.get(), QPoint(44, 16)));
-        EXPECT_TRUE(button->button().Hovering());
+        EXPECT_EQ(m_button->faceImage(), normal);
+        MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
+        EXPECT_TRUE(m_button->button().Hovering());
     }
 }
 

@@ -59,63 +59,63 @@ class CandyButtonWindowTest : public ::testing::Test {
         design.clientWidth = 4500;  // 300 x 150 px
         design.clientHeight = 2250;
         design.backColor = kFormBack;
-        form = std::make_unique<forms::Form>(design);
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(form.get(), &forms::Form::MouseDown,
-                         [this](int, int, float, float) { log.push_back("form:MouseDown"); });
+        m_form = std::make_unique<forms::Form>(design);
+        m_form->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(m_form.get(), &forms::Form::MouseDown,
+                         [this](int, int, float, float) { m_log.push_back("form:MouseDown"); });
     }
 
     // A button at (left, top) pixels on the form, 89 x 33 unless told otherwise.
     CandyButtonWindow* AddButton(const QString& name, const PropertyBag& bag, int left, int top,
                                  int tabIndex = 0, QSize size = QSize(89, 33)) {
-        auto* button = new CandyButtonWindow(form.get());
+        auto* button = new CandyButtonWindow(m_form.get());
         button->setObjectName(name);
         button->ReadProperties(bag);
         button->setBoundsTwips(left * 15, top * 15, size.width() * 15, size.height() * 15);
         button->setTabIndex(tabIndex);
         const std::string tag = name.toStdString() + ":";
         QObject::connect(button, &CandyButtonWindow::Click,
-                         [=, this] { log.push_back(tag + "Click"); });
+                         [=, this] { m_log.push_back(tag + "Click"); });
         QObject::connect(button, &CandyButtonWindow::MouseDown,
                          [=, this](short& b, short& s, float& x, float& y) {
-                             log.push_back(tag + "MouseDown(" + std::to_string(b) + "," +
-                                           std::to_string(s) + "," + std::to_string(int(x)) + "," +
-                                           std::to_string(int(y)) + ")");
+                             m_log.push_back(tag + "MouseDown(" + std::to_string(b) + "," +
+                                             std::to_string(s) + "," + std::to_string(int(x)) +
+                                             "," + std::to_string(int(y)) + ")");
                          });
         QObject::connect(
             button, &CandyButtonWindow::MouseUp,
-            [=, this](short&, short&, float&, float&) { log.push_back(tag + "MouseUp"); });
+            [=, this](short&, short&, float&, float&) { m_log.push_back(tag + "MouseUp"); });
         QObject::connect(button, &CandyButtonWindow::MouseEnter,
-                         [=, this] { log.push_back(tag + "MouseEnter"); });
+                         [=, this] { m_log.push_back(tag + "MouseEnter"); });
         QObject::connect(button, &CandyButtonWindow::MouseLeave,
-                         [=, this] { log.push_back(tag + "MouseLeave"); });
+                         [=, this] { m_log.push_back(tag + "MouseLeave"); });
         return button;
     }
 
     // Shows the form with the pointer resting on its background.
     void ShowForm() {
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::setActiveWindow(form.get());
+        m_form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        QApplication::setActiveWindow(m_form.get());
         QCoreApplication::processEvents();
         // Two different places: a move to where the pointer already is changes nothing, and
         // the form must have seen the pointer before it can tell its controls about entering.
         MoveTo(QPoint(5, 5));
         MoveTo(QPoint(6, 5));
-        log.clear();
+        m_log.clear();
     }
 
     // Pointer moves and presses go to the form's window, which finds the widget underneath.
     QPoint OnForm(const CandyButtonWindow* button, QPoint inButton) const {
-        return button->mapTo(form.get(), inButton);
+        return button->mapTo(m_form.get(), inButton);
     }
     void MoveTo(QPoint onForm) {
-        QTest::mouseMove(form->windowHandle(), onForm);
+        QTest::mouseMove(m_form->windowHandle(), onForm);
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<forms::Form> form;
-    std::vector<std::string> log;
+    std::unique_ptr<forms::Form> m_form;
+    std::vector<std::string> m_log;
 };
 
 using Log = std::vector<std::string>;
@@ -138,18 +138,18 @@ TEST_P(CandyButtonWindowFaceTest, FormShowsTheFaceAtTheTopLeftCutByTheRegion) {
     button->setFocusPolicy(Qt::NoFocus);  // keep the normal look
     ShowForm();
 
-    const QImage face = ReferenceFace(bag, c.size, StateNormal, form.get());
+    const QImage face = ReferenceFace(bag, c.size, StateNormal, m_form.get());
     ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32), face);
     ASSERT_EQ(button->windowRegion().has_value(), c.cutCorners);
     const QRegion region = button->windowRegion().value_or(QRegion(button->rect()));
     EXPECT_EQ(region.contains(QPoint(1, 1)), !c.cutCorners);
 
-    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int faceMismatches = 0;
     int backMismatches = 0;
     for (int y = 0; y < c.size.height(); ++y) {
         for (int x = 0; x < c.size.width(); ++x) {
-            const QRgb onForm = shown.pixel(button->mapTo(form.get(), QPoint(x, y)));
+            const QRgb onForm = shown.pixel(button->mapTo(m_form.get(), QPoint(x, y)));
             if (region.contains(QPoint(x, y))) {
                 faceMismatches += onForm != face.pixel(x, y);
             } else {
@@ -186,13 +186,13 @@ TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.inButton.x() << "," << c.inButton.y());
-        log.clear();
+        m_log.clear();
         const QPoint at = OnForm(button, c.inButton);
-        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, at);
         QTest::qWait(500);  // the next press is no double-click
         Log presses;        // who received the press
-        std::copy_if(log.begin(), log.end(), std::back_inserter(presses),
+        std::copy_if(m_log.begin(), m_log.end(), std::back_inserter(presses),
                      [](const std::string& e) { return e.find("MouseDown") != std::string::npos; });
         EXPECT_EQ(presses, Log{c.expected});
     }
@@ -204,11 +204,11 @@ TEST_F(CandyButtonWindowTest, ClickOnTheButtonRaisesClickAfterMouseUp) {
     ShowForm();
     const QPoint at = OnForm(button, QPoint(44, 16));
     MoveTo(at);
-    log.clear();
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    m_log.clear();
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
     QTest::qWait(100);
-    EXPECT_EQ(log, (Log{"CandyButton1:MouseDown(1,0,44,16)", "CandyButton1:MouseUp",
-                        "CandyButton1:Click"}));
+    EXPECT_EQ(m_log, (Log{"CandyButton1:MouseDown(1,0,44,16)", "CandyButton1:MouseUp",
+                          "CandyButton1:Click"}));
     EXPECT_TRUE(button->hasFocus());  // a click takes the focus
 }
 
@@ -222,19 +222,19 @@ TEST_F(CandyButtonWindowTest, EnterKeyPressesAndReleasesWithoutClick) {
 
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        log.clear();
+        m_log.clear();
         QTest::keyPress(button, key);
         EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
                   ReferenceFace(bag, button->size(), StatePressed));
         QTest::keyRelease(button, key);
         EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
                   ReferenceFace(bag, button->size(), StateFocused));
-        EXPECT_EQ(log, (Log{"CandyButton1:MouseDown(1,0,0,0)", "CandyButton1:MouseUp"}));
+        EXPECT_EQ(m_log, (Log{"CandyButton1:MouseDown(1,0,0,0)", "CandyButton1:MouseUp"}));
     }
     // The space bar does nothing.
-    log.clear();
+    m_log.clear();
     QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(m_log.empty());
 }
 
 TEST_F(CandyButtonWindowTest, TabVisitsTheButtonsByTabIndexAndFocusPaintsTheFocusLook) {
@@ -280,7 +280,7 @@ TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColo
     EXPECT_EQ(hand->mousePointer(), forms::PointerCustom);
     // Without a stored font the button takes the form's, Tahoma 9 while the form sets none.
     EXPECT_EQ(hand->Font(), FontDesc());
-    form->setFont(QFont(QStringLiteral("SimSun"), 12));
+    m_form->setFont(QFont(QStringLiteral("SimSun"), 12));
     CandyButtonWindow* arrow = AddButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
     EXPECT_EQ(arrow->mousePointer(), forms::PointerArrow);
     EXPECT_EQ(arrow->Font().name, QStringLiteral("SimSun"));
@@ -327,8 +327,8 @@ TEST_F(CandyButtonWindowTest, PointerOverTheButtonPaintsHoverAndLeavingPaintsItB
     MoveTo(QPoint(5, 140));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !right->button().Hovering(); }, 2000));
 
-    EXPECT_EQ(log, (Log{"Left:MouseEnter", "Left:MouseLeave", "Left:MouseEnter", "Left:MouseLeave",
-                        "Right:MouseEnter", "Right:MouseLeave"}));
+    EXPECT_EQ(m_log, (Log{"Left:MouseEnter", "Left:MouseLeave", "Left:MouseEnter",
+                          "Left:MouseLeave", "Right:MouseEnter", "Right:MouseLeave"}));
 }
 
 // The mouse events hand their arguments on by reference: a MouseMove handler that moves the
@@ -342,14 +342,14 @@ TEST_F(CandyButtonWindowTest, MouseMoveHandlerDecidesWhereThePointerIs) {
     ShowForm();
     MoveTo(OnForm(button, QPoint(40, 16)));
     ASSERT_TRUE(button->button().Hovering());
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(40, 16)));
+    QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(40, 16)));
     ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
               ReferenceFace(bag, button->size(), StatePressed));
     MoveTo(OnForm(button, QPoint(42, 16)));  // still inside, but the handler says otherwise
     EXPECT_FALSE(button->button().Hovering());
     EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
               ReferenceFace(bag, button->size(), StateNormal));
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(42, 16)));
+    QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(42, 16)));
 }
 
 TEST(CandyButtonWindowDesignTime, NoHoverTrackingWhileAFormIsDesigned) {

@@ -35,10 +35,10 @@ class RecordingButtonHost : public CandyButtonHost,
                             private forms::EventLog {
   public:
     RecordingButtonHost()
-        : previousBoxes_(forms::setMessageBoxes(this)), previousLog_(forms::setEventLog(this)) {}
+        : m_previousBoxes(forms::setMessageBoxes(this)), m_previousLog(forms::setEventLog(this)) {}
     ~RecordingButtonHost() override {
-        forms::setMessageBoxes(previousBoxes_);
-        forms::setEventLog(previousLog_);
+        forms::setMessageBoxes(m_previousBoxes);
+        forms::setEventLog(m_previousLog);
     }
     RecordingButtonHost(const RecordingButtonHost&) = delete;
     RecordingButtonHost& operator=(const RecordingButtonHost&) = delete;
@@ -125,8 +125,8 @@ class RecordingButtonHost : public CandyButtonHost,
     }
 
   private:
-    forms::MessageBoxService* previousBoxes_;
-    forms::EventLog* previousLog_;
+    forms::MessageBoxService* m_previousBoxes;
+    forms::EventLog* m_previousLog;
 };
 
 }  // namespace candy::testing

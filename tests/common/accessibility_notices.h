@@ -21,13 +21,13 @@ struct AccessibilityNotice {
 
 class AccessibilityNoticeRecorder {
   public:
-    AccessibilityNoticeRecorder() : previous_(QAccessible::installUpdateHandler(&Record)) {
+    AccessibilityNoticeRecorder() : m_previous(QAccessible::installUpdateHandler(&Record)) {
         Platform()->setActive(true);
         Notices().clear();
     }
     ~AccessibilityNoticeRecorder() {
         Platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
+        QAccessible::installUpdateHandler(m_previous);
     }
     AccessibilityNoticeRecorder(const AccessibilityNoticeRecorder&) = delete;
     AccessibilityNoticeRecorder& operator=(const AccessibilityNoticeRecorder&) = delete;
@@ -56,7 +56,7 @@ class AccessibilityNoticeRecorder {
         Notices().push_back({event->object(), event->type(), changed});
     }
 
-    QAccessible::UpdateHandler previous_;
+    QAccessible::UpdateHandler m_previous;
 };
 
 }  // namespace testing_support

@@ -9,25 +9,25 @@ namespace tovrin_test {
 class ScopedEnv {
   public:
     ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : name_(name),
-          saved_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                 : std::nullopt) {
+        : m_name(name),
+          m_saved(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                  : std::nullopt) {
         set(value);
     }
-    ~ScopedEnv() { set(saved_); }
+    ~ScopedEnv() { set(m_saved); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
   private:
     void set(const std::optional<QByteArray>& value) {
         if (value) {
-            qputenv(name_, *value);
+            qputenv(m_name, *value);
         } else {
-            qunsetenv(name_);
+            qunsetenv(m_name);
         }
     }
-    const char* name_;
-    std::optional<QByteArray> saved_;
+    const char* m_name;
+    std::optional<QByteArray> m_saved;
 };
 
 }  // namespace tovrin_test

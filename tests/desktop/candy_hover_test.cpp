@@ -89,37 +89,37 @@ int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
 class CandyHoverDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
-            ran.push_back(action.buttonName.toStdString());
+        m_form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
+            m_ran.push_back(action.buttonName.toStdString());
         });
-        for (CandyButtonWindow* b : form->buttons()) {
+        for (CandyButtonWindow* b : m_form->buttons()) {
             const std::string name = b->objectName().toStdString();
             QObject::connect(b, &CandyButtonWindow::MouseEnter,
-                             [this, name] { events.push_back(name + ":Enter"); });
+                             [this, name] { m_events.push_back(name + ":Enter"); });
             QObject::connect(b, &CandyButtonWindow::MouseLeave,
-                             [this, name] { events.push_back(name + ":Leave"); });
+                             [this, name] { m_events.push_back(name + ":Leave"); });
             QObject::connect(b, &CandyButtonWindow::MouseDown,
                              [this, name](short&, short&, float&, float&) {
-                                 events.push_back(name + ":MouseDown");
+                                 m_events.push_back(name + ":MouseDown");
                              });
         }
-        QObject::connect(form.data(), &forms::Form::MouseDown,
-                         [this](int, int, float, float) { events.push_back("Form1:MouseDown"); });
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
-        testing::FinishOpeningAnimation(form.data());
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 3000));
+        QObject::connect(m_form.data(), &forms::Form::MouseDown,
+                         [this](int, int, float, float) { m_events.push_back("Form1:MouseDown"); });
+        m_form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.data()));
+        testing::FinishOpeningAnimation(m_form.data());
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->isActiveWindow(); }, 3000));
         PointerTo(Background());
         QTest::qWait(300);
-        events.clear();
+        m_events.clear();
     }
-    void TearDown() override { delete form.data(); }
+    void TearDown() override { delete m_form.data(); }
 
     CandyButtonWindow* Button(const char* name) const {
-        return form->button(QString::fromLatin1(name));
+        return m_form->button(QString::fromLatin1(name));
     }
-    QPoint Background() const { return form->mapToGlobal(QPoint(20, 50)); }
+    QPoint Background() const { return m_form->mapToGlobal(QPoint(20, 50)); }
     // Near the bottom of the button, so that a tooltip opening under the pointer does not
     // cover the button.
     static QPoint LowInside(const CandyButtonWindow* b) {
@@ -129,9 +129,9 @@ class CandyHoverDesktop : public ::testing::Test {
         return ReferenceFace(b->objectName(), b->size(), state);
     }
 
-    QPointer<MainWindow> form;
-    Log ran;
-    Log events;
+    QPointer<MainWindow> m_form;
+    Log m_ran;
+    Log m_events;
 };
 
 TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
@@ -139,7 +139,7 @@ TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
         SCOPED_TRACE(name);
         CandyButtonWindow* b = Button(name);
         ASSERT_NE(b, nullptr);
-        ran.clear();
+        m_ran.clear();
         const QImage normal = Face(b, candy::StateNormal);
         const QImage hover = Face(b, candy::StateHover);
         const QImage pressed = Face(b, candy::StatePressed);
@@ -154,8 +154,8 @@ TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
         EXPECT_TRUE(ScreenShows(b, pressed, "pressed"));
         ASSERT_TRUE(Xdotool({"mouseup", "1"}));
         EXPECT_TRUE(ScreenShows(b, hover, "hover after the release"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.empty(); }, 2000));
-        EXPECT_EQ(ran, Log{name});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ran.empty(); }, 2000));
+        EXPECT_EQ(m_ran, Log{name});
 
         // The press gave the button the focus look, which it shows once the pointer is gone.
         PointerTo(Background());
@@ -168,23 +168,23 @@ TEST_F(CandyHoverDesktop, PressOnACutCornerDragsTheMainWindow) {
     CandyButtonWindow* b = Button("CandyButton1");
     const QPoint corner(b->width() - 2, b->height() - 2);  // bottom-right, cut away
     ASSERT_FALSE(b->windowRegion()->contains(corner));
-    ASSERT_EQ(form->childAt(b->mapTo(form.data(), corner)), nullptr);
+    ASSERT_EQ(m_form->childAt(b->mapTo(m_form.data(), corner)), nullptr);
 
-    const QPoint before = form->geometry().topLeft();
+    const QPoint before = m_form->geometry().topLeft();
     const QPoint start = b->mapToGlobal(corner);
     PointerTo(start);
     ASSERT_TRUE(Xdotool({"mousedown", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 2000));
     for (int step = 1; step <= 6; ++step) {
         PointerTo(start + QPoint(10 * step, 5 * step));
     }
     ASSERT_TRUE(Xdotool({"mouseup", "1"}));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return form->geometry().topLeft() == before + QPoint(60, 30); }, 3000))
-        << "moved to " << form->geometry().x() << "," << form->geometry().y() << " from "
+        [&] { return m_form->geometry().topLeft() == before + QPoint(60, 30); }, 3000))
+        << "moved to " << m_form->geometry().x() << "," << m_form->geometry().y() << " from "
         << before.x() << "," << before.y();
-    EXPECT_EQ(events.front(), "Form1:MouseDown");
-    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(m_events.front(), "Form1:MouseDown");
+    EXPECT_TRUE(m_ran.empty());
 }
 
 TEST_F(CandyHoverDesktop, EnterKeyPressesWithoutAClick) {
@@ -198,14 +198,14 @@ TEST_F(CandyHoverDesktop, EnterKeyPressesWithoutAClick) {
     ASSERT_TRUE(Xdotool({"keyup", "Return"}));
     EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused after the key"));
     QTest::qWait(300);
-    EXPECT_EQ(events, Log{"CandyButton13:MouseDown"});
-    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(m_events, Log{"CandyButton13:MouseDown"});
+    EXPECT_TRUE(m_ran.empty());
 }
 
 TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
     CandyButtonWindow* web = Button("CandyButton10");  // 184,224 89 x 33
     CandyButtonWindow* mail = Button("CandyButton1");  // 272,224, touching it on the right
-    const QPoint outside = form->frameGeometry().bottomRight() + QPoint(40, 40);
+    const QPoint outside = m_form->frameGeometry().bottomRight() + QPoint(40, 40);
     const std::vector<QPoint> path = {
         outside,
         LowInside(web),  // from outside the window straight onto a button
@@ -216,13 +216,13 @@ TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
         mail->mapToGlobal(QPoint(44, 28)),
         Background(),
     };
-    ASSERT_EQ(form->childAt(mail->mapTo(form.data(), QPoint(87, 31))), nullptr);
+    ASSERT_EQ(m_form->childAt(mail->mapTo(m_form.data(), QPoint(87, 31))), nullptr);
     for (const QPoint& p : path) PointerTo(p);
     const Log expected = {"CandyButton10:Enter", "CandyButton10:Leave", "CandyButton1:Enter",
                           "CandyButton1:Leave",  "CandyButton1:Enter",  "CandyButton1:Leave"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= expected.size(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= expected.size(); }, 3000));
     QTest::qWait(200);
-    EXPECT_EQ(events, expected);
+    EXPECT_EQ(m_events, expected);
     EXPECT_FALSE(web->button().Hovering());
     EXPECT_FALSE(mail->button().Hovering());
 }

@@ -65,56 +65,56 @@ class HighDensityDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(kUnscaledTestProgram);
-        savedResources = RunTool("xrdb", {"-query"});
+        m_savedResources = RunTool("xrdb", {"-query"});
         RunTool("xrdb", {"-merge"}, "Xft.dpi: 144\n");
         ASSERT_TRUE(RunTool("xrdb", {"-query"}).contains("Xft.dpi:\t144"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("XDG_CONFIG_HOME", m_config.path());
+        env.insert("XDG_RUNTIME_DIR", m_runtime.path());
         for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
                                  "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"}) {
             env.remove(name);
         }
-        tovrin.setProcessEnvironment(env);
-        tovrin.start(QStringLiteral(TOVRIN_PROGRAM), {});
-        ASSERT_TRUE(tovrin.waitForStarted());
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return (main = WindowTitled(kMainTitle)).has_value(); }, 60000));
+        m_tovrin.setProcessEnvironment(env);
+        m_tovrin.start(QStringLiteral(TOVRIN_PROGRAM), {});
+        ASSERT_TRUE(m_tovrin.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (m_main = WindowTitled(m_mainTitle)).has_value(); }, 60000));
         // The opening animation is over once the client area has its full size.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return IsOnScreen(ClientGeometry(*main).size(), QSize(545, 426)); }, 10000))
-            << "the main window's client area: " << ClientGeometry(*main).width() << "x"
-            << ClientGeometry(*main).height();
-        client = ClientGeometry(*main);
+            [&] { return IsOnScreen(ClientGeometry(*m_main).size(), QSize(545, 426)); }, 10000))
+            << "the main window's client area: " << ClientGeometry(*m_main).width() << "x"
+            << ClientGeometry(*m_main).height();
+        m_client = ClientGeometry(*m_main);
     }
 
     void TearDown() override {
-        for (const QString& title : {kMainTitle, QString::fromUtf8("关于")}) {
+        for (const QString& title : {m_mainTitle, QString::fromUtf8("关于")}) {
             if (const auto window = WindowTitled(title)) RunTool("wmctrl", {"-i", "-c", *window});
         }
-        if (!tovrin.waitForFinished(30000)) tovrin.kill();
+        if (!m_tovrin.waitForFinished(30000)) m_tovrin.kill();
         RunTool("xrdb", {"-load"},
-                savedResources.toUtf8().isEmpty() ? QByteArray("\n") : savedResources.toUtf8());
+                m_savedResources.toUtf8().isEmpty() ? QByteArray("\n") : m_savedResources.toUtf8());
     }
 
     // A point of the main window's layout (pixels) as a screen position.
     QPoint OnClient(QPointF layout) const {
-        return client.topLeft() + QPoint(static_cast<int>(std::floor(layout.x() * kRatio)),
-                                         static_cast<int>(std::floor(layout.y() * kRatio)));
+        return m_client.topLeft() + QPoint(static_cast<int>(std::floor(layout.x() * kRatio)),
+                                           static_cast<int>(std::floor(layout.y() * kRatio)));
     }
     void PointerTo(QPoint at) {
         RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(300);  // the program repaints on its own time
     }
 
-    const QString kMainTitle = QString::fromUtf8("Tovrin综合应用  测试版");
-    QString savedResources;
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    QProcess tovrin;
-    std::optional<QString> main;
-    QRect client;
+    const QString m_mainTitle = QString::fromUtf8("Tovrin综合应用  测试版");
+    QString m_savedResources;
+    QTemporaryDir m_config;
+    QTemporaryDir m_runtime;
+    QProcess m_tovrin;
+    std::optional<QString> m_main;
+    QRect m_client;
 };
 
 TEST_F(HighDensityDesktop, AClickOnAboutOpensTheAboutWindowAtItsSizeInDevicePixels) {

@@ -25,31 +25,31 @@ bool MovePointer(QPoint to) {
 class LauncherDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new MainWindow(LoadMainWindowDesign(ResourceDirectory() + "/form1.json"),
-                              [this](const LaunchAction& action) { onAction(action); });
-        form->Show();
-        testing::FinishOpeningAnimation(form);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() != form->geometry(); }))
+        m_form = new MainWindow(LoadMainWindowDesign(ResourceDirectory() + "/form1.json"),
+                                [this](const LaunchAction& action) { onAction(action); });
+        m_form->Show();
+        testing::FinishOpeningAnimation(m_form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->frameGeometry() != m_form->geometry(); }))
             << "the window manager puts a frame on the window";
     }
-    void TearDown() override { delete form.data(); }
+    void TearDown() override { delete m_form.data(); }
 
     virtual void onAction(const LaunchAction&) {}
 
-    QPointer<MainWindow> form;
+    QPointer<MainWindow> m_form;
 };
 
 TEST_F(LauncherDesktop, ClientAreaOpensAtItsFixedPlace) {
-    EXPECT_EQ(form->mapToGlobal(QPoint(0, 0)), QPoint(528, 139));
-    EXPECT_EQ(form->size(), QSize(545, 426));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the user cannot resize it";
-    EXPECT_FALSE(form->windowFlags().testFlag(Qt::Tool)) << "it has a taskbar button";
+    EXPECT_EQ(m_form->mapToGlobal(QPoint(0, 0)), QPoint(528, 139));
+    EXPECT_EQ(m_form->size(), QSize(545, 426));
+    EXPECT_EQ(m_form->minimumSize(), m_form->maximumSize()) << "the user cannot resize it";
+    EXPECT_FALSE(m_form->windowFlags().testFlag(Qt::Tool)) << "it has a taskbar button";
 }
 
 TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
-    const QPoint before = form->geometry().topLeft();
-    const QPoint start = form->mapToGlobal(QPoint(20, 50));  // background
+    const QPoint before = m_form->geometry().topLeft();
+    const QPoint start = m_form->mapToGlobal(QPoint(20, 50));  // background
     ASSERT_TRUE(MovePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
     ASSERT_TRUE(Xdotool({"mousedown", "3"}));
@@ -60,15 +60,15 @@ TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
     }
     Xdotool({"mouseup", "3"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form->geometry().topLeft() == before + QPoint(60, 30);
+        return m_form->geometry().topLeft() == before + QPoint(60, 30);
     })) << "moved to "
-        << form->geometry().x() << "," << form->geometry().y();
-    EXPECT_TRUE(form->isVisible());
+        << m_form->geometry().x() << "," << m_form->geometry().y();
+    EXPECT_TRUE(m_form->isVisible());
 }
 
 TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
-    const QPoint before = form->geometry().topLeft();
-    const QPoint start = form->mapToGlobal(QPoint(440, 10));  // Image1
+    const QPoint before = m_form->geometry().topLeft();
+    const QPoint start = m_form->mapToGlobal(QPoint(440, 10));  // Image1
     ASSERT_TRUE(MovePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
     ASSERT_TRUE(Xdotool({"mousedown", "1"}));
@@ -79,14 +79,14 @@ TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
     }
     Xdotool({"mouseup", "1"});
     QTest::qWait(300);
-    EXPECT_EQ(form->geometry().topLeft(), before);
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(m_form->geometry().topLeft(), before);
+    EXPECT_TRUE(m_form->isVisible());
 }
 
 // "关于" clicked twice with the real pointer: one About window, without a taskbar button.
 class LauncherDesktopAbout : public LauncherDesktop {
   protected:
-    void onAction(const LaunchAction& action) override { executor.Run(action); }
+    void onAction(const LaunchAction& action) override { m_executor.Run(action); }
 
     class NoBrowser : public BrowserTarget {
         void Show() override {}
@@ -94,21 +94,22 @@ class LauncherDesktopAbout : public LauncherDesktop {
         void SetOuterWidth(int) override {}
         void SetOuterHeight(int) override {}
         void Navigate(const QString&) override {}
-    } browser;
-    AboutWindow about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
-    LaunchExecutor executor{browser, about};
+    } m_browser;
+    AboutWindow m_about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
+    LaunchExecutor m_executor{m_browser, m_about};
 };
 
 TEST_F(LauncherDesktopAbout, AboutClickedTwiceLeavesOneWindow) {
-    QWidget* button = form->button(QStringLiteral("CandyButton20"));
+    QWidget* button = m_form->button(QStringLiteral("CandyButton20"));
     ASSERT_NE(button, nullptr);
     const QPoint centre = button->mapToGlobal(button->rect().center());
     for (int click = 0; click < 2; ++click) {
         ASSERT_TRUE(MovePointer(centre));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == centre; }));
         ASSERT_TRUE(Xdotool({"click", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return about.window() && about.window()->isVisible(); }));
-        if (click == 0) testing::FinishOpeningAnimation(about.window());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_about.window() && m_about.window()->isVisible(); }));
+        if (click == 0) testing::FinishOpeningAnimation(m_about.window());
         QTest::qWait(200);
     }
     int aboutWindows = 0;
@@ -116,8 +117,8 @@ TEST_F(LauncherDesktopAbout, AboutClickedTwiceLeavesOneWindow) {
         if (w->objectName() == QLatin1String("Form3") && w->isVisible()) ++aboutWindows;
     }
     EXPECT_EQ(aboutWindows, 1);
-    EXPECT_TRUE(about.window()->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(m_about.window()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(m_form->isVisible());
 }
 
 }  // namespace

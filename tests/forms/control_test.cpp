@@ -31,52 +31,52 @@ FormDesign PlainDesign() {
 class ControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new Form(PlainDesign());
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        control = new RecordingControl(form);
-        control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100x50 px
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        control->log.clear();
+        m_form = new Form(PlainDesign());
+        m_form->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_control = new RecordingControl(m_form);
+        m_control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100x50 px
+        m_form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
+        m_control->log.clear();
     }
-    void TearDown() override { delete form; }
+    void TearDown() override { delete m_form; }
 
-    Form* form = nullptr;
-    RecordingControl* control = nullptr;
+    Form* m_form = nullptr;
+    RecordingControl* m_control = nullptr;
 };
 
 TEST_F(ControlTest, PlacedInTwipsWithItsInnerSizeInPixels) {
-    EXPECT_EQ(control->geometry(), QRect(20, 20, 100, 50));
-    EXPECT_DOUBLE_EQ(control->scaleWidth(), 100.0);
-    EXPECT_DOUBLE_EQ(control->scaleHeight(), 50.0);
-    control->setBoundsTwips(300, 300, 1000, 400);
-    EXPECT_EQ(control->log, QStringList{"Resize 67x27"});  // 66.67 and 26.67 px round
+    EXPECT_EQ(m_control->geometry(), QRect(20, 20, 100, 50));
+    EXPECT_DOUBLE_EQ(m_control->scaleWidth(), 100.0);
+    EXPECT_DOUBLE_EQ(m_control->scaleHeight(), 50.0);
+    m_control->setBoundsTwips(300, 300, 1000, 400);
+    EXPECT_EQ(m_control->log, QStringList{"Resize 67x27"});  // 66.67 and 26.67 px round
 }
 
 TEST_F(ControlTest, LeftClickGivesDownUpClick) {
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 7));
-    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 5 7", "MouseUp 1 0 5 7", "Click"}));
+    QTest::mouseClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 7));
+    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 0 5 7", "MouseUp 1 0 5 7", "Click"}));
 }
 
 TEST_F(ControlTest, ShiftAndCtrlTravelWithTheMouseNotifications) {
-    QTest::mouseClick(control, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+    QTest::mouseClick(m_control, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
                       QPoint(3, 4));
-    ASSERT_GE(control->log.size(), 2);
-    EXPECT_EQ(control->log[0], "MouseDown 1 3 3 4");
-    EXPECT_EQ(control->log[1], "MouseUp 1 3 3 4");
+    ASSERT_GE(m_control->log.size(), 2);
+    EXPECT_EQ(m_control->log[0], "MouseDown 1 3 3 4");
+    EXPECT_EQ(m_control->log[1], "MouseUp 1 3 3 4");
 }
 
 TEST_F(ControlTest, DoubleClickSequenceHasNoSecondMouseDownOrClick) {
-    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 10 10", "MouseUp 1 0 10 10", "Click",
-                                         "DblClick", "MouseUp 1 0 10 10"}));
+    QTest::mouseDClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 0 10 10", "MouseUp 1 0 10 10", "Click",
+                                           "DblClick", "MouseUp 1 0 10 10"}));
 }
 
 TEST_F(ControlTest, RightAndMiddlePressesDoNotClick) {
-    QTest::mouseClick(control, Qt::RightButton, Qt::NoModifier, QPoint(2, 3));
-    QTest::mouseClick(control, Qt::MiddleButton, Qt::NoModifier, QPoint(4, 5));
-    EXPECT_EQ(control->log, (QStringList{"MouseDown 2 0 2 3", "MouseUp 2 0 2 3",
-                                         "MouseDown 4 0 4 5", "MouseUp 4 0 4 5"}));
+    QTest::mouseClick(m_control, Qt::RightButton, Qt::NoModifier, QPoint(2, 3));
+    QTest::mouseClick(m_control, Qt::MiddleButton, Qt::NoModifier, QPoint(4, 5));
+    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 2 0 2 3", "MouseUp 2 0 2 3",
+                                           "MouseDown 4 0 4 5", "MouseUp 4 0 4 5"}));
 }
 
 TEST_F(ControlTest, RightAndMiddleDoubleClicksAreTwoPressesWithoutClicks) {
@@ -89,59 +89,59 @@ TEST_F(ControlTest, RightAndMiddleDoubleClicksAreTwoPressesWithoutClicks) {
         {Qt::MiddleButton, "MouseDown 4 0 6 8", "MouseUp 4 0 6 8"},
     };
     for (const auto& c : cases) {
-        control->log.clear();
-        QTest::mouseDClick(control, c.button, Qt::NoModifier, QPoint(6, 8));
-        EXPECT_EQ(control->log, (QStringList{c.down, c.up, c.down, c.up})) << c.down;
+        m_control->log.clear();
+        QTest::mouseDClick(m_control, c.button, Qt::NoModifier, QPoint(6, 8));
+        EXPECT_EQ(m_control->log, (QStringList{c.down, c.up, c.down, c.up})) << c.down;
     }
 }
 
 TEST_F(ControlTest, ReleaseOutsideTheControlIsNoClickAndMovesKeepTheirButton) {
-    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    control->recordMoves = true;
-    QTest::mouseMove(control, QPoint(150, -5));
-    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(150, -5));
-    EXPECT_EQ(control->log,
+    QTest::mousePress(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    m_control->recordMoves = true;
+    QTest::mouseMove(m_control, QPoint(150, -5));
+    QTest::mouseRelease(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(150, -5));
+    EXPECT_EQ(m_control->log,
               (QStringList{"MouseDown 1 0 10 10", "MouseMove 1 0 150 -5", "MouseUp 1 0 150 -5"}));
 }
 
 TEST_F(ControlTest, MovesArriveWithoutAButtonHeld) {
-    control->recordMoves = true;
-    QTest::mouseMove(control, QPoint(30, 20));
-    ASSERT_FALSE(control->log.isEmpty());
-    EXPECT_EQ(control->log.last(), "MouseMove 0 0 30 20");
+    m_control->recordMoves = true;
+    QTest::mouseMove(m_control, QPoint(30, 20));
+    ASSERT_FALSE(m_control->log.isEmpty());
+    EXPECT_EQ(m_control->log.last(), "MouseMove 0 0 30 20");
 }
 
 TEST_F(ControlTest, KeysArriveAsVirtualKeyCodes) {
-    control->setFocus();
+    m_control->setFocus();
     QApplication::processEvents();
-    control->log.clear();
-    QTest::keyClick(control, Qt::Key_Return);
-    QTest::keyClick(control, Qt::Key_VolumeUp);  // no virtual-key code: not the control's news
-    QTest::keyClick(control, Qt::Key_Space);
-    QTest::keyClick(control, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(control->log,
+    m_control->log.clear();
+    QTest::keyClick(m_control, Qt::Key_Return);
+    QTest::keyClick(m_control, Qt::Key_VolumeUp);  // no virtual-key code: not the control's news
+    QTest::keyClick(m_control, Qt::Key_Space);
+    QTest::keyClick(m_control, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(m_control->log,
               (QStringList{"KeyDown 13 0", "KeyUp 13 0", "KeyDown 32 0", "KeyUp 32 0",
                            "KeyDown 16 0", "KeyDown 65 1", "KeyUp 65 1", "KeyUp 16 1"}));
 }
 
 TEST_F(ControlTest, FocusNotifications) {
-    auto* other = new RecordingControl(form);
+    auto* other = new RecordingControl(m_form);
     other->setBoundsTwips(0, 1200, 300, 300);
     other->show();
     other->setFocus();
     QApplication::processEvents();
-    control->log.clear();
-    control->setFocus();
+    m_control->log.clear();
+    m_control->setFocus();
     QApplication::processEvents();
     other->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(control->log, (QStringList{"GotFocus", "LostFocus"}));
+    EXPECT_EQ(m_control->log, (QStringList{"GotFocus", "LostFocus"}));
 }
 
 TEST_F(ControlTest, HideAndShowNotifyShowOnce) {
-    control->hide();
-    control->show();
-    EXPECT_EQ(control->log, QStringList{"Show"});
+    m_control->hide();
+    m_control->show();
+    EXPECT_EQ(m_control->log, QStringList{"Show"});
 }
 
 // A replaced window procedure sees the control's messages before the control does.
@@ -157,56 +157,56 @@ TEST_F(ControlTest, InterceptingProcedureSeesMessagesFirst) {
             if (m == WM_KEYDOWN) *self->log << QString("hook key %1").arg(wp);
             return CallWindowProc(self->previous, w, m, wp, lp);
         }
-    } spy{{}, &control->log};
-    spy.previous = SetWindowProc(control->handle(), WndProc{&Spy::proc, &spy});
+    } spy{{}, &m_control->log};
+    spy.previous = SetWindowProc(m_control->handle(), WndProc{&Spy::proc, &spy});
 
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(6, 9));
-    ASSERT_TRUE(control->hasFocus());
-    QTest::keyClick(control, Qt::Key_Return);
-    SetWindowProc(control->handle(), spy.previous);
+    QTest::mouseClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(6, 9));
+    ASSERT_TRUE(m_control->hasFocus());
+    QTest::keyClick(m_control, Qt::Key_Return);
+    SetWindowProc(m_control->handle(), spy.previous);
 
     const QStringList expected{"hook down 1 6,9", "MouseDown 1 0 6 9", "MouseUp 1 0 6 9", "Click",
                                "hook key 13",     "KeyDown 13 0",      "KeyUp 13 0"};
-    EXPECT_EQ(control->log, expected);
+    EXPECT_EQ(m_control->log, expected);
 }
 
 TEST_F(ControlTest, CutCornerOfTheWindowRegionLetsPressesReachTheForm) {
-    QSignalSpy downs(form, &Form::MouseDown);
+    QSignalSpy downs(m_form, &Form::MouseDown);
     // Keep everything but a 10 x 10 square at the top-left corner.
-    control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), true);
-    ASSERT_TRUE(control->windowRegion().has_value());
+    m_control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), true);
+    ASSERT_TRUE(m_control->windowRegion().has_value());
 
-    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
+    QTest::mouseClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
     ASSERT_EQ(downs.size(), 1);
     EXPECT_EQ(downs[0][0].toInt(), 1);
     EXPECT_FLOAT_EQ(downs[0][2].toFloat(), 22 * 15.0f);
     EXPECT_FLOAT_EQ(downs[0][3].toFloat(), 23 * 15.0f);
-    EXPECT_TRUE(control->log.isEmpty());
+    EXPECT_TRUE(m_control->log.isEmpty());
 
     // Inside the region the control gets the press, and the form does not.
-    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 50, 20 + 25));
+    QTest::mouseClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 50, 20 + 25));
     EXPECT_EQ(downs.size(), 1);
-    EXPECT_EQ(control->log.value(0), "MouseDown 1 0 50 25");
+    EXPECT_EQ(m_control->log.value(0), "MouseDown 1 0 50 25");
 
     // Removing the region gives the corner back to the control.
-    control->setWindowRegion(std::nullopt, false);
-    control->log.clear();
-    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
+    m_control->setWindowRegion(std::nullopt, false);
+    m_control->log.clear();
+    QTest::mouseClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(20 + 2, 20 + 3));
     EXPECT_EQ(downs.size(), 1);
-    EXPECT_EQ(control->log.value(0), "MouseDown 1 0 2 3");
+    EXPECT_EQ(m_control->log.value(0), "MouseDown 1 0 2 3");
 }
 
 TEST_F(ControlTest, ClickInsideBoundsButInTheCutCornerIsNotTheControls) {
-    control->setWindowRegion(QRegion(10, 10, 80, 30), false);
-    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
-    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(control->log, (QStringList{"MouseDown 1 0 50 25", "MouseUp 1 0 2 2"}));
+    m_control->setWindowRegion(QRegion(10, 10, 80, 30), false);
+    QTest::mousePress(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
+    QTest::mouseRelease(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 0 50 25", "MouseUp 1 0 2 2"}));
 }
 
 TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
-    QSignalSpy downs(form, &Form::MouseDown);
-    QSignalSpy doubles(form, &Form::DblClick);
-    auto* image = new ImageBox(form);
+    QSignalSpy downs(m_form, &Form::MouseDown);
+    QSignalSpy doubles(m_form, &Form::DblClick);
+    auto* image = new ImageBox(m_form);
     QImage picture(30, 12, QImage::Format_RGB32);
     picture.fill(Qt::red);
     image->setPicture(picture);
@@ -215,31 +215,31 @@ TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
     image->show();
     EXPECT_EQ(image->geometry(), QRect(100, 80, 30, 12));
 
-    QTest::mouseClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
-    QTest::mouseClick(form, Qt::RightButton, Qt::NoModifier, QPoint(105, 85));
-    QTest::mouseDClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
+    QTest::mouseClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
+    QTest::mouseClick(m_form, Qt::RightButton, Qt::NoModifier, QPoint(105, 85));
+    QTest::mouseDClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(105, 85));
     EXPECT_EQ(downs.size(), 0);
     EXPECT_EQ(doubles.size(), 0);
 
     // The background next to it is the form's.
-    QTest::mouseDClick(form, Qt::LeftButton, Qt::NoModifier, QPoint(150, 85));
+    QTest::mouseDClick(m_form, Qt::LeftButton, Qt::NoModifier, QPoint(150, 85));
     EXPECT_EQ(downs.size(), 1);
     EXPECT_EQ(doubles.size(), 1);
 }
 
 TEST_F(ControlTest, DoubleClickOnAControlIsNotTheForms) {
-    QSignalSpy doubles(form, &Form::DblClick);
-    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QSignalSpy doubles(m_form, &Form::DblClick);
+    QTest::mouseDClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(doubles.size(), 0);
-    EXPECT_TRUE(control->log.contains("DblClick"));
+    EXPECT_TRUE(m_control->log.contains("DblClick"));
 }
 
 TEST_F(ControlTest, TabOrderFollowsTabIndexes) {
-    delete control;
+    delete m_control;
     std::vector<RecordingControl*> made;
     // Created in this order, with tab indexes 0, 2, 1: tabbing visits 0, 2, 1 by creation.
     for (int tab : {0, 2, 1}) {
-        auto* c = new RecordingControl(form);
+        auto* c = new RecordingControl(m_form);
         c->setBoundsTwips(300 * static_cast<int>(made.size()), 0, 300, 300);
         c->setTabIndex(tab);
         c->show();
@@ -251,21 +251,21 @@ TEST_F(ControlTest, TabOrderFollowsTabIndexes) {
     EXPECT_EQ(QApplication::focusWidget(), made[2]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), made[1]);
-    control = nullptr;
+    m_control = nullptr;
 }
 
 TEST_F(ControlTest, MousePointerAndFace) {
-    control->setMousePointer(PointerCustom);
-    EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
-    control->setMousePointer(PointerArrow);
-    EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor);
+    m_control->setMousePointer(PointerCustom);
+    EXPECT_EQ(m_control->cursor().shape(), Qt::PointingHandCursor);
+    m_control->setMousePointer(PointerArrow);
+    EXPECT_EQ(m_control->cursor().shape(), Qt::ArrowCursor);
 
     QImage face(100, 50, QImage::Format_RGB32);
     face.fill(QColor(0, 128, 0));
     for (int x = 0; x < 100; ++x) face.setPixelColor(x, 0, QColor(200, 0, 0));
-    control->setFaceImage(face);
-    control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 5, 5), true);
-    const QImage shot = form->grab().toImage();
+    m_control->setFaceImage(face);
+    m_control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 5, 5), true);
+    const QImage shot = m_form->grab().toImage();
     EXPECT_EQ(shot.pixelColor(20 + 50, 20 + 25), QColor(0, 128, 0));
     // The face's top row is the control's top row.
     EXPECT_EQ(shot.pixelColor(20 + 50, 20), QColor(200, 0, 0));
@@ -296,7 +296,7 @@ TEST_F(ControlTest, ExceptionFromAHandlerIsLoggedAndTheControlKeepsWorking) {
             throw std::overflow_error("Overflow");
         }
     };
-    auto* thrower = new ThrowingControl(form);
+    auto* thrower = new ThrowingControl(m_form);
     thrower->setBoundsTwips(300, 1200, 600, 300);  // 20,80 40x20 px
     thrower->show();
 

@@ -23,12 +23,12 @@ class ElementAccessibleTest : public ::testing::Test {
     }
     static void ClearNotices() { AccessibilityNoticeRecorder::Notices().clear(); }
 
-    AccessibilityNoticeRecorder notices;  // before the widgets: it outlives them
-    QWidget container;
+    AccessibilityNoticeRecorder m_notices;  // before the widgets: it outlives them
+    QWidget m_container;
 };
 
 TEST_F(ElementAccessibleTest, PictureIsAGraphicNamedByItsToolTipOnly) {
-    auto* picture = new ImageBox(&container);
+    auto* picture = new ImageBox(&m_container);
     picture->setPicture(QImage(20, 10, QImage::Format_RGB32));
     picture->setToolTipText(QStringLiteral("write to us"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
@@ -45,7 +45,7 @@ TEST_F(ElementAccessibleTest, PictureIsAGraphicNamedByItsToolTipOnly) {
 }
 
 TEST_F(ElementAccessibleTest, LabelsAreStaticTextAndFramesGroupingsNamedByTheirCaptions) {
-    auto* frame = new Frame(&container);
+    auto* frame = new Frame(&m_container);
     auto* label = new Label(frame);
     const struct {
         CaptionedElement* element;

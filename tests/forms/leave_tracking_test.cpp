@@ -35,65 +35,65 @@ void PointerEntersWindow(QWidget* top, QPoint local) {
 class LeaveTrackingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        top.setGeometry(100, 100, 200, 100);
-        control = new Control(&top);
-        control->setGeometry(20, 20, 100, 50);
-        top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-        counter.attach(control->handle());
-        PointerEntersWindow(&top, QPoint(180, 90));
+        m_top.setGeometry(100, 100, 200, 100);
+        m_control = new Control(&m_top);
+        m_control->setGeometry(20, 20, 100, 50);
+        m_top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_top));
+        m_counter.attach(m_control->handle());
+        PointerEntersWindow(&m_top, QPoint(180, 90));
     }
     void TearDown() override {
         // Nothing may stay pending for the next test.
-        NotifyPointerLeft(control->handle());
+        NotifyPointerLeft(m_control->handle());
     }
 
-    QWidget top;
-    Control* control = nullptr;
-    LeaveCounter counter;
+    QWidget m_top;
+    Control* m_control = nullptr;
+    LeaveCounter m_counter;
 };
 
 TEST_F(LeaveTrackingTest, LeavingTheControlSendsOneNoticePerRequest) {
-    QTest::mouseMove(&top, QPoint(50, 40));
-    ASSERT_TRUE(control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));  // a repeated request is still one
+    QTest::mouseMove(&m_top, QPoint(50, 40));
+    ASSERT_TRUE(m_control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
+    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));  // a repeated request is still one
     QApplication::processEvents();
-    EXPECT_TRUE(LeaveRequestPending(control->handle()));
-    EXPECT_EQ(counter.leaves, 0) << "the pointer is still over the control";
+    EXPECT_TRUE(LeaveRequestPending(m_control->handle()));
+    EXPECT_EQ(m_counter.leaves, 0) << "the pointer is still over the control";
 
-    QTest::mouseMove(&top, QPoint(180, 90));
+    QTest::mouseMove(&m_top, QPoint(180, 90));
     QApplication::processEvents();
-    EXPECT_EQ(counter.leaves, 1);
-    EXPECT_FALSE(LeaveRequestPending(control->handle()));
+    EXPECT_EQ(m_counter.leaves, 1);
+    EXPECT_FALSE(LeaveRequestPending(m_control->handle()));
 
     // Without a new request, entering and leaving again sends nothing.
-    QTest::mouseMove(&top, QPoint(50, 40));
-    QTest::mouseMove(&top, QPoint(180, 90));
+    QTest::mouseMove(&m_top, QPoint(50, 40));
+    QTest::mouseMove(&m_top, QPoint(180, 90));
     QApplication::processEvents();
-    EXPECT_EQ(counter.leaves, 1);
+    EXPECT_EQ(m_counter.leaves, 1);
 }
 
 TEST_F(LeaveTrackingTest, RequestWhileThePointerIsElsewhereIsAnsweredAtOnce) {
-    QTest::mouseMove(&top, QPoint(180, 90));
-    ASSERT_FALSE(control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));
-    EXPECT_EQ(counter.leaves, 0) << "posted, not sent from inside the request";
+    QTest::mouseMove(&m_top, QPoint(180, 90));
+    ASSERT_FALSE(m_control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
+    EXPECT_EQ(m_counter.leaves, 0) << "posted, not sent from inside the request";
     QApplication::processEvents();
-    EXPECT_EQ(counter.leaves, 1);
+    EXPECT_EQ(m_counter.leaves, 1);
     QApplication::processEvents();
-    EXPECT_EQ(counter.leaves, 1);
+    EXPECT_EQ(m_counter.leaves, 1);
 }
 
 TEST_F(LeaveTrackingTest, LeavingTheWindowRegionCountsAsLeaving) {
     // Only the right half of the control is its own.
-    control->setWindowRegion(QRegion(50, 0, 50, 50), false);
-    QTest::mouseMove(&top, QPoint(20 + 80, 40));
-    ASSERT_TRUE(control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));
-    QTest::mouseMove(&top, QPoint(20 + 10, 40));  // inside the bounds, outside the region
+    m_control->setWindowRegion(QRegion(50, 0, 50, 50), false);
+    QTest::mouseMove(&m_top, QPoint(20 + 80, 40));
+    ASSERT_TRUE(m_control->underMouse());
+    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
+    QTest::mouseMove(&m_top, QPoint(20 + 10, 40));  // inside the bounds, outside the region
     QApplication::processEvents();
-    EXPECT_EQ(counter.leaves, 1);
+    EXPECT_EQ(m_counter.leaves, 1);
 }
 
 TEST(LeaveTracking, NotAWindowAndNoRequest) {

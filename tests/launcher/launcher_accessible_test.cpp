@@ -38,21 +38,22 @@ class LauncherAccessibleTest : public ::testing::Test {
     void SetUp() override {
         static const MainWindowDesign design =
             LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
-        form = new MainWindow(design, [this](const LaunchAction& action) { executor.Run(action); });
-        form->Show();
-        testing::FinishOpeningAnimation(form);
+        m_form =
+            new MainWindow(design, [this](const LaunchAction& action) { m_executor.Run(action); });
+        m_form->Show();
+        testing::FinishOpeningAnimation(m_form);
         QCoreApplication::processEvents();
     }
-    void TearDown() override { delete form.data(); }
+    void TearDown() override { delete m_form.data(); }
 
-    testing::FakeBrowser browser;
-    AboutWindow about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
-    LaunchExecutor executor{browser, about};
-    QPointer<MainWindow> form;
+    testing::FakeBrowser m_browser;
+    AboutWindow m_about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
+    LaunchExecutor m_executor{m_browser, m_about};
+    QPointer<MainWindow> m_form;
 };
 
 TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButtonsAndThePicture) {
-    QAccessibleInterface* window = Accessible(form);
+    QAccessibleInterface* window = Accessible(m_form);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("Tovrin综合应用  测试版"));
@@ -80,7 +81,7 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->text(QAccessible::Description), QString::fromUtf8("163邮箱"));
 
-    QAccessibleInterface* banner = Accessible(form->mailBanner());
+    QAccessibleInterface* banner = Accessible(m_form->mailBanner());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->role(), QAccessible::Graphic);
     EXPECT_EQ(banner->text(QAccessible::Name), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
@@ -90,15 +91,15 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
 
 TEST_F(LauncherAccessibleTest, PressingAboutOpensTheAboutWindowWhoseTextsAreReadable) {
     QAccessibleInterface* aboutButton =
-        FindAccessible(Accessible(form), QAccessible::Button, QString::fromUtf8("关于"));
+        FindAccessible(Accessible(m_form), QAccessible::Button, QString::fromUtf8("关于"));
     ASSERT_NE(aboutButton, nullptr);
     aboutButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    ASSERT_NE(about.window(), nullptr);
-    EXPECT_TRUE(about.window()->isVisible());
-    EXPECT_EQ(browser.state, testing::BrowserState::NotOpen);  // no other action ran
+    ASSERT_NE(m_about.window(), nullptr);
+    EXPECT_TRUE(m_about.window()->isVisible());
+    EXPECT_EQ(m_browser.state, testing::BrowserState::NotOpen);  // no other action ran
 
-    QAccessibleInterface* window = Accessible(about.window());
+    QAccessibleInterface* window = Accessible(m_about.window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("关于"));

@@ -27,33 +27,33 @@ const MainWindowDesign& ShippedDesign() {
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
-            ran.push_back(action.buttonName);
-            if (failWith) throw std::runtime_error(*failWith);
+        m_form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
+            m_ran.push_back(action.buttonName);
+            if (m_failWith) throw std::runtime_error(*m_failWith);
         });
-        form->Show();
-        testing::FinishOpeningAnimation(form);
-        QApplication::setActiveWindow(form);
+        m_form->Show();
+        testing::FinishOpeningAnimation(m_form);
+        QApplication::setActiveWindow(m_form);
         QCoreApplication::processEvents();
     }
-    void TearDown() override { delete form.data(); }
+    void TearDown() override { delete m_form.data(); }
     bool closed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return form.isNull() || !form->isVisible();
+        return m_form.isNull() || !m_form->isVisible();
     }
     QWidget* widget(const char* name) const {
-        return form->findChild<QWidget*>(QLatin1String(name));
+        return m_form->findChild<QWidget*>(QLatin1String(name));
     }
 
-    QPointer<MainWindow> form;
-    std::vector<QString> ran;
-    std::optional<std::string> failWith;
-    const QPoint background{20, 50};  // neither a button nor the banner
+    QPointer<MainWindow> m_form;
+    std::vector<QString> m_ran;
+    std::optional<std::string> m_failWith;
+    const QPoint m_background{20, 50};  // neither a button nor the banner
 };
 
 TEST_F(MainWindowTest, WindowHasTheDesignedCaptionAndClientSize) {
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tovrin综合应用  测试版"));
-    EXPECT_EQ(form->size(), QSize(545, 426));
+    EXPECT_EQ(m_form->windowTitle(), QString::fromUtf8("Tovrin综合应用  测试版"));
+    EXPECT_EQ(m_form->size(), QSize(545, 426));
 }
 
 TEST_F(MainWindowTest, ButtonsAndBannerSitAtTheirPixelPlaces) {
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ButtonsAndBannerSitAtTheirPixelPlaces) {
 
 TEST_F(MainWindowTest, ChildrenAreCreatedInTheDesignedOrder) {
     QStringList names;
-    for (QObject* child : form->children()) {
+    for (QObject* child : m_form->children()) {
         if (child->isWidgetType()) names << child->objectName();
     }
     QStringList expected;
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ChildrenAreCreatedInTheDesignedOrder) {
 }
 
 TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
-    const LauncherButton* mail = form->button(QStringLiteral("CandyButton1"));
+    const LauncherButton* mail = m_form->button(QStringLiteral("CandyButton1"));
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->Caption(), QString::fromUtf8("163邮箱"));
     EXPECT_EQ(mail->ToolTipText(), QString::fromUtf8("163邮箱"));
@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
     EXPECT_EQ(mail->ColorScheme(), 5);
     EXPECT_EQ(mail->ColorButtonUp(), 0x00008000u);
     EXPECT_EQ(mail->Font().name, QStringLiteral("Tahoma"));
-    EXPECT_EQ(form->button(QStringLiteral("CandyButton22"))->Style(), 3);
-    EXPECT_EQ(form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
+    EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->Style(), 3);
+    EXPECT_EQ(m_form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
 }
 
 TEST_F(MainWindowTest, TabVisitsButton21Then23Then22) {
@@ -116,27 +116,27 @@ TEST_F(MainWindowTest, TabVisitsButton21Then23Then22) {
 }
 
 TEST_F(MainWindowTest, EachButtonRunsItsOwnAction) {
-    for (LauncherButton* button : form->buttons()) {
-        ran.clear();
+    for (LauncherButton* button : m_form->buttons()) {
+        m_ran.clear();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        ASSERT_EQ(ran.size(), 1u) << button->objectName().toStdString();
-        EXPECT_EQ(ran[0], button->objectName());
+        ASSERT_EQ(m_ran.size(), 1u) << button->objectName().toStdString();
+        EXPECT_EQ(m_ran[0], button->objectName());
     }
 }
 
 TEST_F(MainWindowTest, AFailingActionDoesNotLeaveTheClickHandler) {
-    failWith = "browser gone";
+    m_failWith = "browser gone";
     QWidget* button = widget("CandyButton8");
     EXPECT_NO_THROW(QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()));
-    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_EQ(m_ran.size(), 1u);
     EXPECT_FALSE(closed());
 }
 
 TEST_F(MainWindowTest, AnyButtonPressedOnTheBackgroundStartsADrag) {
-    MessageSpy spy(form->handle());
+    MessageSpy spy(m_form->handle());
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(form, button, {}, background);
-        QTest::mouseRelease(form, button, {}, background);
+        QTest::mousePress(m_form, button, {}, m_background);
+        QTest::mouseRelease(m_form, button, {}, m_background);
     }
     const auto drags = spy.received(forms::WM_NCLBUTTONDOWN);
     ASSERT_EQ(drags.size(), 3u);
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, AnyButtonPressedOnTheBackgroundStartsADrag) {
 }
 
 TEST_F(MainWindowTest, PressesOnTheBannerNeitherDragNorClose) {
-    MessageSpy spy(form->handle());
+    MessageSpy spy(m_form->handle());
     QWidget* banner = widget("Image1");
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(banner, button, {}, QPoint(100, 10));
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, PressesOnTheBannerNeitherDragNorClose) {
 }
 
 TEST_F(MainWindowTest, DoubleClickOnAButtonKeepsTheWindowOpen) {
-    MessageSpy spy(form->handle());
+    MessageSpy spy(m_form->handle());
     QWidget* button = widget("CandyButton19");
     QTest::mouseDClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_FALSE(closed());
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, DoubleClickOnAButtonKeepsTheWindowOpen) {
 }
 
 TEST_F(MainWindowTest, DoubleClickOnTheBackgroundClosesTheWindow) {
-    QTest::mouseDClick(form, Qt::LeftButton, {}, background);
+    QTest::mouseDClick(m_form, Qt::LeftButton, {}, m_background);
     EXPECT_TRUE(closed());
 }
 

@@ -15,18 +15,18 @@ struct SentMessage {
 
 class MessageSpy {
   public:
-    explicit MessageSpy(forms::HWND window) : window_(window) {
-        previous_ = forms::SetWindowProc(window_, forms::WndProc{&MessageSpy::Procedure, this});
+    explicit MessageSpy(forms::HWND window) : m_window(window) {
+        m_previous = forms::SetWindowProc(m_window, forms::WndProc{&MessageSpy::Procedure, this});
     }
     ~MessageSpy() {
-        if (forms::IsWindow(window_)) forms::SetWindowProc(window_, previous_);
+        if (forms::IsWindow(m_window)) forms::SetWindowProc(m_window, m_previous);
     }
     MessageSpy(const MessageSpy&) = delete;
     MessageSpy& operator=(const MessageSpy&) = delete;
 
     std::vector<SentMessage> received(forms::UINT message) const {
         std::vector<SentMessage> found;
-        for (const SentMessage& m : log_) {
+        for (const SentMessage& m : m_log) {
             if (m.message == message) found.push_back(m);
         }
         return found;
@@ -36,14 +36,14 @@ class MessageSpy {
     static forms::LRESULT Procedure(void* context, forms::HWND window, forms::UINT message,
                                     forms::WPARAM wParam, forms::LPARAM lParam) {
         auto* self = static_cast<MessageSpy*>(context);
-        self->log_.push_back({message, wParam, lParam});
+        self->m_log.push_back({message, wParam, lParam});
         if (message == forms::WM_NCLBUTTONDOWN) return 0;
-        return forms::CallWindowProc(self->previous_, window, message, wParam, lParam);
+        return forms::CallWindowProc(self->m_previous, window, message, wParam, lParam);
     }
 
-    forms::HWND window_;
-    forms::WndProc previous_;
-    std::vector<SentMessage> log_;
+    forms::HWND m_window;
+    forms::WndProc m_previous;
+    std::vector<SentMessage> m_log;
 };
 
 }  // namespace launcher::testing

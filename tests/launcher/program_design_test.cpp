@@ -26,9 +26,9 @@ class ProgramDesignTest : public ::testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         if (!scaleFactor.isEmpty()) env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         // Else Qt warns about the missing runtime folder on standard error.
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TOVRIN_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(' ').toStdString();
@@ -37,25 +37,25 @@ class ProgramDesignTest : public ::testing::Test {
                 QString::fromUtf8(process.readAllStandardError())};
     }
     QImage screenshot(const char* name, const QString& scaleFactor = QString()) {
-        const QString path = config.filePath(QLatin1String(name));
+        const QString path = m_config.filePath(QLatin1String(name));
         const ProgramRun run = tovrin({QStringLiteral("--screenshot"), path}, scaleFactor);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        lastErr = run.err;
+        m_lastErr = run.err;
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
     QString userFile(const char* name) const {
-        return QDir(config.filePath(QStringLiteral("tovrin"))).filePath(QLatin1String(name));
+        return QDir(m_config.filePath(QStringLiteral("tovrin"))).filePath(QLatin1String(name));
     }
 
-    QTemporaryDir config;
-    QTemporaryDir runtime;  // private to the user, as the runtime folder must be
-    QString lastErr;
+    QTemporaryDir m_config;
+    QTemporaryDir m_runtime;  // private to the user, as the runtime folder must be
+    QString m_lastErr;
 };
 
 TEST_F(ProgramDesignTest, ScreenshotUsesTheExportedAndEditedDesign) {
     const QImage builtIn = screenshot("built-in.png");
     ASSERT_EQ(builtIn.size(), QSize(545, 426));
-    EXPECT_TRUE(lastErr.isEmpty()) << lastErr.toStdString();
+    EXPECT_TRUE(m_lastErr.isEmpty()) << m_lastErr.toStdString();
 
     const ProgramRun exported = tovrin({QStringLiteral("--export-design"), userFile("")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
@@ -70,7 +70,7 @@ TEST_F(ProgramDesignTest, ScreenshotUsesTheExportedAndEditedDesign) {
     mainWindow.write(QJsonDocument(design).toJson());
     mainWindow.close();
     const QImage bare = screenshot("bare.png");
-    EXPECT_TRUE(lastErr.isEmpty()) << lastErr.toStdString();
+    EXPECT_TRUE(m_lastErr.isEmpty()) << m_lastErr.toStdString();
     const QImage background =
         QImage(userFile("pictures/background.jpg")).convertToFormat(QImage::Format_RGB32);
     const QPoint button1Centre(272 + 44, 224 + 16);
@@ -97,7 +97,7 @@ TEST_F(ProgramDesignTest, ScreenshotAtScaleTwoHasTheWindowsDevicePixels) {
     const QImage one = screenshot("one.png");
     const QImage two = screenshot("two.png", QStringLiteral("2"));
     ASSERT_EQ(two.size(), QSize(1090, 852));
-    EXPECT_TRUE(lastErr.isEmpty()) << lastErr.toStdString();
+    EXPECT_TRUE(m_lastErr.isEmpty()) << m_lastErr.toStdString();
     // The caption of CandyButton1 ("163邮箱", the button at 272, 224) is drawn in device
     // pixels, not blown up from the 1x face.
     const QRect caption1x(272 + 20, 224 + 9, 48, 15);
@@ -123,11 +123,11 @@ TEST_F(ProgramDesignTest, ABrokenUserFileCostsOneLineAndTheBuiltInDesignStarts) 
     mainWindow.close();
 
     EXPECT_EQ(screenshot("broken.png"), builtIn);
-    EXPECT_TRUE(lastErr.startsWith(QStringLiteral("tovrin: ") + userFile("form1.json") +
-                                   QStringLiteral(": not valid JSON at offset")))
-        << lastErr.toStdString();
-    EXPECT_EQ(lastErr.count(QLatin1Char('\n')), 1) << lastErr.toStdString();
-    EXPECT_TRUE(lastErr.endsWith(QStringLiteral("the built-in design is used instead\n")));
+    EXPECT_TRUE(m_lastErr.startsWith(QStringLiteral("tovrin: ") + userFile("form1.json") +
+                                     QStringLiteral(": not valid JSON at offset")))
+        << m_lastErr.toStdString();
+    EXPECT_EQ(m_lastErr.count(QLatin1Char('\n')), 1) << m_lastErr.toStdString();
+    EXPECT_TRUE(m_lastErr.endsWith(QStringLiteral("the built-in design is used instead\n")));
 }
 
 TEST_F(ProgramDesignTest, ExportLeavesAnExistingDesignAlone) {

@@ -15,8 +15,8 @@ struct ShownMessage {
 
 class MessageRecorder : public forms::MessageBoxService {
   public:
-    MessageRecorder() : previous_(forms::setMessageBoxes(this)) {}
-    ~MessageRecorder() override { forms::setMessageBoxes(previous_); }
+    MessageRecorder() : m_previous(forms::setMessageBoxes(this)) {}
+    ~MessageRecorder() override { forms::setMessageBoxes(m_previous); }
     void show(const std::string& text, const std::string& caption,
               forms::MessageIcon icon) override {
         shown.push_back({text, caption, icon});
@@ -24,7 +24,7 @@ class MessageRecorder : public forms::MessageBoxService {
     std::vector<ShownMessage> shown;
 
   private:
-    forms::MessageBoxService* previous_;
+    forms::MessageBoxService* m_previous;
 };
 
 struct StartedProcess {
@@ -35,8 +35,8 @@ struct StartedProcess {
 
 class ProcessRecorder : public forms::ProcessStarter {
   public:
-    ProcessRecorder() : previous_(forms::setProcessStarter(this)) {}
-    ~ProcessRecorder() override { forms::setProcessStarter(previous_); }
+    ProcessRecorder() : m_previous(forms::setProcessStarter(this)) {}
+    ~ProcessRecorder() override { forms::setProcessStarter(m_previous); }
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                forms::ShowState show) override {
         started.push_back({program, arguments, show});
@@ -46,7 +46,7 @@ class ProcessRecorder : public forms::ProcessStarter {
     bool succeed = true;
 
   private:
-    forms::ProcessStarter* previous_;
+    forms::ProcessStarter* m_previous;
 };
 
 }  // namespace launcher::testing

@@ -63,7 +63,7 @@ TEST(SingleInstanceTest, PathsLieInTheRuntimeFolderAndNameTheSession) {
 class SingleInstanceFixture : public ::testing::Test {
   protected:
     InstancePaths paths() const {
-        return {folder_.filePath("launcher.lock"), folder_.filePath("launcher.socket")};
+        return {m_folder.filePath("launcher.lock"), m_folder.filePath("launcher.socket")};
     }
 
     // Runs `handOver` of a later start on its own thread while this thread serves the events
@@ -80,7 +80,7 @@ class SingleInstanceFixture : public ::testing::Test {
         return result == 1;
     }
 
-    QTemporaryDir folder_;
+    QTemporaryDir m_folder;
 };
 
 TEST_F(SingleInstanceFixture, TheFirstStartClaimsAndALaterOneHandsOver) {

@@ -55,13 +55,13 @@ QStringList ButtonNames(const MainWindowDesign& design) {
 
 class UserDesignTest : public ::testing::Test {
   protected:
-    QString folder() const { return config.filePath(QStringLiteral("tovrin")); }
+    QString folder() const { return m_config.filePath(QStringLiteral("tovrin")); }
     QString file(const char* name) const { return QDir(folder()).filePath(QLatin1String(name)); }
     // The exported built-in design, ready for editing.
     void exportDesign() { ExportDesign(folder()); }
 
-    QTemporaryDir config;
-    ScopedEnv xdg{"XDG_CONFIG_HOME", config.path().toLocal8Bit()};
+    QTemporaryDir m_config;
+    ScopedEnv m_xdg{"XDG_CONFIG_HOME", m_config.path().toLocal8Bit()};
 };
 
 TEST_F(UserDesignTest, WithoutUserFilesTheBuiltInDesignsAreUsed) {
@@ -247,7 +247,7 @@ TEST(UserDesignFolderTest, FollowsXdgConfigHome) {
 }
 
 TEST_F(UserDesignTest, ExportWritesTheBuiltInFilesAsTheyAre) {
-    const QString nested = config.filePath(QStringLiteral("a/b/design"));
+    const QString nested = m_config.filePath(QStringLiteral("a/b/design"));
     ExportDesign(nested);
     const QStringList expected = {"form1.json",
                                   "form3.json",
@@ -283,17 +283,17 @@ TEST_F(UserDesignTest, ExportNeverOverwritesAFile) {
 // A file standing where a folder must go, and a link to nowhere where a file must go: the
 // export stops with the path, and the link's target is not created through it.
 TEST_F(UserDesignTest, ExportNamesWhatCannotBeWritten) {
-    WriteAll(config.filePath("blocker"), "a file");
+    WriteAll(m_config.filePath("blocker"), "a file");
     try {
-        ExportDesign(config.filePath("blocker/design"));
+        ExportDesign(m_config.filePath("blocker/design"));
         ADD_FAILURE() << "exported below a file";
     } catch (const DesignError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  config.filePath("blocker/design").toStdString() + ": cannot be created");
+                  m_config.filePath("blocker/design").toStdString() + ": cannot be created");
     }
 
     ASSERT_TRUE(QDir().mkpath(folder()));
-    ASSERT_TRUE(QFile::link(config.filePath("nowhere.json"), file("form3.json")));
+    ASSERT_TRUE(QFile::link(m_config.filePath("nowhere.json"), file("form3.json")));
     try {
         exportDesign();
         ADD_FAILURE() << "exported through a link";
@@ -303,7 +303,7 @@ TEST_F(UserDesignTest, ExportNamesWhatCannotBeWritten) {
                   0u)
             << error.what();
     }
-    EXPECT_FALSE(QFileInfo::exists(config.filePath("nowhere.json")));
+    EXPECT_FALSE(QFileInfo::exists(m_config.filePath("nowhere.json")));
 }
 
 }  // namespace

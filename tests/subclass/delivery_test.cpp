@@ -19,31 +19,31 @@ constexpr UINT kClick = forms::WM_LBUTTONDOWN;
 
 class DeliveryTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(service.subclass(window.handle(), 70)); }
+    void SetUp() override { ASSERT_TRUE(m_service.subclass(m_window.handle(), 70)); }
     void TearDown() override {
-        service.unsubclassAll();
-        EXPECT_TRUE(reports.boxes.empty())
-            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
+        m_service.unsubclassAll();
+        EXPECT_TRUE(m_reports.boxes.empty())
+            << m_reports.boxes.front().caption << ": " << m_reports.boxes.front().text;
     }
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-        return forms::SendMessage(window.handle(), message, wParam, lParam);
+        return forms::SendMessage(m_window.handle(), message, wParam, lParam);
     }
     void Hook(std::int32_t message, std::int32_t when) {
-        service.hookMessage(window.handle(), message, when);
+        m_service.hookMessage(m_window.handle(), message, when);
     }
 
-    ReportRecorder reports;
-    Journal journal;
-    TestOwner owner{journal, "owner"};
-    SubclassService service{&owner};
-    TestWindow window{journal, "win"};
+    ReportRecorder m_reports;
+    Journal m_journal;
+    TestOwner m_owner{m_journal, "owner"};
+    SubclassService m_service{&m_owner};
+    TestWindow m_window{m_journal, "win"};
 };
 
 TEST_F(DeliveryTest, FreshInterceptionPassesEverythingThrough) {
-    window.reply = 31;
+    m_window.reply = 31;
     EXPECT_EQ(Send(kMove), 31);
     EXPECT_EQ(Send(forms::WM_NULL), 31);
-    EXPECT_EQ(journal, (Journal{"win:200", "win:0"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:0"}));
 }
 
 struct WhenCase {
@@ -57,7 +57,7 @@ class DeliveryPointTest : public DeliveryTest, public ::testing::WithParamInterf
 TEST_P(DeliveryPointTest, CallbackRunsAtTheChosenPoints) {
     Hook(kMove, GetParam().when);
     Send(kMove);
-    EXPECT_EQ(journal, GetParam().expected);
+    EXPECT_EQ(m_journal, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,21 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
     Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
-    window.reply = 17;
+    m_window.reply = 17;
     const LPARAM where = forms::MakeMouseLParam(-3, 250);
 
     Send(kMove, forms::MK_SHIFT, where);
 
-    const HWND w = window.handle();
-    EXPECT_EQ(owner.deliveries,
+    const HWND w = m_window.handle();
+    EXPECT_EQ(m_owner.deliveries,
               (std::vector<Delivery>{{true, w, kMove, forms::MK_SHIFT, where, 0, 70},
                                      {false, w, kMove, forms::MK_SHIFT, where, 17, 70}}));
 }
 
 TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
     Hook(kClick, DELIVER_BEFORE | DELIVER_AFTER);
-    window.reply = 99;
-    owner.react = [](const Delivery& d, bool& handled, LRESULT& result, std::intptr_t&) {
+    m_window.reply = 99;
+    m_owner.react = [](const Delivery& d, bool& handled, LRESULT& result, std::intptr_t&) {
         if (d.before) {
             handled = true;
             result = 5;
@@ -95,54 +95,56 @@ TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
     };
 
     EXPECT_EQ(Send(kClick), 5);
-    EXPECT_EQ(journal, (Journal{"owner.before:201"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:201"}));
 }
 
 TEST_F(DeliveryTest, UnhandledBeforeResultIsReplacedByTheWindowsAnswer) {
     Hook(kClick, DELIVER_BEFORE);
-    window.reply = 12;
-    owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result = 5; };
+    m_window.reply = 12;
+    m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result = 5; };
 
     EXPECT_EQ(Send(kClick), 12);
-    EXPECT_EQ(journal, (Journal{"owner.before:201", "win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:201", "win:201"}));
 }
 
 TEST_F(DeliveryTest, AfterCallbackSeesAndReplacesTheWindowsAnswer) {
     Hook(kLeave, DELIVER_AFTER);
-    window.reply = 7;
-    owner.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
+    m_window.reply = 7;
+    m_owner.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
         result = d.resultSeen * 100 + 9;
     };
 
     EXPECT_EQ(Send(kLeave), 709);
-    ASSERT_EQ(owner.deliveries.size(), 1u);
-    EXPECT_EQ(owner.deliveries[0].resultSeen, 7);
+    ASSERT_EQ(m_owner.deliveries.size(), 1u);
+    EXPECT_EQ(m_owner.deliveries[0].resultSeen, 7);
 }
 
 TEST_F(DeliveryTest, HandledFlagOfTheAfterCallbackChangesNothing) {
     Hook(kLeave, DELIVER_AFTER);
-    window.reply = 7;
-    owner.react = [](const Delivery&, bool& handled, LRESULT&, std::intptr_t&) { handled = true; };
+    m_window.reply = 7;
+    m_owner.react = [](const Delivery&, bool& handled, LRESULT&, std::intptr_t&) {
+        handled = true;
+    };
 
     EXPECT_EQ(Send(kLeave), 7);
     EXPECT_EQ(Send(kLeave), 7);
-    EXPECT_EQ(journal, (Journal{"win:2A3", "owner.after:2A3", "win:2A3", "owner.after:2A3"}));
+    EXPECT_EQ(m_journal, (Journal{"win:2A3", "owner.after:2A3", "win:2A3", "owner.after:2A3"}));
 }
 
 TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
     Hook(ALL_MESSAGES, DELIVER_AFTER);
     for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) Send(m);
 
-    EXPECT_EQ(journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
-                                "owner.after:2A3", "win:BEEF", "owner.after:BEEF", "win:FFFFFFFF",
-                                "owner.after:FFFFFFFF"}));
+    EXPECT_EQ(m_journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
+                                  "owner.after:2A3", "win:BEEF", "owner.after:BEEF", "win:FFFFFFFF",
+                                  "owner.after:FFFFFFFF"}));
 }
 
 TEST_F(DeliveryTest, AllMessagesBeforeTableSeesEveryMessageFirst) {
     Hook(ALL_MESSAGES, DELIVER_BEFORE);
     Send(kMove);
     Send(0x1234);
-    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.before:1234", "win:1234"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "owner.before:1234", "win:1234"}));
 }
 
 TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
@@ -150,8 +152,8 @@ TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
     Hook(kLeave, DELIVER_AFTER);
     for (UINT m : {kMove, kClick, kLeave, forms::WM_NULL, kMove + 0x10000}) Send(m);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "owner.after:200", "win:201", "win:2A3",
-                                "owner.after:2A3", "win:0", "win:10200"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "owner.after:200", "win:201", "win:2A3",
+                                  "owner.after:2A3", "win:0", "win:10200"}));
 }
 
 TEST_F(DeliveryTest, TablesAreIndependent) {
@@ -159,7 +161,7 @@ TEST_F(DeliveryTest, TablesAreIndependent) {
     Hook(kLeave, DELIVER_AFTER);
     Send(kMove);
     Send(kLeave);
-    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
 }
 
 class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<WhenCase> {};
@@ -168,12 +170,12 @@ class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<Whe
 TEST_P(UnhookTest, UnhookedMessageIsNoLongerDeliveredFromThatTable) {
     Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.unhookMessage(window.handle(), kMove, GetParam().when);
+    m_service.unhookMessage(m_window.handle(), kMove, GetParam().when);
 
     Send(kMove);
     Send(kLeave);
 
-    EXPECT_EQ(journal, GetParam().expected);
+    EXPECT_EQ(m_journal, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,23 +192,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
     Hook(kMove, DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.unhookMessage(window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+    m_service.unhookMessage(m_window.handle(), ALL_MESSAGES, DELIVER_AFTER);
 
     Send(kMove);
     Send(kLeave);
     Send(forms::WM_NULL);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "win:2A3", "win:0"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:2A3", "win:0"}));
 }
 
 TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
     Hook(kMove, DELIVER_AFTER);
     Hook(kLeave, DELIVER_AFTER);
-    service.unhookMessage(window.handle(), kMove, DELIVER_AFTER);
+    m_service.unhookMessage(m_window.handle(), kMove, DELIVER_AFTER);
 
     Send(forms::WM_NULL);
 
-    EXPECT_EQ(journal, (Journal{"win:0", "owner.after:0"}));
+    EXPECT_EQ(m_journal, (Journal{"win:0", "owner.after:0"}));
 }
 
 TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
@@ -216,38 +218,38 @@ TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
     Send(kMove);
     Send(kLeave);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "win:2A3", "owner.after:2A3"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:2A3", "owner.after:2A3"}));
 }
 
 TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
     Hook(kMove, DELIVER_AFTER);
-    owner.react = [](const Delivery&, bool&, LRESULT&, std::intptr_t& userValue) { ++userValue; };
+    m_owner.react = [](const Delivery&, bool&, LRESULT&, std::intptr_t& userValue) { ++userValue; };
 
     Send(kMove);
     Send(kMove);
 
-    ASSERT_EQ(owner.deliveries.size(), 2u);
-    EXPECT_EQ(owner.deliveries[1].userValue, 71);
-    EXPECT_EQ(service.userValue(window.handle()), 72);
+    ASSERT_EQ(m_owner.deliveries.size(), 2u);
+    EXPECT_EQ(m_owner.deliveries[1].userValue, 71);
+    EXPECT_EQ(m_service.userValue(m_window.handle()), 72);
 }
 
 TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
     Hook(kMove, DELIVER_AFTER);
-    service.setUserValue(window.handle(), -4);
+    m_service.setUserValue(m_window.handle(), -4);
     Send(kMove);
-    ASSERT_EQ(owner.deliveries.size(), 1u);
-    EXPECT_EQ(owner.deliveries[0].userValue, -4);
-    EXPECT_EQ(service.userValue(window.handle()), -4);
+    ASSERT_EQ(m_owner.deliveries.size(), 1u);
+    EXPECT_EQ(m_owner.deliveries[0].userValue, -4);
+    EXPECT_EQ(m_service.userValue(m_window.handle()), -4);
 }
 
 TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
     Hook(ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
-    window.answer = [](UINT message, WPARAM wParam, LPARAM lParam) {
+    m_window.answer = [](UINT message, WPARAM wParam, LPARAM lParam) {
         return static_cast<LRESULT>(message + wParam * 10 + static_cast<WPARAM>(lParam) * 100);
     };
 
-    EXPECT_EQ(service.callPreviousProcedure(window.handle(), 3, 2, 1), 123);
-    EXPECT_EQ(journal, (Journal{"win:3"}));
+    EXPECT_EQ(m_service.callPreviousProcedure(m_window.handle(), 3, 2, 1), 123);
+    EXPECT_EQ(m_journal, (Journal{"win:3"}));
 }
 
 TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
@@ -255,8 +257,8 @@ TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
     for (int m = 1; m <= 32; ++m) Hook(m * 2, DELIVER_AFTER);
     for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) Send(m);
     Send(64);
-    EXPECT_EQ(journal, (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE",
-                                "win:40", "owner.after:40"}));
+    EXPECT_EQ(m_journal, (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE",
+                                  "win:40", "owner.after:40"}));
 }
 
 }  // namespace

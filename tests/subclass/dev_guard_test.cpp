@@ -22,49 +22,49 @@ class DevGuardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         g_mode = 1;
-        previousQuery = subclass::SetDevEnvironmentModeQuery(&CurrentMode);
-        original = forms::GetWindowProc(window.handle());
-        window.reply = 21;
+        m_previousQuery = subclass::SetDevEnvironmentModeQuery(&CurrentMode);
+        m_original = forms::GetWindowProc(m_window.handle());
+        m_window.reply = 21;
     }
     void TearDown() override {
-        service.unsubclassAll();
-        subclass::SetDevEnvironmentModeQuery(previousQuery);
-        EXPECT_TRUE(reports.boxes.empty());
+        m_service.unsubclassAll();
+        subclass::SetDevEnvironmentModeQuery(m_previousQuery);
+        EXPECT_TRUE(m_reports.boxes.empty());
     }
     void Intercept(HWND w, bool guard) {
-        ASSERT_TRUE(service.subclass(w, 0, 1, nullptr, guard));
-        service.hookMessage(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        ASSERT_TRUE(m_service.subclass(w, 0, 1, nullptr, guard));
+        m_service.hookMessage(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     }
-    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
+    LRESULT Send(UINT message) { return forms::SendMessage(m_window.handle(), message, 0, 0); }
 
-    subclass::ModeQuery previousQuery = nullptr;
-    ReportRecorder reports;
-    Journal journal;
-    TestWindow window{journal, "win"};
-    forms::WndProc original;
-    TestOwner owner{journal, "owner"};
-    SubclassService service{&owner};
+    subclass::ModeQuery m_previousQuery = nullptr;
+    ReportRecorder m_reports;
+    Journal m_journal;
+    TestWindow m_window{m_journal, "win"};
+    forms::WndProc m_original;
+    TestOwner m_owner{m_journal, "owner"};
+    SubclassService m_service{&m_owner};
 };
 
 TEST_F(DevGuardTest, RunningEnvironmentDelivers) {
-    Intercept(window.handle(), true);
+    Intercept(m_window.handle(), true);
     EXPECT_EQ(Send(0x200), 21);
-    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
 }
 
 class PausedModeTest : public DevGuardTest, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(PausedModeTest, PausedEnvironmentPassesMessagesWithoutDelivery) {
-    Intercept(window.handle(), true);
-    owner.react = [](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
+    Intercept(m_window.handle(), true);
+    m_owner.react = [](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
         handled = true;
         result = 1;
     };
     g_mode = GetParam();
 
     EXPECT_EQ(Send(0x200), 21);
-    EXPECT_EQ(journal, (Journal{"win:200"}));
-    EXPECT_NE(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(m_journal, (Journal{"win:200"}));
+    EXPECT_NE(forms::GetWindowProc(m_window.handle()), m_original);
 
     g_mode = 1;
     EXPECT_EQ(Send(0x201), 1);
@@ -73,24 +73,24 @@ TEST_P(PausedModeTest, PausedEnvironmentPassesMessagesWithoutDelivery) {
 INSTANTIATE_TEST_SUITE_P(Modes, PausedModeTest, ::testing::Values(2, -1, 0x7FFFFFFF));
 
 TEST_F(DevGuardTest, StoppedEnvironmentRemovesTheHookAtOnce) {
-    Intercept(window.handle(), true);
+    Intercept(m_window.handle(), true);
     g_mode = 0;
 
     Send(0x200);
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
     g_mode = 1;
     EXPECT_EQ(Send(0x201), 21);
-    EXPECT_EQ(journal, (Journal{"win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"win:201"}));
 
     // The window's key is left with a released record: the service passes it by quietly.
-    service.hookMessage(window.handle(), 0x200, DELIVER_AFTER);
-    EXPECT_EQ(service.userValue(window.handle()), 0);
-    service.unsubclass(window.handle());
+    m_service.hookMessage(m_window.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(m_service.userValue(m_window.handle()), 0);
+    m_service.unsubclass(m_window.handle());
 }
 
 TEST_F(DevGuardTest, StopSeenInsideANestedMessageWaitsForTheOuterOne) {
-    Intercept(window.handle(), true);
-    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    Intercept(m_window.handle(), true);
+    m_window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
         if (message == 0x400) {
             g_mode = 0;
             Send(0x401);
@@ -100,26 +100,26 @@ TEST_F(DevGuardTest, StopSeenInsideANestedMessageWaitsForTheOuterOne) {
 
     EXPECT_EQ(Send(0x400), 21);
 
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
-    EXPECT_EQ(journal, (Journal{"owner.before:400", "win:400"}));
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
+    EXPECT_EQ(m_journal, (Journal{"owner.before:400", "win:400"}));
 }
 
 TEST_F(DevGuardTest, WithoutTheGuardTheModeIsNotAsked) {
-    Intercept(window.handle(), false);
+    Intercept(m_window.handle(), false);
     g_mode = 2;
     Send(0x200);
-    EXPECT_EQ(journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
+    EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "owner.after:200"}));
 }
 
 TEST_F(DevGuardTest, UnguardedWindowKeepsTheQueryFoundForThePreviousOne) {
-    TestWindow second(journal, "two");
-    Intercept(window.handle(), true);
+    TestWindow second(m_journal, "two");
+    Intercept(m_window.handle(), true);
     Intercept(second.handle(), false);
     g_mode = 2;
 
     forms::SendMessage(second.handle(), 0x200, 0, 0);
 
-    EXPECT_EQ(journal, (Journal{"two:200"}));
+    EXPECT_EQ(m_journal, (Journal{"two:200"}));
 }
 
 TEST(DevGuardDefaultTest, OutsideADevelopmentEnvironmentThereIsNoQuery) {

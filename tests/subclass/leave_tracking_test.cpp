@@ -69,28 +69,28 @@ TEST_F(ExportProbeTest, UnknownModuleOffersNothing) {
 
 class LeaveNoticeTest : public ::testing::TestWithParam<bool> {
   protected:
-    Journal journal;
-    TestWindow window{journal, "win"};
+    Journal m_journal;
+    TestWindow m_window{m_journal, "win"};
 };
 
 TEST_P(LeaveNoticeTest, RequestLeadsToOneWmMouseLeave) {
-    subclass::RequestLeaveNotice(window.handle(), GetParam());
-    EXPECT_TRUE(forms::LeaveRequestPending(window.handle()));
+    subclass::RequestLeaveNotice(m_window.handle(), GetParam());
+    EXPECT_TRUE(forms::LeaveRequestPending(m_window.handle()));
 
     // The pointer is not over this window, so the notice follows through the event loop.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
-    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
-    EXPECT_EQ(journal, (Journal{"win:2A3"}));
+    EXPECT_FALSE(forms::LeaveRequestPending(m_window.handle()));
+    EXPECT_EQ(m_journal, (Journal{"win:2A3"}));
 }
 
 TEST_P(LeaveNoticeTest, RequestForANonWindowIsIgnored) {
-    window.destroy();
-    subclass::RequestLeaveNotice(window.handle(), GetParam());
+    m_window.destroy();
+    subclass::RequestLeaveNotice(m_window.handle(), GetParam());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
-    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(forms::LeaveRequestPending(m_window.handle()));
+    EXPECT_TRUE(m_journal.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, LeaveNoticeTest, ::testing::Values(true, false),

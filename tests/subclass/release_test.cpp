@@ -21,77 +21,77 @@ constexpr UINT kInner = 0x401;
 
 class ReleaseTest : public ::testing::Test {
   protected:
-    void SetUp() override { original = forms::GetWindowProc(window.handle()); }
+    void SetUp() override { m_original = forms::GetWindowProc(m_window.handle()); }
     void TearDown() override {
-        EXPECT_TRUE(reports.boxes.empty())
-            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
+        EXPECT_TRUE(m_reports.boxes.empty())
+            << m_reports.boxes.front().caption << ": " << m_reports.boxes.front().text;
     }
-    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 0, 0); }
-    bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
+    LRESULT Send(UINT message) { return forms::SendMessage(m_window.handle(), message, 0, 0); }
+    bool Hooked() const { return forms::GetWindowProc(m_window.handle()) != m_original; }
     void Intercept(SubclassService& by) {
-        ASSERT_TRUE(by.subclass(window.handle()));
-        by.hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        ASSERT_TRUE(by.subclass(m_window.handle()));
+        by.hookMessage(m_window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     }
 
-    ReportRecorder reports;
-    Journal journal;
-    TestWindow window{journal, "win"};
-    forms::WndProc original;
-    TestOwner owner{journal, "A"};
-    SubclassService service{&owner};
+    ReportRecorder m_reports;
+    Journal m_journal;
+    TestWindow m_window{m_journal, "win"};
+    forms::WndProc m_original;
+    TestOwner m_owner{m_journal, "A"};
+    SubclassService m_service{&m_owner};
 };
 
 TEST_F(ReleaseTest, PreviousProcedureIsBackAfterTheNextMessage) {
     const std::size_t held = subclass::testing::InstalledRecordCount();
-    Intercept(service);
+    Intercept(m_service);
     ASSERT_TRUE(Hooked());
     EXPECT_EQ(subclass::testing::InstalledRecordCount(), held + 1);
 
-    service.unsubclass(window.handle());
+    m_service.unsubclass(m_window.handle());
     EXPECT_TRUE(Hooked());
 
-    window.reply = 8;
+    m_window.reply = 8;
     EXPECT_EQ(Send(0x200), 8);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
     EXPECT_EQ(subclass::testing::InstalledRecordCount(), held) << "the record is freed";
     Send(0x201);
-    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:201"}));
 }
 
 TEST_F(ReleaseTest, UnsubclassedWindowIsForgottenAndCanBeInterceptedAgain) {
-    Intercept(service);
-    service.unsubclass(window.handle());
-    service.userValue(window.handle());
-    EXPECT_EQ(reports.logLines,
+    Intercept(m_service);
+    m_service.unsubclass(m_window.handle());
+    m_service.userValue(m_window.handle());
+    EXPECT_EQ(m_reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
-    reports.clear();
+    m_reports.clear();
 
     Send(0x200);
-    Intercept(service);
+    Intercept(m_service);
     Send(0x201);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "A.before:201", "win:201", "A.after:201"}));
-    service.unsubclassAll();
+    EXPECT_EQ(m_journal, (Journal{"win:200", "A.before:201", "win:201", "A.after:201"}));
+    m_service.unsubclassAll();
 }
 
 TEST_F(ReleaseTest, UnsubclassInTheAfterCallbackTakesEffectAfterTheNextMessage) {
-    Intercept(service);
-    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
-        if (!d.before) service.unsubclass(window.handle());
+    Intercept(m_service);
+    m_owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (!d.before) m_service.unsubclass(m_window.handle());
     };
 
     Send(0x200);
     EXPECT_TRUE(Hooked());
     Send(0x201);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:200", "win:200", "A.after:200", "win:201"}));
 }
 
 TEST_F(ReleaseTest, HandledMessageDoesNotReleaseTheHook) {
-    Intercept(service);
-    owner.react = [&](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
-        service.unsubclass(window.handle());
+    Intercept(m_service);
+    m_owner.react = [&](const Delivery&, bool& handled, LRESULT& result, std::intptr_t&) {
+        m_service.unsubclass(m_window.handle());
         handled = true;
         result = 3;
     };
@@ -100,192 +100,192 @@ TEST_F(ReleaseTest, HandledMessageDoesNotReleaseTheHook) {
     EXPECT_TRUE(Hooked());
     Send(0x201);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal, (Journal{"A.before:200", "win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:200", "win:201"}));
 }
 
 TEST_F(ReleaseTest, ReleaseWaitsForTheOutermostCallOfThePreviousProcedure) {
-    Intercept(service);
+    Intercept(m_service);
     bool hookedAfterInner = false;
-    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    m_window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
         if (message != kOuter) return 1;
         Send(kInner);
         hookedAfterInner = Hooked();
         return 66;
     };
-    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
-        if (!d.before && d.message == kInner) service.unsubclass(window.handle());
+    m_owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+        if (!d.before && d.message == kInner) m_service.unsubclass(m_window.handle());
     };
 
     EXPECT_EQ(Send(kOuter), 66);
 
     EXPECT_TRUE(hookedAfterInner);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal,
+    EXPECT_EQ(m_journal,
               (Journal{"A.before:400", "win:400", "A.before:401", "win:401", "A.after:401"}));
 }
 
 TEST_F(ReleaseTest, MessageSentFromTheCallbackAfterUnsubclassDoesNotReleaseUnderIt) {
-    Intercept(service);
-    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+    Intercept(m_service);
+    m_owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before && d.message == kOuter) {
-            service.unsubclass(window.handle());
+            m_service.unsubclass(m_window.handle());
             Send(kInner);  // passes through the hook while the outer message is in it
         }
     };
-    window.reply = 4;
+    m_window.reply = 4;
 
     EXPECT_EQ(Send(kOuter), 4);
 
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal, (Journal{"A.before:400", "win:401", "win:400"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:400", "win:401", "win:400"}));
 }
 
 TEST_F(ReleaseTest, ResubclassBeforeTheOldHookLeftKeepsTheNewInterception) {
-    Intercept(service);
-    service.unsubclass(window.handle());
-    Intercept(service);  // the old hook is still in the chain, below the new one
+    Intercept(m_service);
+    m_service.unsubclass(m_window.handle());
+    Intercept(m_service);  // the old hook is still in the chain, below the new one
 
     Send(0x200);
     Send(0x201);
-    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201", "win:201",
-                                "A.after:201"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:200", "win:200", "A.after:200", "A.before:201",
+                                  "win:201", "A.after:201"}));
 
-    service.unsubclass(window.handle());
+    m_service.unsubclass(m_window.handle());
     Send(0x202);
     Send(0x203);
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
 }
 
 TEST_F(ReleaseTest, TwoOwnersChainOnOneWindow) {
-    TestOwner ownerB(journal, "B");
+    TestOwner ownerB(m_journal, "B");
     SubclassService serviceB(&ownerB);
-    Intercept(service);
+    Intercept(m_service);
     Intercept(serviceB);
 
-    window.reply = 2;
+    m_window.reply = 2;
     ownerB.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
         if (!d.before) result += 10;
     };
     EXPECT_EQ(Send(0x200), 12);
-    EXPECT_EQ(journal,
+    EXPECT_EQ(m_journal,
               (Journal{"B.before:200", "A.before:200", "win:200", "A.after:200", "B.after:200"}));
 
-    serviceB.unsubclass(window.handle());
-    journal.clear();
+    serviceB.unsubclass(m_window.handle());
+    m_journal.clear();
     Send(0x201);
     Send(0x202);
-    EXPECT_EQ(journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202", "win:202",
-                                "A.after:202"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:201", "win:201", "A.after:201", "A.before:202",
+                                  "win:202", "A.after:202"}));
 
-    service.unsubclass(window.handle());
+    m_service.unsubclass(m_window.handle());
     Send(0x203);
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
 }
 
 TEST_F(ReleaseTest, FirstOwnerLeavingDoesNotCutTheSecondOutOfTheChain) {
-    TestOwner ownerB(journal, "B");
+    TestOwner ownerB(m_journal, "B");
     SubclassService serviceB(&ownerB);
-    Intercept(service);
+    Intercept(m_service);
     Intercept(serviceB);
 
-    service.unsubclass(window.handle());
+    m_service.unsubclass(m_window.handle());
     Send(0x200);
     Send(0x201);
-    EXPECT_EQ(journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201", "win:201",
-                                "B.after:201"}));
+    EXPECT_EQ(m_journal, (Journal{"B.before:200", "win:200", "B.after:200", "B.before:201",
+                                  "win:201", "B.after:201"}));
 
-    serviceB.unsubclass(window.handle());
-    journal.clear();
+    serviceB.unsubclass(m_window.handle());
+    m_journal.clear();
     Send(0x202);
     Send(0x203);
-    EXPECT_EQ(journal, (Journal{"win:202", "win:203"}));
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(m_journal, (Journal{"win:202", "win:203"}));
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
 }
 
 TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
-    TestWindow second(journal, "two");
-    TestWindow third(journal, "three");
+    TestWindow second(m_journal, "two");
+    TestWindow third(m_journal, "three");
     const forms::WndProc secondOriginal = forms::GetWindowProc(second.handle());
     const forms::WndProc thirdOriginal = forms::GetWindowProc(third.handle());
-    for (HWND w : {window.handle(), second.handle(), third.handle()}) {
-        ASSERT_TRUE(service.subclass(w));
-        service.hookMessage(w, ALL_MESSAGES, DELIVER_AFTER);
+    for (HWND w : {m_window.handle(), second.handle(), third.handle()}) {
+        ASSERT_TRUE(m_service.subclass(w));
+        m_service.hookMessage(w, ALL_MESSAGES, DELIVER_AFTER);
     }
 
-    service.unsubclassAll();
-    EXPECT_TRUE(reports.boxes.empty());
-    for (HWND w : {window.handle(), second.handle(), third.handle()}) {
+    m_service.unsubclassAll();
+    EXPECT_TRUE(m_reports.boxes.empty());
+    for (HWND w : {m_window.handle(), second.handle(), third.handle()}) {
         forms::SendMessage(w, 0x200, 0, 0);
     }
 
-    EXPECT_EQ(journal, (Journal{"win:200", "two:200", "three:200"}));
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(m_journal, (Journal{"win:200", "two:200", "three:200"}));
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
     EXPECT_EQ(forms::GetWindowProc(second.handle()), secondOriginal);
     EXPECT_EQ(forms::GetWindowProc(third.handle()), thirdOriginal);
 
-    service.hookMessage(second.handle(), 0x200, DELIVER_AFTER);
-    EXPECT_EQ(reports.logLines,
+    m_service.hookMessage(second.handle(), 0x200, DELIVER_AFTER);
+    EXPECT_EQ(m_reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
-    reports.clear();
-    service.unsubclassAll();  // nothing left: quiet
+    m_reports.clear();
+    m_service.unsubclassAll();  // nothing left: quiet
 }
 
 TEST_F(ReleaseTest, WindowStoppedBeforeUnSubclassAllIsNotStoppedAgain) {
-    Intercept(service);
-    service.unsubclass(window.handle());
-    service.unsubclassAll();  // the hook waits for a message, but the window is forgotten
-    EXPECT_TRUE(reports.logLines.empty()) << reports.logLines.front();
+    Intercept(m_service);
+    m_service.unsubclass(m_window.handle());
+    m_service.unsubclassAll();  // the hook waits for a message, but the window is forgotten
+    EXPECT_TRUE(m_reports.logLines.empty()) << m_reports.logLines.front();
     Send(0x200);
     EXPECT_FALSE(Hooked());
 }
 
 TEST_F(ReleaseTest, DestroyedServiceDeliversNothingMore) {
-    auto transient = std::make_unique<SubclassService>(&owner);
+    auto transient = std::make_unique<SubclassService>(&m_owner);
     Intercept(*transient);
     transient.reset();
 
     Send(0x200);
     Send(0x201);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:201"}));
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
 }
 
 TEST_F(ReleaseTest, WindowDestroyedWhileInterceptedIsStoppedQuietly) {
-    Intercept(service);
-    window.destroy();
+    Intercept(m_service);
+    m_window.destroy();
 
-    service.unsubclassAll();
+    m_service.unsubclassAll();
 
-    EXPECT_FALSE(forms::IsWindow(window.handle()));
+    EXPECT_FALSE(forms::IsWindow(m_window.handle()));
 }
 
 TEST_F(ReleaseTest, WindowDestroyedDuringItsLastMessage) {
-    Intercept(service);
-    service.unsubclass(window.handle());
-    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        window.destroy();
+    Intercept(m_service);
+    m_service.unsubclass(m_window.handle());
+    m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        m_window.destroy();
         return 5;
     };
 
     EXPECT_EQ(Send(0x200), 5);
-    EXPECT_FALSE(forms::IsWindow(window.handle()));
+    EXPECT_FALSE(forms::IsWindow(m_window.handle()));
 }
 
 TEST_F(ReleaseTest, WindowDestroyedInTheCallbackOfAnInterceptedMessage) {
-    Intercept(service);
-    owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
+    Intercept(m_service);
+    m_owner.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before) {
-            service.unsubclass(window.handle());
-            window.destroy();
+            m_service.unsubclass(m_window.handle());
+            m_window.destroy();
         }
     };
-    window.reply = 6;
+    m_window.reply = 6;
 
     // The message already in the hook still reaches the previous procedure.
     EXPECT_EQ(Send(0x200), 6);
     EXPECT_EQ(Send(0x201), 0);
-    EXPECT_EQ(journal, (Journal{"A.before:200", "win:200"}));
+    EXPECT_EQ(m_journal, (Journal{"A.before:200", "win:200"}));
 }
 
 // A destroyed window takes its hook record with it, whether it goes between messages, inside

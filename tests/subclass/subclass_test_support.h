@@ -35,16 +35,18 @@ class TestWindow : public forms::WindowTarget {
   public:
     TestWindow(Journal& journal, std::string name,
                forms::ProcessId owner = forms::CurrentProcessId())
-        : journal_(journal), name_(std::move(name)), handle_(forms::RegisterWindow(this, owner)) {}
-    ~TestWindow() override { forms::UnregisterWindow(handle_); }
+        : m_journal(journal),
+          m_name(std::move(name)),
+          m_handle(forms::RegisterWindow(this, owner)) {}
+    ~TestWindow() override { forms::UnregisterWindow(m_handle); }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
 
-    HWND handle() const { return handle_; }
-    void destroy() { forms::UnregisterWindow(handle_); }
+    HWND handle() const { return m_handle; }
+    void destroy() { forms::UnregisterWindow(m_handle); }
 
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        journal_.push_back(name_ + ":" + Hex(message));
+        m_journal.push_back(m_name + ":" + Hex(message));
         return answer ? answer(message, wParam, lParam) : reply;
     }
 
@@ -52,9 +54,9 @@ class TestWindow : public forms::WindowTarget {
     std::function<LRESULT(UINT, WPARAM, LPARAM)> answer;
 
   private:
-    Journal& journal_;
-    std::string name_;
-    HWND handle_;
+    Journal& m_journal;
+    std::string m_name;
+    HWND m_handle;
 };
 
 struct Delivery {
@@ -76,9 +78,9 @@ class TestOwner : public subclass::SubclassOwner {
                                         std::intptr_t& userValue)>;
 
     TestOwner(Journal& journal, std::string name, std::string type = "CandyButton")
-        : journal_(journal), name_(std::move(name)), type_(std::move(type)) {}
+        : m_journal(journal), m_name(std::move(name)), m_type(std::move(type)) {}
 
-    std::string className() const override { return type_; }
+    std::string className() const override { return m_type; }
     bool hasCallback(int ordinal) const override {
         if (onCallbackSearch) onCallbackSearch();
         return ordinal == 1;
@@ -87,7 +89,7 @@ class TestOwner : public subclass::SubclassOwner {
                            WPARAM wParam, LPARAM lParam, std::intptr_t& userValue) override {
         const Delivery delivery{before, window, message, wParam, lParam, result, userValue};
         deliveries.push_back(delivery);
-        journal_.push_back(name_ + (before ? ".before:" : ".after:") + Hex(message));
+        m_journal.push_back(m_name + (before ? ".before:" : ".after:") + Hex(message));
         if (react) react(delivery, handled, result, userValue);
     }
 
@@ -96,9 +98,9 @@ class TestOwner : public subclass::SubclassOwner {
     std::function<void()> onCallbackSearch;
 
   private:
-    Journal& journal_;
-    std::string name_;
-    std::string type_;
+    Journal& m_journal;
+    std::string m_name;
+    std::string m_type;
 };
 
 struct ShownBox {
@@ -112,10 +114,10 @@ struct ShownBox {
 class ReportRecorder : public forms::MessageBoxService, public forms::EventLog {
   public:
     ReportRecorder()
-        : previousBoxes_(forms::setMessageBoxes(this)), previousLog_(forms::setEventLog(this)) {}
+        : m_previousBoxes(forms::setMessageBoxes(this)), m_previousLog(forms::setEventLog(this)) {}
     ~ReportRecorder() override {
-        forms::setMessageBoxes(previousBoxes_);
-        forms::setEventLog(previousLog_);
+        forms::setMessageBoxes(m_previousBoxes);
+        forms::setEventLog(m_previousLog);
     }
     ReportRecorder(const ReportRecorder&) = delete;
     ReportRecorder& operator=(const ReportRecorder&) = delete;
@@ -135,8 +137,8 @@ class ReportRecorder : public forms::MessageBoxService, public forms::EventLog {
     std::vector<std::string> logLines;
 
   private:
-    forms::MessageBoxService* previousBoxes_;
-    forms::EventLog* previousLog_;
+    forms::MessageBoxService* m_previousBoxes;
+    forms::EventLog* m_previousLog;
 };
 
 }  // namespace subclass_test

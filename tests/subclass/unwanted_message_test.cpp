@@ -24,60 +24,60 @@ constexpr UINT kOther = 0x2A3;
 class UnwantedMessageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        original = forms::GetWindowProc(window.handle());
-        held = subclass::testing::InstalledRecordCount();
-        ASSERT_TRUE(service.subclass(window.handle(), 9));
-        service.hookMessage(window.handle(), kSameBit, DELIVER_BEFORE);
-        service.hookMessage(window.handle(), kOther, DELIVER_AFTER);
+        m_original = forms::GetWindowProc(m_window.handle());
+        m_held = subclass::testing::InstalledRecordCount();
+        ASSERT_TRUE(m_service.subclass(m_window.handle(), 9));
+        m_service.hookMessage(m_window.handle(), kSameBit, DELIVER_BEFORE);
+        m_service.hookMessage(m_window.handle(), kOther, DELIVER_AFTER);
     }
     void TearDown() override {
-        service.unsubclassAll();
-        EXPECT_TRUE(reports.boxes.empty())
-            << reports.boxes.front().caption << ": " << reports.boxes.front().text;
+        m_service.unsubclassAll();
+        EXPECT_TRUE(m_reports.boxes.empty())
+            << m_reports.boxes.front().caption << ": " << m_reports.boxes.front().text;
     }
-    LRESULT Send(UINT message) { return forms::SendMessage(window.handle(), message, 3, 4); }
-    bool Hooked() const { return forms::GetWindowProc(window.handle()) != original; }
+    LRESULT Send(UINT message) { return forms::SendMessage(m_window.handle(), message, 3, 4); }
+    bool Hooked() const { return forms::GetWindowProc(m_window.handle()) != m_original; }
 
-    ReportRecorder reports;
-    Journal journal;
-    TestWindow window{journal, "win"};
-    forms::WndProc original;
-    std::size_t held = 0;
-    TestOwner owner{journal, "A"};
-    SubclassService service{&owner};
+    ReportRecorder m_reports;
+    Journal m_journal;
+    TestWindow m_window{m_journal, "win"};
+    forms::WndProc m_original;
+    std::size_t m_held = 0;
+    TestOwner m_owner{m_journal, "A"};
+    SubclassService m_service{&m_owner};
 };
 
 TEST_F(UnwantedMessageTest, ReachesOnlyTheWindowAndKeepsTheHook) {
-    window.reply = 12;
+    m_window.reply = 12;
     EXPECT_EQ(Send(kUnwanted), 12);
     EXPECT_EQ(Send(kSameBit), 12);
     EXPECT_EQ(Send(kOther), 12);
     EXPECT_TRUE(Hooked());
-    EXPECT_EQ(journal, (Journal{"win:200", "A.before:240", "win:240", "win:2A3", "A.after:2A3"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "A.before:240", "win:240", "win:2A3", "A.after:2A3"}));
 }
 
 TEST_F(UnwantedMessageTest, StopAskedInThePreviousProcedureReleasesOnTheWayOut) {
-    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.unsubclass(window.handle());
+    m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        m_service.unsubclass(m_window.handle());
         return 5;
     };
 
     EXPECT_EQ(Send(kUnwanted), 5);
 
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(forms::GetWindowProc(window.handle()), original);
-    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held);
+    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), m_held);
 }
 
 TEST_F(UnwantedMessageTest, StopAskedInANestedMessageWaitsForTheOutermostOne) {
     bool hookedAfterInner = false;
-    window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    m_window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
         if (message == kUnwanted) {
             Send(kUnwanted + 1);
             hookedAfterInner = Hooked();
             return 7;
         }
-        service.unsubclass(window.handle());
+        m_service.unsubclass(m_window.handle());
         return 1;
     };
 
@@ -85,45 +85,45 @@ TEST_F(UnwantedMessageTest, StopAskedInANestedMessageWaitsForTheOutermostOne) {
 
     EXPECT_TRUE(hookedAfterInner);
     EXPECT_FALSE(Hooked());
-    EXPECT_EQ(journal, (Journal{"win:200", "win:201"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "win:201"}));
 }
 
 TEST_F(UnwantedMessageTest, WindowDestroyedInThePreviousProcedureTakesTheRecord) {
-    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        window.destroy();
+    m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        m_window.destroy();
         return 6;
     };
 
     EXPECT_EQ(Send(kUnwanted), 6);
 
-    EXPECT_FALSE(forms::IsWindow(window.handle()));
-    EXPECT_EQ(subclass::testing::InstalledRecordCount(), held);
+    EXPECT_FALSE(forms::IsWindow(m_window.handle()));
+    EXPECT_EQ(subclass::testing::InstalledRecordCount(), m_held);
 }
 
 TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallback) {
-    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.hookMessage(window.handle(), kUnwanted, DELIVER_AFTER);
+    m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        m_service.hookMessage(m_window.handle(), kUnwanted, DELIVER_AFTER);
         return 20;
     };
-    owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
+    m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
 
     EXPECT_EQ(Send(kUnwanted), 21);
 
-    ASSERT_EQ(owner.deliveries.size(), 1u);
-    EXPECT_EQ(owner.deliveries[0], (Delivery{false, window.handle(), kUnwanted, 3, 4, 20, 9}));
-    EXPECT_EQ(journal, (Journal{"win:200", "A.after:200"}));
+    ASSERT_EQ(m_owner.deliveries.size(), 1u);
+    EXPECT_EQ(m_owner.deliveries[0], (Delivery{false, m_window.handle(), kUnwanted, 3, 4, 20, 9}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "A.after:200"}));
 }
 
 TEST_F(UnwantedMessageTest, HookedForBeforeDeliveryOnlyTheNextOneIsSeenFirst) {
-    window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        service.hookMessage(window.handle(), kUnwanted, DELIVER_BEFORE);
+    m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
+        m_service.hookMessage(m_window.handle(), kUnwanted, DELIVER_BEFORE);
         return 2;
     };
 
     EXPECT_EQ(Send(kUnwanted), 2);
     EXPECT_EQ(Send(kUnwanted), 2);
 
-    EXPECT_EQ(journal, (Journal{"win:200", "A.before:200", "win:200"}));
+    EXPECT_EQ(m_journal, (Journal{"win:200", "A.before:200", "win:200"}));
 }
 
 }  // namespace

@@ -19,122 +19,122 @@ using Style = CandyButtonWidget::ButtonStyle;
 class WidgetInteractionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window.resize(220, 120);
-        button = new CandyButtonWidget(&window);
-        button->setGeometry(40, 40, 89, 33);
-        button->setText(QStringLiteral("Go"));
-        button->setButtonStyle(Style::Candy2);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        m_window.resize(220, 120);
+        m_button = new CandyButtonWidget(&m_window);
+        m_button->setGeometry(40, 40, 89, 33);
+        m_button->setText(QStringLiteral("Go"));
+        m_button->setButtonStyle(Style::Candy2);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
         record(&CandyButtonWidget::pressed, "pressed");
         record(&CandyButtonWidget::released, "released");
         record(&CandyButtonWidget::clicked, "clicked");
         record(&CandyButtonWidget::mouseEnter, "mouseEnter");
         record(&CandyButtonWidget::mouseLeave, "mouseLeave");
         QObject::connect(
-            button, &CandyButtonWidget::mouseDown, &context,
+            m_button, &CandyButtonWidget::mouseDown, &m_context,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF at) {
-                log << QStringLiteral("mouseDown(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
+                m_log << QStringLiteral("mouseDown(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
             });
         QObject::connect(
-            button, &CandyButtonWidget::mouseUp, &context,
+            m_button, &CandyButtonWidget::mouseUp, &m_context,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF at) {
-                log << QStringLiteral("mouseUp(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
+                m_log << QStringLiteral("mouseUp(%1,%2,%3)").arg(int(b)).arg(at.x()).arg(at.y());
             });
     }
     template <typename Signal>
     void record(Signal signal, const char* name) {
-        QObject::connect(button, signal, &context,
-                         [this, name] { log << QString::fromLatin1(name); });
+        QObject::connect(m_button, signal, &m_context,
+                         [this, name] { m_log << QString::fromLatin1(name); });
     }
     // The face a plain button paints for the state, with the widget's inputs.
     QImage referenceFace(candy::ButtonState state) {
-        testing::ReferenceButton ref(*button);
-        ref.button.SetCaption(button->text());
+        testing::ReferenceButton ref(*m_button);
+        ref.button.SetCaption(m_button->text());
         ref.button.SetStyle(2);
         ref.button.Redraw(state);
         return ref.host.lastFace;
     }
 
-    QWidget window;
-    CandyButtonWidget* button = nullptr;
-    QObject context;
-    QStringList log;
+    QWidget m_window;
+    CandyButtonWidget* m_button = nullptr;
+    QObject m_context;
+    QStringList m_log;
 };
 
 TEST_F(WidgetInteractionTest, ThePointerEntersAndLeavesWithTheHoverLook) {
-    QTest::mouseMove(&window, QPoint(10, 10));
-    QTest::mouseMove(&window, QPoint(80, 55));
-    EXPECT_EQ(log, QStringList{"mouseEnter"});
-    EXPECT_EQ(button->faceImage(), referenceFace(candy::StateHover));
-    QTest::mouseMove(&window, QPoint(84, 57));
-    EXPECT_EQ(log, QStringList{"mouseEnter"});  // one entry while over it
-    QTest::mouseMove(&window, QPoint(10, 100));
-    EXPECT_EQ(log, (QStringList{"mouseEnter", "mouseLeave"}));
-    EXPECT_EQ(button->faceImage(), referenceFace(candy::StateNormal));
+    QTest::mouseMove(&m_window, QPoint(10, 10));
+    QTest::mouseMove(&m_window, QPoint(80, 55));
+    EXPECT_EQ(m_log, QStringList{"mouseEnter"});
+    EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StateHover));
+    QTest::mouseMove(&m_window, QPoint(84, 57));
+    EXPECT_EQ(m_log, QStringList{"mouseEnter"});  // one entry while over it
+    QTest::mouseMove(&m_window, QPoint(10, 100));
+    EXPECT_EQ(m_log, (QStringList{"mouseEnter", "mouseLeave"}));
+    EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StateNormal));
 }
 
 TEST_F(WidgetInteractionTest, AClickPressesReleasesAndClicksInQtsOrder) {
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
-    EXPECT_EQ(log, (QStringList{"mouseEnter", "mouseDown(1,44,16)", "pressed", "mouseUp(1,44,16)",
-                                "released", "clicked"}));
-    EXPECT_FALSE(button->isDown());
+    QTest::mouseClick(m_button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    EXPECT_EQ(m_log, (QStringList{"mouseEnter", "mouseDown(1,44,16)", "pressed", "mouseUp(1,44,16)",
+                                  "released", "clicked"}));
+    EXPECT_FALSE(m_button->isDown());
 }
 
 TEST_F(WidgetInteractionTest, AReleaseOutsideTheShapeDoesNotClick) {
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    QTest::mousePress(m_button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
     // The top-left corner pixel is cut off by the rounded shape.
-    ASSERT_FALSE(button->mask().contains(QPoint(1, 1)));
-    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    EXPECT_TRUE(log.contains("released"));
-    EXPECT_FALSE(log.contains("clicked"));
+    ASSERT_FALSE(m_button->mask().contains(QPoint(1, 1)));
+    QTest::mouseRelease(m_button, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_TRUE(m_log.contains("released"));
+    EXPECT_FALSE(m_log.contains("clicked"));
 }
 
 TEST_F(WidgetInteractionTest, APressOutsideTheShapeGoesToWhatLiesBeneath) {
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(41, 41));
-    EXPECT_FALSE(log.contains("pressed"));
-    EXPECT_FALSE(log.contains("clicked"));
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(84, 56));
-    EXPECT_TRUE(log.contains("clicked"));
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, QPoint(41, 41));
+    EXPECT_FALSE(m_log.contains("pressed"));
+    EXPECT_FALSE(m_log.contains("clicked"));
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, QPoint(84, 56));
+    EXPECT_TRUE(m_log.contains("clicked"));
 }
 
 TEST_F(WidgetInteractionTest, OtherButtonsPressTheLookButNeverClick) {
     for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        log.clear();
-        QTest::mousePress(button, b, Qt::NoModifier, QPoint(30, 12));
-        EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
-        QTest::mouseRelease(button, b, Qt::NoModifier, QPoint(30, 12));
-        EXPECT_TRUE(log.contains(QStringLiteral("mouseDown(%1,30,12)").arg(int(b))));
-        EXPECT_FALSE(log.contains("pressed"));
-        EXPECT_FALSE(log.contains("clicked"));
+        m_log.clear();
+        QTest::mousePress(m_button, b, Qt::NoModifier, QPoint(30, 12));
+        EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StatePressed));
+        QTest::mouseRelease(m_button, b, Qt::NoModifier, QPoint(30, 12));
+        EXPECT_TRUE(m_log.contains(QStringLiteral("mouseDown(%1,30,12)").arg(int(b))));
+        EXPECT_FALSE(m_log.contains("pressed"));
+        EXPECT_FALSE(m_log.contains("clicked"));
     }
 }
 
 TEST_F(WidgetInteractionTest, TheCheckableStateStaysQts) {
-    button->setCheckable(true);
-    QSignalSpy toggled(button, &QAbstractButton::toggled);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
-    EXPECT_TRUE(button->isChecked());
+    m_button->setCheckable(true);
+    QSignalSpy toggled(m_button, &QAbstractButton::toggled);
+    QTest::mouseClick(m_button, Qt::LeftButton, Qt::NoModifier, QPoint(44, 16));
+    EXPECT_TRUE(m_button->isChecked());
     EXPECT_EQ(toggled.count(), 1);
-    EXPECT_FALSE(button->checkedLook());
+    EXPECT_FALSE(m_button->checkedLook());
 }
 
 TEST_F(WidgetInteractionTest, EnterPressesWithoutClickingAndSpaceDoesNothing) {
-    button->setFocus();
-    ASSERT_TRUE(button->hasFocus());
-    QSignalSpy keysDown(button, &CandyButtonWidget::keyDown);
-    QTest::keyPress(button, Qt::Key_Return);
-    EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
-    QTest::keyRelease(button, Qt::Key_Return);
-    EXPECT_EQ(log, (QStringList{"mouseDown(1,0,0)", "mouseUp(1,0,0)"}));
+    m_button->setFocus();
+    ASSERT_TRUE(m_button->hasFocus());
+    QSignalSpy keysDown(m_button, &CandyButtonWidget::keyDown);
+    QTest::keyPress(m_button, Qt::Key_Return);
+    EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StatePressed));
+    QTest::keyRelease(m_button, Qt::Key_Return);
+    EXPECT_EQ(m_log, (QStringList{"mouseDown(1,0,0)", "mouseUp(1,0,0)"}));
     ASSERT_EQ(keysDown.count(), 1);
     EXPECT_EQ(keysDown.at(0).at(0).toInt(), int(Qt::Key_Return));
 
-    log.clear();
-    const QImage before = button->faceImage();
-    QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(button->faceImage(), before);
+    m_log.clear();
+    const QImage before = m_button->faceImage();
+    QTest::keyClick(m_button, Qt::Key_Space);
+    EXPECT_TRUE(m_log.isEmpty());
+    EXPECT_EQ(m_button->faceImage(), before);
     EXPECT_EQ(keysDown.count(), 2);
 }
 
@@ -150,36 +150,36 @@ class KeyCounter : public QObject {
 
 TEST_F(WidgetInteractionTest, KeysOtherThanEnterGoOnToTheParent) {
     KeyCounter parentKeys;
-    window.installEventFilter(&parentKeys);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Escape);
+    m_window.installEventFilter(&parentKeys);
+    m_button->setFocus();
+    QTest::keyClick(m_button, Qt::Key_Escape);
     EXPECT_EQ(parentKeys.presses, 1);
-    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(m_button, Qt::Key_Space);
     EXPECT_EQ(parentKeys.presses, 2);
-    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(m_button, Qt::Key_Return);
     EXPECT_EQ(parentKeys.presses, 2);
 }
 
 TEST_F(WidgetInteractionTest, ADoubleClickPressesTwiceAndClicksOnce) {
     const QPointF at(44, 16);
-    const QPointF global = button->mapToGlobal(at);
-    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(button, &event); };
+    const QPointF global = m_button->mapToGlobal(at);
+    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(m_button, &event); };
     send(QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier));
     send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                      Qt::NoModifier));
-    const QImage released = button->faceImage();
+    const QImage released = m_button->faceImage();
     send(QMouseEvent(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier));
-    EXPECT_TRUE(button->isDown());
-    EXPECT_NE(button->faceImage(), released);
-    EXPECT_EQ(button->faceImage(), referenceFace(candy::StatePressed));
+    EXPECT_TRUE(m_button->isDown());
+    EXPECT_NE(m_button->faceImage(), released);
+    EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StatePressed));
     send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                      Qt::NoModifier));
-    EXPECT_FALSE(button->isDown());
-    EXPECT_EQ(log.count("pressed"), 2);
-    EXPECT_EQ(log.count("released"), 2);
-    EXPECT_EQ(log.count("clicked"), 1);
+    EXPECT_FALSE(m_button->isDown());
+    EXPECT_EQ(m_log.count("pressed"), 2);
+    EXPECT_EQ(m_log.count("released"), 2);
+    EXPECT_EQ(m_log.count("clicked"), 1);
 }
 
 // Counts the paints of a widget.
@@ -195,8 +195,8 @@ class PaintCounter : public QObject {
 TEST_F(WidgetInteractionTest, ANewFaceReachesTheScreen) {
     QCoreApplication::processEvents();
     PaintCounter counter;
-    button->installEventFilter(&counter);
-    button->setColorBright(QColor(1, 2, 3));
+    m_button->installEventFilter(&counter);
+    m_button->setColorBright(QColor(1, 2, 3));
     QCoreApplication::processEvents();
     EXPECT_GE(counter.paints, 1);
     const int painted = counter.paints;
@@ -208,39 +208,39 @@ TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {
     QObject receiver;
     QList<QVariantList> got;
     QObject::connect(
-        button, &CandyButtonWidget::mouseDown, &receiver,
+        m_button, &CandyButtonWidget::mouseDown, &receiver,
         [&](Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF at) {
             got << QVariantList{int(b), int(m), at};
         },
         Qt::QueuedConnection);
     QObject::connect(
-        button, &CandyButtonWidget::mouseMove, &receiver,
+        m_button, &CandyButtonWidget::mouseMove, &receiver,
         [&](Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF at) {
             got << QVariantList{int(b), int(m), at};
         },
         Qt::QueuedConnection);
     QObject::connect(
-        button, &CandyButtonWidget::keyUp, &receiver,
+        m_button, &CandyButtonWidget::keyUp, &receiver,
         [&](int key, Qt::KeyboardModifiers m) {
             got << QVariantList{key, int(m)};
         },
         Qt::QueuedConnection);
     QObject::connect(
-        button, &CandyButtonWidget::colorSchemeChanged, &receiver,
+        m_button, &CandyButtonWidget::colorSchemeChanged, &receiver,
         [&](int scheme) { got << QVariantList{scheme}; }, Qt::QueuedConnection);
 
     // Sent straight to the widget: nothing else runs the event loop before the check.
-    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(button, &event); };
+    const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(m_button, &event); };
     const QPointF press(20, 10);
     const QPointF moved(22, 11);
-    send(QMouseEvent(QEvent::MouseButtonPress, press, button->mapToGlobal(press), Qt::LeftButton,
+    send(QMouseEvent(QEvent::MouseButtonPress, press, m_button->mapToGlobal(press), Qt::LeftButton,
                      Qt::LeftButton, Qt::ControlModifier));
-    send(QMouseEvent(QEvent::MouseMove, moved, button->mapToGlobal(moved), Qt::NoButton,
+    send(QMouseEvent(QEvent::MouseMove, moved, m_button->mapToGlobal(moved), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier));
-    send(QMouseEvent(QEvent::MouseButtonRelease, moved, button->mapToGlobal(moved), Qt::LeftButton,
-                     Qt::NoButton, Qt::NoModifier));
+    send(QMouseEvent(QEvent::MouseButtonRelease, moved, m_button->mapToGlobal(moved),
+                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     send(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier));
-    button->setColorScheme(9);
+    m_button->setColorScheme(9);
     EXPECT_TRUE(got.isEmpty());
     QCoreApplication::processEvents();
     ASSERT_EQ(got.size(), 4);
@@ -252,27 +252,27 @@ TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {
 }
 
 TEST_F(WidgetInteractionTest, TheSizeHintFitsCaptionAndPicture) {
-    const QSize shortHint = button->sizeHint();
-    button->setText(QStringLiteral("A much longer caption"));
-    const QSize longHint = button->sizeHint();
+    const QSize shortHint = m_button->sizeHint();
+    m_button->setText(QStringLiteral("A much longer caption"));
+    const QSize longHint = m_button->sizeHint();
     EXPECT_GT(longHint.width(), shortHint.width());
     EXPECT_EQ(longHint.height(), shortHint.height());
 
     QPixmap picture(24, 20);
     picture.fill(Qt::red);
-    button->setPicture(picture);
-    EXPECT_EQ(button->sizeHint(), QSize(longHint.width(), longHint.height() + 20));
-    button->setPictureAlignment(2);
-    EXPECT_EQ(button->sizeHint().width(), longHint.width() + 2 * (24 + 8));
+    m_button->setPicture(picture);
+    EXPECT_EQ(m_button->sizeHint(), QSize(longHint.width(), longHint.height() + 20));
+    m_button->setPictureAlignment(2);
+    EXPECT_EQ(m_button->sizeHint().width(), longHint.width() + 2 * (24 + 8));
 
     // At its size hint the caption is drawn whole: every pixel it changes lies inside.
-    button->setPicture(QPixmap());
-    button->setPictureAlignment(0);
-    button->setForeColor(QColor(255, 0, 0));
-    button->resize(button->sizeHint());
-    const QImage withCaption = button->faceImage();
-    button->setText(QString());
-    const QImage without = button->faceImage();
+    m_button->setPicture(QPixmap());
+    m_button->setPictureAlignment(0);
+    m_button->setForeColor(QColor(255, 0, 0));
+    m_button->resize(m_button->sizeHint());
+    const QImage withCaption = m_button->faceImage();
+    m_button->setText(QString());
+    const QImage without = m_button->faceImage();
     ASSERT_EQ(withCaption.size(), without.size());
     QRect inked;
     for (int y = 0; y < without.height(); ++y) {
@@ -307,13 +307,13 @@ TEST_F(WidgetInteractionTest, ALayoutFollowsThePicture) {
 }
 
 TEST_F(WidgetInteractionTest, AssistiveTechnologySeesAPushButton) {
-    button->setToolTip(QStringLiteral("打开应用"));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    m_button->setToolTip(QStringLiteral("打开应用"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m_button);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Go"));
     EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("打开应用"));
-    button->setText(QStringLiteral("确定"));
+    m_button->setText(QStringLiteral("确定"));
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("确定"));
 }
 

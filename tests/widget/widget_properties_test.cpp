@@ -204,14 +204,14 @@ std::vector<PropertyCase> Cases() {
 class WidgetPropertyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        widget.resize(89, 33);
-        widget.setText(QStringLiteral("Abc"));
-        widget.setButtonStyle(Style::Candy2);
-        widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-        widget.clearFocus();
+        m_widget.resize(89, 33);
+        m_widget.setText(QStringLiteral("Abc"));
+        m_widget.setButtonStyle(Style::Candy2);
+        m_widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_widget));
+        m_widget.clearFocus();
     }
-    CandyButtonWidget widget;
+    CandyButtonWidget m_widget;
 };
 
 TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
@@ -246,7 +246,7 @@ TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
 }
 
 TEST_F(WidgetPropertyTest, EveryOwnPropertyIsWritableAndNotifies) {
-    const QMetaObject* meta = widget.metaObject();
+    const QMetaObject* meta = m_widget.metaObject();
     ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), 13);
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
@@ -259,26 +259,26 @@ TEST_F(WidgetPropertyTest, EveryOwnPropertyIsWritableAndNotifies) {
 }
 
 TEST_F(WidgetPropertyTest, ASchemeReadsBackItsColours) {
-    widget.setProperty("colorScheme", 1);
-    EXPECT_EQ(widget.colorButtonUp(), QColor(32, 103, 208));
-    EXPECT_EQ(widget.colorButtonHover(), QColor(80, 153, 233));
-    EXPECT_EQ(widget.colorButtonDown(), QColor(16, 103, 160));
-    EXPECT_EQ(widget.colorBright(), QColor(176, 237, 255));
+    m_widget.setProperty("colorScheme", 1);
+    EXPECT_EQ(m_widget.colorButtonUp(), QColor(32, 103, 208));
+    EXPECT_EQ(m_widget.colorButtonHover(), QColor(80, 153, 233));
+    EXPECT_EQ(m_widget.colorButtonDown(), QColor(16, 103, 160));
+    EXPECT_EQ(m_widget.colorBright(), QColor(176, 237, 255));
 }
 
 TEST_F(WidgetPropertyTest, ThePictureReadsBackAsGiven) {
     const QPixmap picture = SamplePicture();
-    widget.setPicture(picture);
-    EXPECT_EQ(widget.picture().toImage(), picture.toImage());
-    widget.setPicture(QPixmap());
-    EXPECT_TRUE(widget.picture().isNull());
+    m_widget.setPicture(picture);
+    EXPECT_EQ(m_widget.picture().toImage(), picture.toImage());
+    m_widget.setPicture(QPixmap());
+    EXPECT_TRUE(m_widget.picture().isNull());
 }
 
 TEST_F(WidgetPropertyTest, TheScreenShowsTheFaceInsideTheShape) {
-    widget.setColorScheme(4);
-    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage face = widget.faceImage().convertToFormat(QImage::Format_RGB32);
-    const QRegion shape = widget.mask();
+    m_widget.setColorScheme(4);
+    const QImage shown = m_widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = m_widget.faceImage().convertToFormat(QImage::Format_RGB32);
+    const QRegion shape = m_widget.mask();
     ASSERT_FALSE(shape.isEmpty());
     int compared = 0;
     for (int y = 0; y < face.height(); ++y) {
@@ -292,21 +292,21 @@ TEST_F(WidgetPropertyTest, TheScreenShowsTheFaceInsideTheShape) {
 }
 
 TEST_F(WidgetPropertyTest, TextSetThroughTheBaseClassReachesTheFace) {
-    testing::NotifyRecorder recorder(widget);
-    static_cast<QAbstractButton&>(widget).setText(QStringLiteral("Base"));
-    widget.repaint();
-    testing::ReferenceButton ref(widget);
+    testing::NotifyRecorder recorder(m_widget);
+    static_cast<QAbstractButton&>(m_widget).setText(QStringLiteral("Base"));
+    m_widget.repaint();
+    testing::ReferenceButton ref(m_widget);
     ref.button.SetStyle(2);
     ref.button.SetCaption(QStringLiteral("Base"));
-    EXPECT_EQ(widget.property("text").toString(), QStringLiteral("Base"));
+    EXPECT_EQ(m_widget.property("text").toString(), QStringLiteral("Base"));
     EXPECT_EQ(recorder.names, QStringList{"textChanged"});
-    EXPECT_EQ(widget.faceImage(), ref.host.lastFace);
+    EXPECT_EQ(m_widget.faceImage(), ref.host.lastFace);
 }
 
 TEST_F(WidgetPropertyTest, TheHandPointerFollowsTheValueWhenPolished) {
-    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
-    widget.setDisplayHand(true);
-    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(m_widget.cursor().shape(), Qt::ArrowCursor);
+    m_widget.setDisplayHand(true);
+    EXPECT_EQ(m_widget.cursor().shape(), Qt::ArrowCursor);
 
     CandyButtonWidget fresh;
     fresh.setDisplayHand(true);

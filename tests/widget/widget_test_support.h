@@ -59,10 +59,10 @@ class NotifyRecorder {
   private:
     template <typename Signal>
     void listen(CandyButtonWidget& widget, Signal signal, const char* name) {
-        QObject::connect(&widget, signal, &context_,
+        QObject::connect(&widget, signal, &m_context,
                          [this, name] { names << QString::fromLatin1(name); });
     }
-    QObject context_;
+    QObject m_context;
 };
 
 }  // namespace tovrin::testing

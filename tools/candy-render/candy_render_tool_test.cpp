@@ -116,7 +116,7 @@ TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
 
 class CandyRenderFiles : public ::testing::Test {
   protected:
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
     QImage Render(const QString& name, const QStringList& extra) {
         const ToolRun run = RunTool(QStringList{"--width", "89", "--height", "33"} + extra +
                                     QStringList{"--out", path(name)});
@@ -124,7 +124,7 @@ class CandyRenderFiles : public ::testing::Test {
         return QImage(path(name));
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 TEST_F(CandyRenderFiles, PngIsTransparentOutsideTheRegionOnly) {

@@ -5,7 +5,7 @@ namespace candy::render {
 
 void RenderHost::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
     (void)redraw;  // nothing is on screen
-    region_ = region;
+    m_region = region;
 }
 
 void RenderHost::PropertyChanged(const QString& name) { (void)name; }
@@ -16,16 +16,16 @@ bool RenderHost::UserMode() const { return true; }
 
 QString RenderHost::ExtenderName() const { return QStringLiteral("CandyButton1"); }
 
-std::optional<ColorValue> RenderHost::ParentBackColor() const { return backColor_; }
+std::optional<ColorValue> RenderHost::ParentBackColor() const { return m_backColor; }
 
 forms::HWND RenderHost::WindowHandle() const { return 0; }
 
 void RenderHost::SetMousePointer(int pointer) { (void)pointer; }
 
-void RenderHost::FacePublished(const QImage& face) { face_ = face; }
+void RenderHost::FacePublished(const QImage& face) { m_face = face; }
 
-double RenderHost::ScaleWidth() const { return width_; }
+double RenderHost::ScaleWidth() const { return m_width; }
 
-double RenderHost::ScaleHeight() const { return height_; }
+double RenderHost::ScaleHeight() const { return m_height; }
 
 }  // namespace candy::render

@@ -12,11 +12,11 @@ namespace candy::render {
 class RenderHost : public CandyButtonHost {
   public:
     RenderHost(int width, int height, ColorValue backColor)
-        : width_(width), height_(height), backColor_(backColor) {}
+        : m_width(width), m_height(height), m_backColor(backColor) {}
 
     // What the button last handed out: nullopt region for a rectangular window.
-    const std::optional<QRegion>& region() const { return region_; }
-    const QImage& face() const { return face_; }
+    const std::optional<QRegion>& region() const { return m_region; }
+    const QImage& face() const { return m_face; }
 
     void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
     void PropertyChanged(const QString& name) override;
@@ -31,11 +31,11 @@ class RenderHost : public CandyButtonHost {
     double ScaleHeight() const override;
 
   private:
-    int width_;
-    int height_;
-    ColorValue backColor_;
-    std::optional<QRegion> region_;
-    QImage face_;
+    int m_width;
+    int m_height;
+    ColorValue m_backColor;
+    std::optional<QRegion> m_region;
+    QImage m_face;
 };
 
 }  // namespace candy::render

@@ -15,7 +15,7 @@ BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::redirectNewWindow);
     // A stop the user chose for the page's dialogs lasts until another page is shown.
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.reset(); });
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_dialogs.reset(); });
 }
 
 void BrowserPage::redirectNewWindow(QWebEngineNewWindowRequest& request) {
@@ -33,16 +33,16 @@ QWidget* BrowserPage::dialogParent() const {
 }
 
 void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
-    dialogs_.alert(dialogParent(), securityOrigin, msg);
+    m_dialogs.alert(dialogParent(), securityOrigin, msg);
 }
 
 bool BrowserPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) {
-    return dialogs_.confirm(dialogParent(), securityOrigin, msg);
+    return m_dialogs.confirm(dialogParent(), securityOrigin, msg);
 }
 
 bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg,
                                    const QString& defaultValue, QString* result) {
-    return dialogs_.prompt(dialogParent(), securityOrigin, msg, defaultValue, result);
+    return m_dialogs.prompt(dialogParent(), securityOrigin, msg, defaultValue, result);
 }
 
 }  // namespace browser

@@ -32,7 +32,7 @@ class BrowserPage : public QWebEnginePage {
     void redirectNewWindow(QWebEngineNewWindowRequest& request);
     QWidget* dialogParent() const;
 
-    PageDialogs dialogs_;
+    PageDialogs m_dialogs;
 };
 
 }  // namespace browser

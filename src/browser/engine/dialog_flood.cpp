@@ -3,9 +3,9 @@
 namespace browser {
 
 bool DialogFlood::opening(qint64 nowMs) {
-    const bool quick = lastClosedMs_ && nowMs - *lastClosedMs_ < kQuickGapMs;
-    quickInARow_ = quick ? quickInARow_ + 1 : 1;
-    return quickInARow_ >= kOfferAfter;
+    const bool quick = m_lastClosedMs && nowMs - *m_lastClosedMs < kQuickGapMs;
+    m_quickInARow = quick ? m_quickInARow + 1 : 1;
+    return m_quickInARow >= kOfferAfter;
 }
 
 }  // namespace browser

@@ -15,18 +15,18 @@ class DialogFlood {
 
     // A dialog is about to open at `nowMs` (any monotonic clock): whether it offers the choice.
     bool opening(qint64 nowMs);
-    void closed(qint64 nowMs) { lastClosedMs_ = nowMs; }
+    void closed(qint64 nowMs) { m_lastClosedMs = nowMs; }
 
     // The user chose to stop the page's dialogs; they stay stopped until the page changes.
-    void stop() { stopped_ = true; }
-    bool stopped() const { return stopped_; }
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
     // A new document: it starts with a clean slate.
     void reset() { *this = DialogFlood(); }
 
   private:
-    std::optional<qint64> lastClosedMs_;
-    int quickInARow_ = 0;
-    bool stopped_ = false;
+    std::optional<qint64> m_lastClosedMs;
+    int m_quickInARow = 0;
+    bool m_stopped = false;
 };
 
 }  // namespace browser

@@ -36,8 +36,8 @@ bool PageDialogs::prompt(QWidget* window, const QUrl& origin, const QString& mes
 
 bool PageDialogs::show(Kind kind, QWidget* window, const QUrl& origin, const QString& message,
                        QString* text) {
-    if (flood_.stopped()) return false;
-    const bool offerStop = flood_.opening(clock_.elapsed());
+    if (m_flood.stopped()) return false;
+    const bool offerStop = m_flood.opening(m_clock.elapsed());
 
     // Modal to the browser window alone: the main window stays usable meanwhile. On the heap,
     // since the window (its parent) could go while the dialog waits.
@@ -72,8 +72,8 @@ bool PageDialogs::show(Kind kind, QWidget* window, const QUrl& origin, const QSt
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // Gone with its window (and this page with it): touch nothing more.
     if (!dialog) return false;
-    flood_.closed(clock_.elapsed());
-    if (stop && stop->isChecked()) flood_.stop();
+    m_flood.closed(m_clock.elapsed());
+    if (stop && stop->isChecked()) m_flood.stop();
     if (field && text) *text = field->text();
     delete dialog;
     return accepted;

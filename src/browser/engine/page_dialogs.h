@@ -14,7 +14,7 @@ namespace browser {
 
 class PageDialogs {
   public:
-    PageDialogs() { clock_.start(); }
+    PageDialogs() { m_clock.start(); }
 
     void alert(QWidget* window, const QUrl& origin, const QString& message);
     bool confirm(QWidget* window, const QUrl& origin, const QString& message);
@@ -23,8 +23,8 @@ class PageDialogs {
                 const QString& defaultValue, QString* answer);
 
     // The page shows a new document.
-    void reset() { flood_.reset(); }
-    bool stopped() const { return flood_.stopped(); }
+    void reset() { m_flood.reset(); }
+    bool stopped() const { return m_flood.stopped(); }
 
   private:
     enum class Kind { Alert, Confirm, Prompt };
@@ -32,8 +32,8 @@ class PageDialogs {
     bool show(Kind kind, QWidget* window, const QUrl& origin, const QString& message,
               QString* text);
 
-    DialogFlood flood_;
-    QElapsedTimer clock_;
+    DialogFlood m_flood;
+    QElapsedTimer m_clock;
 };
 
 }  // namespace browser

@@ -22,32 +22,32 @@ QString EndReason(QWebEnginePage::RenderProcessTerminationStatus status) {
 // Per page: when it was last reloaded after its renderer ended.
 class RecoveryState : public QObject {
   public:
-    explicit RecoveryState(QWebEnginePage* page) : QObject(page), page_(page) {}
+    explicit RecoveryState(QWebEnginePage* page) : QObject(page), m_page(page) {}
 
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status) {
         const std::optional<qint64> since =
-            sinceReload_.isValid() ? std::optional<qint64>(sinceReload_.elapsed()) : std::nullopt;
+            m_sinceReload.isValid() ? std::optional<qint64>(m_sinceReload.elapsed()) : std::nullopt;
         const bool normal = status == QWebEnginePage::NormalTerminationStatus;
         switch (RespondToRendererEnd(normal, since)) {
             case RendererEndResponse::Nothing:
                 return;
             case RendererEndResponse::Reload:
-                sinceReload_.start();
-                QTimer::singleShot(0, page_,
-                                   [page = page_] { page->triggerAction(QWebEnginePage::Reload); });
+                m_sinceReload.start();
+                QTimer::singleShot(
+                    0, m_page, [page = m_page] { page->triggerAction(QWebEnginePage::Reload); });
                 return;
             case RendererEndResponse::ShowCrashPage: {
-                sinceReload_.invalidate();
-                const QString html = RendererCrashPageHtml(page_->url(), status);
-                QTimer::singleShot(0, page_, [page = page_, html] { page->setHtml(html); });
+                m_sinceReload.invalidate();
+                const QString html = RendererCrashPageHtml(m_page->url(), status);
+                QTimer::singleShot(0, m_page, [page = m_page, html] { page->setHtml(html); });
                 return;
             }
         }
     }
 
   private:
-    QWebEnginePage* page_;
-    QElapsedTimer sinceReload_;
+    QWebEnginePage* m_page;
+    QElapsedTimer m_sinceReload;
 };
 
 }  // namespace

@@ -23,21 +23,22 @@ constexpr int kNavigationAborted = -3;
 }  // namespace
 
 WebBrowserView::WebBrowserView(QWidget* parent)
-    : QWebEngineView(parent), page_(new BrowserPage(SharedProfile(), this)) {
+    : QWebEngineView(parent), m_page(new BrowserPage(SharedProfile(), this)) {
     // Failed loads get this browser's own page (showErrorPage) instead of Chromium's.
-    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    page_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-    setPage(page_);
+    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    setPage(m_page);
     OwnsProfilePages(this);
 
     // New-window requests the user started go to their address here, in this window.
-    connect(page_, &BrowserPage::newWindowRedirected, this, [this](const QUrl& url) { load(url); });
-    connect(page_, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
+    connect(m_page, &BrowserPage::newWindowRedirected, this,
+            [this](const QUrl& url) { load(url); });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
     FollowFullScreenRequests(this);
-    RecoverFromRendererEnds(page_);
-    connect(page_, &QWebEnginePage::featurePermissionRequested, this,
+    RecoverFromRendererEnds(m_page);
+    connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
-                AskForPermission(page_, origin, feature);
+                AskForPermission(m_page, origin, feature);
             });
 }
 
@@ -49,10 +50,10 @@ void WebBrowserView::followPageLink(const QString& address) {
 
 void WebBrowserView::RunScript(const QString& script, std::function<void(const QVariant&)> done) {
     QPointer<WebBrowserView> self(this);
-    page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                         [self, done = std::move(done)](const QVariant& result) {
-                             if (self && done) done(result);
-                         });
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [self, done = std::move(done)](const QVariant& result) {
+                              if (self && done) done(result);
+                          });
 }
 
 void WebBrowserView::showErrorPage(const QWebEngineLoadingInfo& info) {
@@ -62,7 +63,7 @@ void WebBrowserView::showErrorPage(const QWebEngineLoadingInfo& info) {
     const QString reason = info.errorString().isEmpty()
                                ? QStringLiteral("错误代码 %1").arg(info.errorCode())
                                : info.errorString();
-    page_->setHtml(ErrorPageHtml(info.url(), reason));
+    m_page->setHtml(ErrorPageHtml(info.url(), reason));
 }
 
 }  // namespace browser

@@ -24,7 +24,7 @@ class WebBrowserView : public QWebEngineView, public BrowserView {
   private:
     void showErrorPage(const QWebEngineLoadingInfo& info);
 
-    BrowserPage* page_;
+    BrowserPage* m_page;
 };
 
 }  // namespace browser

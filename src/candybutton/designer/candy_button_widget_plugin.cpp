@@ -60,10 +60,10 @@ QWidget* CandyButtonWidgetPlugin::createWidget(QWidget* parent) {
     return new CandyButtonWidget(parent);
 }
 
-bool CandyButtonWidgetPlugin::isInitialized() const { return initialized_; }
+bool CandyButtonWidgetPlugin::isInitialized() const { return m_initialized; }
 
 void CandyButtonWidgetPlugin::initialize(QDesignerFormEditorInterface* /*core*/) {
-    initialized_ = true;
+    m_initialized = true;
 }
 
 }  // namespace tovrin

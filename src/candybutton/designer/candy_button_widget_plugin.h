@@ -28,7 +28,7 @@ class CandyButtonWidgetPlugin : public QObject, public QDesignerCustomWidgetInte
     void initialize(QDesignerFormEditorInterface* core) override;
 
   private:
-    bool initialized_ = false;
+    bool m_initialized = false;
 };
 
 }  // namespace tovrin

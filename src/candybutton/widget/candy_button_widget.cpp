@@ -19,101 +19,101 @@ using detail::ColorValueOf;
 using detail::QColorOf;
 
 CandyButtonWidget::CandyButtonWidget(QWidget* parent)
-    : QAbstractButton(parent), d_(std::make_unique<CandyButtonWidgetPrivate>(*this)) {
+    : QAbstractButton(parent), m_d(std::make_unique<CandyButtonWidgetPrivate>(*this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    d_->start();
+    m_d->start();
 }
 
 CandyButtonWidget::~CandyButtonWidget() = default;
 
 void CandyButtonWidget::setText(const QString& text) {
     QAbstractButton::setText(text);
-    d_->button().SetCaption(text);
+    m_d->button().SetCaption(text);
 }
 
 CandyButtonWidget::ButtonStyle CandyButtonWidget::buttonStyle() const {
-    return static_cast<ButtonStyle>(d_->button().Style());
+    return static_cast<ButtonStyle>(m_d->button().Style());
 }
 
 void CandyButtonWidget::setButtonStyle(ButtonStyle style) {
-    d_->button().SetStyle(static_cast<candy::ButtonStyle>(style));
+    m_d->button().SetStyle(static_cast<candy::ButtonStyle>(style));
 }
 
-int CandyButtonWidget::colorScheme() const { return d_->button().ColorScheme(); }
+int CandyButtonWidget::colorScheme() const { return m_d->button().ColorScheme(); }
 
-void CandyButtonWidget::setColorScheme(int scheme) { d_->button().SetColorScheme(scheme); }
+void CandyButtonWidget::setColorScheme(int scheme) { m_d->button().SetColorScheme(scheme); }
 
-QColor CandyButtonWidget::colorButtonUp() const { return QColorOf(d_->button().ColorButtonUp()); }
+QColor CandyButtonWidget::colorButtonUp() const { return QColorOf(m_d->button().ColorButtonUp()); }
 
 void CandyButtonWidget::setColorButtonUp(const QColor& color) {
-    d_->button().SetColorButtonUp(ColorValueOf(color));
+    m_d->button().SetColorButtonUp(ColorValueOf(color));
 }
 
 QColor CandyButtonWidget::colorButtonHover() const {
-    return QColorOf(d_->button().ColorButtonHover());
+    return QColorOf(m_d->button().ColorButtonHover());
 }
 
 void CandyButtonWidget::setColorButtonHover(const QColor& color) {
-    d_->button().SetColorButtonHover(ColorValueOf(color));
+    m_d->button().SetColorButtonHover(ColorValueOf(color));
 }
 
 QColor CandyButtonWidget::colorButtonDown() const {
-    return QColorOf(d_->button().ColorButtonDown());
+    return QColorOf(m_d->button().ColorButtonDown());
 }
 
 void CandyButtonWidget::setColorButtonDown(const QColor& color) {
-    d_->button().SetColorButtonDown(ColorValueOf(color));
+    m_d->button().SetColorButtonDown(ColorValueOf(color));
 }
 
-QColor CandyButtonWidget::colorBright() const { return QColorOf(d_->button().ColorBright()); }
+QColor CandyButtonWidget::colorBright() const { return QColorOf(m_d->button().ColorBright()); }
 
 void CandyButtonWidget::setColorBright(const QColor& color) {
-    d_->button().SetColorBright(ColorValueOf(color));
+    m_d->button().SetColorBright(ColorValueOf(color));
 }
 
-QColor CandyButtonWidget::foreColor() const { return QColorOf(d_->button().ForeColor()); }
+QColor CandyButtonWidget::foreColor() const { return QColorOf(m_d->button().ForeColor()); }
 
 void CandyButtonWidget::setForeColor(const QColor& color) {
-    d_->button().SetForeColor(ColorValueOf(color));
+    m_d->button().SetForeColor(ColorValueOf(color));
 }
 
-int CandyButtonWidget::borderBrightness() const { return d_->button().BorderBrightness(); }
+int CandyButtonWidget::borderBrightness() const { return m_d->button().BorderBrightness(); }
 
-void CandyButtonWidget::setBorderBrightness(int value) { d_->button().SetBorderBrightness(value); }
+void CandyButtonWidget::setBorderBrightness(int value) { m_d->button().SetBorderBrightness(value); }
 
-bool CandyButtonWidget::displayHand() const { return d_->button().DisplayHand(); }
+bool CandyButtonWidget::displayHand() const { return m_d->button().DisplayHand(); }
 
 // As on the button itself, the pointer follows the value when the widget is polished, not
 // on every change.
 void CandyButtonWidget::setDisplayHand(bool on) {
     if (on == displayHand()) return;
-    d_->button().SetDisplayHand(on);
+    m_d->button().SetDisplayHand(on);
     emit displayHandChanged(on);
 }
 
-int CandyButtonWidget::pictureAlignment() const { return d_->button().PictureAlignment(); }
+int CandyButtonWidget::pictureAlignment() const { return m_d->button().PictureAlignment(); }
 
 void CandyButtonWidget::setPictureAlignment(int alignment) {
-    d_->button().SetPictureAlignment(alignment);
+    m_d->button().SetPictureAlignment(alignment);
     updateGeometry();  // the size hint depends on it
 }
 
-QPixmap CandyButtonWidget::picture() const { return d_->picture; }
+QPixmap CandyButtonWidget::picture() const { return m_d->picture; }
 
 void CandyButtonWidget::setPicture(const QPixmap& picture) {
-    d_->picture = picture;
-    d_->button().SetPicture(detail::PictureOf(picture));
+    m_d->picture = picture;
+    m_d->button().SetPicture(detail::PictureOf(picture));
     updateGeometry();
 }
 
-bool CandyButtonWidget::checkedLook() const { return d_->button().Checked(); }
+bool CandyButtonWidget::checkedLook() const { return m_d->button().Checked(); }
 
-void CandyButtonWidget::setCheckedLook(bool on) { d_->button().SetChecked(on); }
+void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().SetChecked(on); }
 
 QSize CandyButtonWidget::sizeHint() const {
-    d_->takeTextAndFont();
-    const candy::CandyButton& button = d_->button();
+    m_d->takeTextAndFont();
+    const candy::CandyButton& button = m_d->button();
     candy::Canvas measure;
     measure.setFont(button.Font());
     detail::CaptionBlockInputs in;
@@ -132,25 +132,25 @@ QSize CandyButtonWidget::sizeHint() const {
 
 QSize CandyButtonWidget::minimumSizeHint() const { return sizeHint(); }
 
-QImage CandyButtonWidget::faceImage() const { return d_->face(); }
+QImage CandyButtonWidget::faceImage() const { return m_d->face(); }
 
 // A failing handler is logged at the event's edge and not carried into Qt's event loop.
 bool CandyButtonWidget::event(QEvent* event) {
     return forms::CatchAtEventEdge("CandyButtonWidget::event", [&] {
         switch (event->type()) {
             case QEvent::Polish:
-                d_->takeTextAndFont();
-                d_->applyPointer();
+                m_d->takeTextAndFont();
+                m_d->applyPointer();
                 break;
             case QEvent::Show:
             case QEvent::Resize:
-                d_->takeTextAndFont();
+                m_d->takeTextAndFont();
                 break;
             case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
             case QEvent::DevicePixelRatioChange:
 #endif
-                d_->button().RepaintAtDeviceRatio();
+                m_d->button().RepaintAtDeviceRatio();
                 break;
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);
@@ -165,7 +165,7 @@ bool CandyButtonWidget::event(QEvent* event) {
             default:
                 break;
         }
-        if (!d_->bridge().translate(event)) return QAbstractButton::event(event);
+        if (!m_d->bridge().translate(event)) return QAbstractButton::event(event);
         // Only Enter does something on the button; other keys go on to the parent, as keys
         // a widget ignores do (Escape closes a dialog).
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -177,8 +177,8 @@ bool CandyButtonWidget::event(QEvent* event) {
 }
 
 void CandyButtonWidget::paintEvent(QPaintEvent*) {
-    d_->takeTextAndFont();
-    const QImage& face = d_->face();
+    m_d->takeTextAndFont();
+    const QImage& face = m_d->face();
     if (face.isNull()) return;
     QPainter painter(this);
     forms::SmoothWhenScaled(painter, face);
@@ -186,12 +186,12 @@ void CandyButtonWidget::paintEvent(QPaintEvent*) {
 }
 
 void CandyButtonWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) d_->takeTextAndFont();
+    if (event->type() == QEvent::FontChange) m_d->takeTextAndFont();
     QAbstractButton::changeEvent(event);
 }
 
 bool CandyButtonWidget::hitButton(const QPoint& position) const {
-    return d_->bridge().contains(position);
+    return m_d->bridge().contains(position);
 }
 
 }  // namespace tovrin

@@ -33,10 +33,10 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     // --- CandyButtonHost --------------------------------------------------------------
     void PropertyChanged(const QString& name) override;
     candy::FontDesc AmbientFont() const override;
-    bool UserMode() const override { return userMode_; }
+    bool UserMode() const override { return m_userMode; }
     QString ExtenderName() const override;
     std::optional<candy::ColorValue> ParentBackColor() const override;
-    forms::HWND WindowHandle() const override { return bridge_.handle(); }
+    forms::HWND WindowHandle() const override { return m_bridge.handle(); }
     void SetMousePointer(int pointer) override;
     void FacePublished(const QImage& face) override;
     void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
@@ -68,17 +68,17 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     void onShow() override;
 
     CandyButtonWidget& q;
-    forms::WindowBridge& bridge() { return bridge_; }
-    candy::CandyButton& button() { return *button_; }
-    const QImage& face() const { return face_; }
+    forms::WindowBridge& bridge() { return m_bridge; }
+    candy::CandyButton& button() { return *m_button; }
+    const QImage& face() const { return m_face; }
     QPixmap picture;  // the pixmap last set, as given
 
   private:
-    bool userMode_ = false;
-    forms::WindowBridge bridge_;
-    QImage face_;
+    bool m_userMode = false;
+    forms::WindowBridge m_bridge;
+    QImage m_face;
     // Declared last: the button goes first, while its host and window still exist.
-    std::unique_ptr<candy::CandyButton> button_;
+    std::unique_ptr<candy::CandyButton> m_button;
 };
 
 }  // namespace tovrin

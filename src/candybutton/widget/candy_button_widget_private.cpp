@@ -14,7 +14,7 @@ using detail::MouseButtonsOf;
 using detail::QColorOf;
 
 CandyButtonWidgetPrivate::CandyButtonWidgetPrivate(CandyButtonWidget& widget)
-    : q(widget), bridge_(widget, *this), button_(std::make_unique<candy::CandyButton>(*this)) {}
+    : q(widget), m_bridge(widget, *this), m_button(std::make_unique<candy::CandyButton>(*this)) {}
 
 // The button goes first (declared last): it stops its interception while the window is still
 // registered; the bridge then unregisters the window, which drops what was kept for it.
@@ -22,24 +22,24 @@ CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() = default;
 
 void CandyButtonWidgetPrivate::start() {
     // Placed as a new button is on a form being designed: its face colours and caption.
-    userMode_ = false;
-    button_->InitProperties();
-    userMode_ = true;
-    button_->StartHoverTracking();
+    m_userMode = false;
+    m_button->InitProperties();
+    m_userMode = true;
+    m_button->StartHoverTracking();
 }
 
 void CandyButtonWidgetPrivate::takeTextAndFont() {
-    if (q.text() != button_->Caption()) button_->SetCaption(q.text());
+    if (q.text() != m_button->Caption()) m_button->SetCaption(q.text());
     const candy::FontDesc font = candy::FontDescOf(q.font());
-    if (!(font == button_->Font())) button_->SetFont(font);
+    if (!(font == m_button->Font())) m_button->SetFont(font);
 }
 
 void CandyButtonWidgetPrivate::applyPointer() {
-    SetMousePointer(button_->DisplayHand() ? candy::kPointerCustom : candy::kPointerArrow);
+    SetMousePointer(m_button->DisplayHand() ? candy::kPointerCustom : candy::kPointerArrow);
 }
 
 void CandyButtonWidgetPrivate::PropertyChanged(const QString& name) {
-    const candy::CandyButton& b = *button_;
+    const candy::CandyButton& b = *m_button;
     if (name == QLatin1String("Caption")) {
         emit q.textChanged(b.Caption());
     } else if (name == QLatin1String("m_ColorScheme")) {
@@ -83,12 +83,12 @@ void CandyButtonWidgetPrivate::SetMousePointer(int pointer) {
 }
 
 void CandyButtonWidgetPrivate::FacePublished(const QImage& face) {
-    face_ = face;
+    m_face = face;
     q.update();
 }
 
 void CandyButtonWidgetPrivate::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
-    bridge_.setRegion(region);
+    m_bridge.setRegion(region);
     if (region) {
         q.setMask(*region);
     } else {
@@ -124,14 +124,14 @@ void CandyButtonWidgetPrivate::MouseLeave() { emit q.mouseLeave(); }
 
 forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms::WPARAM wParam,
                                                      forms::LPARAM lParam) {
-    return bridge_.notify(*this, message, wParam, lParam);
+    return m_bridge.notify(*this, message, wParam, lParam);
 }
 
 // Qt's pressed() and released() follow the left button (and the second press of a
 // double-click); clicked() follows the button's Click.
 void CandyButtonWidgetPrivate::onMouseDown(short& button, short& shift, float& x, float& y) {
     const bool left = button == 1;
-    button_->OnMouseDown(button, shift, x, y);
+    m_button->OnMouseDown(button, shift, x, y);
     if (left) {
         q.setDown(true);
         emit q.pressed();
@@ -139,40 +139,40 @@ void CandyButtonWidgetPrivate::onMouseDown(short& button, short& shift, float& x
 }
 
 void CandyButtonWidgetPrivate::onMouseMove(short& button, short& shift, float& x, float& y) {
-    button_->OnMouseMove(button, shift, x, y);
+    m_button->OnMouseMove(button, shift, x, y);
 }
 
 void CandyButtonWidgetPrivate::onMouseUp(short& button, short& shift, float& x, float& y) {
     const bool left = button == 1;
-    button_->OnMouseUp(button, shift, x, y);
+    m_button->OnMouseUp(button, shift, x, y);
     if (left && q.isDown()) {
         q.setDown(false);
         emit q.released();
     }
 }
 
-void CandyButtonWidgetPrivate::onClick() { button_->OnClick(); }
+void CandyButtonWidgetPrivate::onClick() { m_button->OnClick(); }
 
 void CandyButtonWidgetPrivate::onDblClick() {
-    button_->OnDblClick();
+    m_button->OnDblClick();
     q.setDown(true);
     emit q.pressed();
 }
 
 void CandyButtonWidgetPrivate::onKeyDown(short& keyCode, short& shift) {
-    button_->OnKeyDown(keyCode, shift);
+    m_button->OnKeyDown(keyCode, shift);
 }
 
 void CandyButtonWidgetPrivate::onKeyUp(short& keyCode, short& shift) {
-    button_->OnKeyUp(keyCode, shift);
+    m_button->OnKeyUp(keyCode, shift);
 }
 
-void CandyButtonWidgetPrivate::onGotFocus() { button_->OnGotFocus(); }
+void CandyButtonWidgetPrivate::onGotFocus() { m_button->OnGotFocus(); }
 
-void CandyButtonWidgetPrivate::onLostFocus() { button_->OnLostFocus(); }
+void CandyButtonWidgetPrivate::onLostFocus() { m_button->OnLostFocus(); }
 
-void CandyButtonWidgetPrivate::onResize() { button_->OnResize(); }
+void CandyButtonWidgetPrivate::onResize() { m_button->OnResize(); }
 
-void CandyButtonWidgetPrivate::onShow() { button_->OnShow(); }
+void CandyButtonWidgetPrivate::onShow() { m_button->OnShow(); }
 
 }  // namespace tovrin

@@ -99,16 +99,16 @@ TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
 
 // As a user does it: a real click on the page's full-screen button, then Escape on the keyboard.
 TEST_F(DesktopWindowTest, EscapeKeyEndsThePagesFullScreen) {
-    server_.addPage("/video",
-                    "<!DOCTYPE html><html><body style='margin:0'>"
-                    "<div id='box' style='width:200px;height:100px;background:#dec' "
-                    "onclick='document.documentElement.requestFullscreen()'>go</div>"
-                    "</body></html>");
+    m_server.addPage("/video",
+                     "<!DOCTYPE html><html><body style='margin:0'>"
+                     "<div id='box' style='width:200px;height:100px;background:#dec' "
+                     "onclick='document.documentElement.requestFullscreen()'>go</div>"
+                     "</body></html>");
     browserWindow().Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     ASSERT_TRUE(viewCoversOuterSize()) << describe();
     const QRect before = browserWindow().window()->geometry();
-    ASSERT_TRUE(navigateAndWait(server_.url("/video")));
+    ASSERT_TRUE(navigateAndWait(m_server.url("/video")));
     ASSERT_TRUE(waitForElementAt(QPoint(50, 30), "box"));
 
     const QPoint at = view()->mapToGlobal(QPoint(50, 30));

@@ -164,7 +164,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
 
   private:
     friend class CandyButtonWidgetPrivate;
-    std::unique_ptr<CandyButtonWidgetPrivate> d_;
+    std::unique_ptr<CandyButtonWidgetPrivate> m_d;
 };
 
 }  // namespace tovrin
