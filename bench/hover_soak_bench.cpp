@@ -46,7 +46,7 @@ class HostedButton {
         bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0000FF00}, none);
         m_window->ReadProperties(bag);
         m_window->setGeometry(10, 10, 89, 33);
-        QObject::connect(m_window, &candy::CandyButtonWindow::Click, [this] { ++clicks; });
+        QObject::connect(m_window, &candy::CandyButtonWindow::clicked, [this] { ++clicks; });
         QObject::connect(m_window, &candy::CandyButtonWindow::MouseEnter, [this] { ++enters; });
         QObject::connect(m_window, &candy::CandyButtonWindow::MouseLeave, [this] { ++leaves; });
         m_parent.show();

@@ -40,7 +40,7 @@ class BenchHost : public candy::CandyButtonHost {
   public:
     BenchHost(int width, int height, double ratio = 1.0)
         : m_width(width), m_height(height), m_ratio(ratio) {}
-    void SetWindowRgn(const std::optional<QRegion>&, bool) override {}
+    void setWindowRegion(const std::optional<QRegion>&, bool) override {}
     void PropertyChanged(const QString&) override {}
     candy::FontDesc AmbientFont() const override { return candy::FontDesc(); }
     bool UserMode() const override { return true; }

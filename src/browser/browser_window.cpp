@@ -20,10 +20,10 @@ void BrowserWindow::Show() {
         auto forget = [this, window] {
             if (m_window == window) m_window = nullptr;
         };
-        QObject::connect(m_window, &forms::Form::Unloaded, forget);
+        QObject::connect(m_window, &forms::Form::unloaded, forget);
         QObject::connect(m_window, &QObject::destroyed, forget);
     }
-    m_window->Show();
+    m_window->open();
 }
 
 void BrowserWindow::setWindowState(forms::WindowState state) {

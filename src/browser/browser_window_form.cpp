@@ -18,8 +18,8 @@ BrowserWindow::Window::Window() : forms::Form(BrowserWindowDesign()) {
                           TwipsToPixels(kWebBrowserWidth), TwipsToPixels(kWebBrowserHeight));
         QObject::connect(view, &QObject::destroyed, this, [this] { m_browserView = nullptr; });
     }
-    QObject::connect(this, &forms::Form::Load, this, [this] { onLoad(); });
-    QObject::connect(this, &forms::Form::Resize, this, [this] { onResize(); });
+    QObject::connect(this, &forms::Form::loaded, this, [this] { onLoad(); });
+    QObject::connect(this, &forms::Form::resized, this, [this] { onResize(); });
 }
 
 void BrowserWindow::Window::onLoad() {

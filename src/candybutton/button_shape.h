@@ -21,10 +21,10 @@ void XorRectIntoRegion(QRegion& region, int x1, int y1, int x2, int y2);
 
 // Where a button hands its region: the live window in the forms layer, or a recorder.
 class WindowRegionSink {
-public:
+  public:
     virtual ~WindowRegionSink() = default;
     // nullopt removes the region (rectangular window).
-    virtual void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) = 0;
+    virtual void setWindowRegion(const std::optional<QRegion>& region, bool redraw) = 0;
 };
 
 }  // namespace candy

@@ -10,9 +10,9 @@ CandyButton::~CandyButton() { m_interception.unsubclassAll(); }
 
 void CandyButton::Paint(ButtonState state) { Redraw(state); }
 
-ColorValue CandyButton::BlendColors(ColorValue Color1, ColorValue Color2,
-                                    std::int32_t& Percentage) const {
-    return candy::BlendColors(Color1, Color2, Percentage);
+ColorValue CandyButton::BlendColors(ColorValue from, ColorValue to,
+                                    std::int32_t& percentage) const {
+    return candy::BlendColors(from, to, percentage);
 }
 
 void CandyButton::GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b,

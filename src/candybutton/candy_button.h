@@ -50,26 +50,26 @@ class CandyButton : public subclass::SubclassOwner {
     void SetColorButtonHover(ColorValue color);
 
     ColorValue ForeColor() const { return m_foreColor; }
-    void SetForeColor(ColorValue NewForeColor);
+    void SetForeColor(ColorValue color);
 
     PicturePtr Picture() const { return m_picture; }
     void SetPicture(const PicturePtr& picture);
 
-    bool Checked() const { return m_checked; }
+    bool isChecked() const { return m_checked; }
     void SetChecked(bool value);
 
     ButtonStyle Style() const { return m_style; }
-    void SetStyle(ButtonStyle eVal);
+    void SetStyle(ButtonStyle style);
 
     std::int32_t PictureAlignment() const { return m_pictureAlignment; }
-    void SetPictureAlignment(std::int32_t eVal);
+    void SetPictureAlignment(std::int32_t alignment);
 
     QString Caption() const { return m_caption; }
-    void SetCaption(const QString& New_Caption);
+    void SetCaption(const QString& text);
 
     // The Canvas's font.
     FontDesc Font() const;
-    void SetFont(const FontDesc& NewFont);
+    void SetFont(const FontDesc& font);
 
     // --- Persistence and host notifications ---------------------------------------------
     // A new instance placed without stored properties.
@@ -90,13 +90,13 @@ class CandyButton : public subclass::SubclassOwner {
     // --- Interaction (what the host reports) --------------------------------------------
     void OnShow();
     void OnResize();
-    void OnMouseDown(short& Button, short& Shift, float& x, float& y);
-    void OnMouseMove(short& Button, short& Shift, float& x, float& y);
-    void OnMouseUp(short& Button, short& Shift, float& x, float& y);
+    void OnMouseDown(short& button, short& modifiers, float& x, float& y);
+    void OnMouseMove(short& button, short& modifiers, float& x, float& y);
+    void OnMouseUp(short& button, short& modifiers, float& x, float& y);
     void OnClick();
     void OnDblClick();
-    void OnKeyDown(short& KeyCode, short& Shift);
-    void OnKeyUp(short& KeyCode, short& Shift);
+    void OnKeyDown(short& key, short& modifiers);
+    void OnKeyUp(short& key, short& modifiers);
     void OnGotFocus();
     void OnLostFocus();
 
@@ -105,7 +105,7 @@ class CandyButton : public subclass::SubclassOwner {
     // caller's variable is changed to it too.
     void Redraw(ButtonState& state);
     // Draws picture and caption on the Canvas and publishes the face.
-    void DrawIconWCaption(std::int32_t vState);
+    void drawIconWithCaption(std::int32_t state);
     // Corner radius and window region for the style, Canvas size, first paint.
     void Reshape();
     // After a move to a screen of another density: the look painted last, again at the host's
@@ -115,11 +115,11 @@ class CandyButton : public subclass::SubclassOwner {
     const QImage& FaceImage() const { return m_faceImage; }
 
     // --- Colour helpers -----------------------------------------------------------------
-    ColorValue BlendColors(ColorValue Color1, ColorValue Color2, std::int32_t& Percentage) const;
+    ColorValue BlendColors(ColorValue from, ColorValue to, std::int32_t& percentage) const;
     void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color) const;
 
     // --- Interaction and tracking state (read-only) -------------------------------------
-    bool Hovering() const { return m_hovering; }
+    bool isHovering() const { return m_hovering; }
     bool FocusLook() const { return m_focusLook; }
     bool TrackLeave() const { return m_trackLeave; }
     bool TrackInUser32() const { return m_trackInUser32; }

@@ -25,7 +25,7 @@ QString CandyButtonAccessible::text(QAccessible::Text kind) const {
         case QAccessible::Name:
             return buttonWindow()->Caption();
         case QAccessible::Description:
-            return buttonWindow()->ToolTipText();
+            return buttonWindow()->toolTipText();
         default:
             return QAccessibleWidget::text(kind);
     }
@@ -33,7 +33,7 @@ QString CandyButtonAccessible::text(QAccessible::Text kind) const {
 
 QAccessible::State CandyButtonAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.checked = buttonWindow()->Checked();
+    state.checked = buttonWindow()->isChecked();
     return state;
 }
 

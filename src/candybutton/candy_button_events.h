@@ -10,23 +10,23 @@ class CandyButtonEvents {
   public:
     virtual ~CandyButtonEvents() = default;
 
-    virtual void Click() {}
-    virtual void DblClick() {}
-    // Button bits: 1 left, 2 right, 4 middle. Shift is handed on unread. x, y in the
+    virtual void clicked() {}
+    virtual void doubleClicked() {}
+    // Button bits: 1 left, 2 right, 4 middle. The modifiers are handed on unread. x, y in the
     // button's own pixels, origin at its top-left corner.
-    virtual void MouseDown(short& Button, short& Shift, float& x, float& y) {
-        (void)Button, (void)Shift, (void)x, (void)y;
+    virtual void MouseDown(short& button, short& modifiers, float& x, float& y) {
+        (void)button, (void)modifiers, (void)x, (void)y;
     }
-    virtual void MouseMove(short& Button, short& Shift, float& x, float& y) {
-        (void)Button, (void)Shift, (void)x, (void)y;
+    virtual void MouseMove(short& button, short& modifiers, float& x, float& y) {
+        (void)button, (void)modifiers, (void)x, (void)y;
     }
-    virtual void MouseUp(short& Button, short& Shift, float& x, float& y) {
-        (void)Button, (void)Shift, (void)x, (void)y;
+    virtual void MouseUp(short& button, short& modifiers, float& x, float& y) {
+        (void)button, (void)modifiers, (void)x, (void)y;
     }
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     // Part of the button's published surface; the button never raises it.
-    virtual void Status(const QString& sStatus) { (void)sStatus; }
+    virtual void Status(const QString& status) { (void)status; }
 };
 
 }  // namespace candy

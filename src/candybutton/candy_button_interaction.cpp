@@ -14,13 +14,13 @@ void CandyButton::OnShow() { Paint(StateNormal); }
 
 void CandyButton::OnResize() { Reshape(); }
 
-void CandyButton::OnMouseDown(short& Button, short& Shift, float& x, float& y) {
+void CandyButton::OnMouseDown(short& button, short& modifiers, float& x, float& y) {
     m_focusLook = true;
     Paint(StatePressed);
-    m_host.MouseDown(Button, Shift, x, y);
+    m_host.MouseDown(button, modifiers, x, y);
 }
 
-void CandyButton::OnMouseUp(short& Button, short& Shift, float& x, float& y) {
+void CandyButton::OnMouseUp(short& button, short& modifiers, float& x, float& y) {
     if (!m_checked) {
         if (m_hovering) {
             Paint(StateHover);
@@ -28,45 +28,45 @@ void CandyButton::OnMouseUp(short& Button, short& Shift, float& x, float& y) {
             Paint(StateFocused);
         }
     }
-    m_host.MouseUp(Button, Shift, x, y);
+    m_host.MouseUp(button, modifiers, x, y);
 }
 
-void CandyButton::OnMouseMove(short& Button, short& Shift, float& x, float& y) {
-    m_host.MouseMove(Button, Shift, x, y);
+void CandyButton::OnMouseMove(short& button, short& modifiers, float& x, float& y) {
+    m_host.MouseMove(button, modifiers, x, y);
     // Whatever the handler left in the arguments decides. The bounds are inclusive.
     const bool outside = x < 0 || x > m_host.ScaleWidth() || y < 0 || y > m_host.ScaleHeight();
-    if (outside && Button == kLeftButton) {
+    if (outside && button == kLeftButton) {
         m_hovering = false;
         Paint(StateNormal);
     }
 }
 
-void CandyButton::OnClick() { m_host.Click(); }
+void CandyButton::OnClick() { m_host.clicked(); }
 
 void CandyButton::OnDblClick() {
     Paint(StatePressed);
-    m_host.DblClick();
+    m_host.doubleClicked();
 }
 
 // The Enter key acts as a left press and release at (0, 0); it never raises Click.
-void CandyButton::OnKeyDown(short& KeyCode, short& Shift) {
-    (void)Shift;
-    if (KeyCode != kEnterKey) return;
+void CandyButton::OnKeyDown(short& key, short& modifiers) {
+    (void)modifiers;
+    if (key != kEnterKey) return;
     short button = kLeftButton;
-    short shift = 0;
+    short noModifiers = 0;
     float x = 0;
     float y = 0;
-    OnMouseDown(button, shift, x, y);
+    OnMouseDown(button, noModifiers, x, y);
 }
 
-void CandyButton::OnKeyUp(short& KeyCode, short& Shift) {
-    (void)Shift;
-    if (KeyCode != kEnterKey) return;
+void CandyButton::OnKeyUp(short& key, short& modifiers) {
+    (void)modifiers;
+    if (key != kEnterKey) return;
     short button = kLeftButton;
-    short shift = 0;
+    short noModifiers = 0;
     float x = 0;
     float y = 0;
-    OnMouseUp(button, shift, x, y);
+    OnMouseUp(button, noModifiers, x, y);
 }
 
 void CandyButton::OnGotFocus() {

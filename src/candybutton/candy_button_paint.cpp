@@ -28,7 +28,7 @@ void CandyButton::Redraw(ButtonState& state) {
     m_lastPaintState = state;
     m_host.FaceRendering(state);
     DrawFace(m_canvas, params, state);
-    DrawIconWCaption(state);
+    drawIconWithCaption(state);
     m_canvas.ClearCanvas();
 }
 
@@ -41,7 +41,7 @@ void CandyButton::RepaintAtDeviceRatio() {
     Redraw(state);
 }
 
-void CandyButton::DrawIconWCaption(std::int32_t vState) {
+void CandyButton::drawIconWithCaption(std::int32_t state) {
     CaptionInputs inputs;
     inputs.caption = m_caption;
     inputs.picture = m_picture;
@@ -52,7 +52,7 @@ void CandyButton::DrawIconWCaption(std::int32_t vState) {
     inputs.scaleHeight = m_host.ScaleHeight();
     // Asked on every paint: the window may have moved to a screen of another density.
     m_canvas.setDevicePixelRatio(m_host.DevicePixelRatio());
-    DrawCaptionAndPicture(m_canvas, inputs, vState);
+    DrawCaptionAndPicture(m_canvas, inputs, state);
 
     m_faceImage = m_canvas.CanvasImage();
     m_host.FacePublished(m_faceImage);
@@ -66,10 +66,10 @@ void CandyButton::Reshape() {
         const std::int32_t right = RoundHalfEven(scaleWidth - 1);
         const std::int32_t bottom = RoundHalfEven(scaleHeight - 1);
         m_cornerRadius = *radius;
-        m_host.SetWindowRgn(BuildRoundRegion(right, bottom, m_cornerRadius), true);
+        m_host.setWindowRegion(BuildRoundRegion(right, bottom, m_cornerRadius), true);
     } else {
         // Rectangular again; the last radius stays, as the margin of a side picture.
-        m_host.SetWindowRgn(std::nullopt, true);
+        m_host.setWindowRegion(std::nullopt, true);
     }
 
     m_canvas.ClearCanvas();

@@ -55,9 +55,9 @@ void CandyButton::SetColorButtonHover(ColorValue color) {
     SetFaceColor(m_colorButtonHover, color, "m_ColorButtonHover");
 }
 
-void CandyButton::SetForeColor(ColorValue NewForeColor) {
-    m_foreColor = NewForeColor;
-    m_canvas.setForeColor(NewForeColor);
+void CandyButton::SetForeColor(ColorValue color) {
+    m_foreColor = color;
+    m_canvas.setForeColor(color);
     m_host.PropertyChanged(QStringLiteral("ForeColor"));
     Paint(StateNormal);
 }
@@ -80,30 +80,30 @@ void CandyButton::SetChecked(bool value) {
     m_host.PropertyChanged(QStringLiteral("Checked"));
 }
 
-void CandyButton::SetStyle(ButtonStyle eVal) {
-    if (eVal == m_style) return;
-    m_style = eVal;
+void CandyButton::SetStyle(ButtonStyle style) {
+    if (style == m_style) return;
+    m_style = style;
     m_host.PropertyChanged(QStringLiteral("Style"));
     Reshape();
 }
 
-void CandyButton::SetPictureAlignment(std::int32_t eVal) {
-    if (eVal == m_pictureAlignment) return;
-    m_pictureAlignment = eVal;
+void CandyButton::SetPictureAlignment(std::int32_t alignment) {
+    if (alignment == m_pictureAlignment) return;
+    m_pictureAlignment = alignment;
     m_host.PropertyChanged(QStringLiteral("PictureAlignment"));
     Paint(StateNormal);
 }
 
-void CandyButton::SetCaption(const QString& New_Caption) {
-    m_caption = New_Caption;
+void CandyButton::SetCaption(const QString& text) {
+    m_caption = text;
     m_host.PropertyChanged(QStringLiteral("Caption"));
     Paint(StateNormal);
 }
 
 FontDesc CandyButton::Font() const { return m_canvas.font(); }
 
-void CandyButton::SetFont(const FontDesc& NewFont) {
-    m_canvas.setFont(NewFont);
+void CandyButton::SetFont(const FontDesc& font) {
+    m_canvas.setFont(font);
     m_host.PropertyChanged(QStringLiteral("Font"));
     Paint(StateNormal);
 }

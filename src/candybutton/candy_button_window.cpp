@@ -72,27 +72,27 @@ bool CandyButtonWindow::event(QEvent* event) {
     return result;
 }
 
-void CandyButtonWindow::onMouseDown(short& button, short& shift, float& x, float& y) {
-    m_button->OnMouseDown(button, shift, x, y);
+void CandyButtonWindow::onMouseDown(short& button, short& modifiers, float& x, float& y) {
+    m_button->OnMouseDown(button, modifiers, x, y);
 }
 
-void CandyButtonWindow::onMouseMove(short& button, short& shift, float& x, float& y) {
-    m_button->OnMouseMove(button, shift, x, y);
+void CandyButtonWindow::onMouseMove(short& button, short& modifiers, float& x, float& y) {
+    m_button->OnMouseMove(button, modifiers, x, y);
 }
 
-void CandyButtonWindow::onMouseUp(short& button, short& shift, float& x, float& y) {
-    m_button->OnMouseUp(button, shift, x, y);
+void CandyButtonWindow::onMouseUp(short& button, short& modifiers, float& x, float& y) {
+    m_button->OnMouseUp(button, modifiers, x, y);
 }
 
 void CandyButtonWindow::onClick() { m_button->OnClick(); }
 
 void CandyButtonWindow::onDblClick() { m_button->OnDblClick(); }
 
-void CandyButtonWindow::onKeyDown(short& keyCode, short& shift) {
-    m_button->OnKeyDown(keyCode, shift);
+void CandyButtonWindow::onKeyDown(short& key, short& modifiers) {
+    m_button->OnKeyDown(key, modifiers);
 }
 
-void CandyButtonWindow::onKeyUp(short& keyCode, short& shift) { m_button->OnKeyUp(keyCode, shift); }
+void CandyButtonWindow::onKeyUp(short& key, short& modifiers) { m_button->OnKeyUp(key, modifiers); }
 
 void CandyButtonWindow::onGotFocus() { m_button->OnGotFocus(); }
 

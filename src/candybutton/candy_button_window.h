@@ -33,10 +33,10 @@ class CandyButtonWindow : public forms::Control {
     void ReadProperties(const PropertyBag& bag);
     void InitProperties();
 
-    // The button's properties, read from the form as on any control.
+    // The button's properties, read from the form as on any control; its style and font are
+    // buttonStyle() and buttonFont(), beside QWidget's own style() and font().
     QString Caption() const { return m_button->Caption(); }
-    QString ToolTipText() const { return toolTipText(); }
-    ButtonStyle Style() const { return m_button->Style(); }
+    ButtonStyle buttonStyle() const { return m_button->Style(); }
     std::int32_t ColorScheme() const { return m_button->ColorScheme(); }
     ColorValue ColorButtonUp() const { return m_button->ColorButtonUp(); }
     ColorValue ColorButtonHover() const { return m_button->ColorButtonHover(); }
@@ -44,8 +44,8 @@ class CandyButtonWindow : public forms::Control {
     ColorValue ColorBright() const { return m_button->ColorBright(); }
     std::int32_t BorderBrightness() const { return m_button->BorderBrightness(); }
     bool DisplayHand() const { return m_button->DisplayHand(); }
-    bool Checked() const { return m_button->Checked(); }
-    FontDesc Font() const { return m_button->Font(); }
+    bool isChecked() const { return m_button->isChecked(); }
+    FontDesc buttonFont() const { return m_button->Font(); }
 
     // The press action of assistive technology: raises Click as a completed click does, once
     // control is back in the event loop, so that a modal window the Click handler opens does
@@ -55,11 +55,11 @@ class CandyButtonWindow : public forms::Control {
   signals:
     // The button's events. The mouse events hand their arguments by reference to handlers
     // connected directly: what a MouseMove handler leaves in them is what the button uses.
-    void Click();
-    void DblClick();
-    void MouseDown(short& Button, short& Shift, float& x, float& y);
-    void MouseMove(short& Button, short& Shift, float& x, float& y);
-    void MouseUp(short& Button, short& Shift, float& x, float& y);
+    void clicked();
+    void doubleClicked();
+    void MouseDown(short& button, short& modifiers, float& x, float& y);
+    void MouseMove(short& button, short& modifiers, float& x, float& y);
+    void MouseUp(short& button, short& modifiers, float& x, float& y);
     void MouseEnter();
     void MouseLeave();
     // A property changed (the name the button notified, such as "Caption" or
@@ -70,13 +70,13 @@ class CandyButtonWindow : public forms::Control {
     // Besides the control's events: a changed tool tip is told to assistive technology, and a
     // move to a screen of another density paints the face again at the new device pixel ratio.
     bool event(QEvent* event) override;
-    void onMouseDown(short& button, short& shift, float& x, float& y) override;
-    void onMouseMove(short& button, short& shift, float& x, float& y) override;
-    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onMouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseUp(short& button, short& modifiers, float& x, float& y) override;
     void onClick() override;
     void onDblClick() override;
-    void onKeyDown(short& keyCode, short& shift) override;
-    void onKeyUp(short& keyCode, short& shift) override;
+    void onKeyDown(short& key, short& modifiers) override;
+    void onKeyUp(short& key, short& modifiers) override;
     void onGotFocus() override;
     void onLostFocus() override;
     void onResize() override;

@@ -38,7 +38,7 @@ void CandyButtonWindowHost::SetMousePointer(int pointer) {
 
 void CandyButtonWindowHost::FacePublished(const QImage& face) { m_window.setFaceImage(face); }
 
-void CandyButtonWindowHost::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
+void CandyButtonWindowHost::setWindowRegion(const std::optional<QRegion>& region, bool redraw) {
     m_window.setWindowRegion(region, redraw);
 }
 
@@ -48,20 +48,20 @@ double CandyButtonWindowHost::ScaleHeight() const { return m_window.scaleHeight(
 
 double CandyButtonWindowHost::DevicePixelRatio() const { return m_window.devicePixelRatioF(); }
 
-void CandyButtonWindowHost::Click() { emit m_window.Click(); }
+void CandyButtonWindowHost::clicked() { emit m_window.clicked(); }
 
-void CandyButtonWindowHost::DblClick() { emit m_window.DblClick(); }
+void CandyButtonWindowHost::doubleClicked() { emit m_window.doubleClicked(); }
 
-void CandyButtonWindowHost::MouseDown(short& Button, short& Shift, float& x, float& y) {
-    emit m_window.MouseDown(Button, Shift, x, y);
+void CandyButtonWindowHost::MouseDown(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.MouseDown(button, modifiers, x, y);
 }
 
-void CandyButtonWindowHost::MouseMove(short& Button, short& Shift, float& x, float& y) {
-    emit m_window.MouseMove(Button, Shift, x, y);
+void CandyButtonWindowHost::MouseMove(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.MouseMove(button, modifiers, x, y);
 }
 
-void CandyButtonWindowHost::MouseUp(short& Button, short& Shift, float& x, float& y) {
-    emit m_window.MouseUp(Button, Shift, x, y);
+void CandyButtonWindowHost::MouseUp(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.MouseUp(button, modifiers, x, y);
 }
 
 void CandyButtonWindowHost::MouseEnter() { emit m_window.MouseEnter(); }

@@ -32,17 +32,17 @@ class CandyButtonWindowHost : public CandyButtonHost {
     forms::HWND WindowHandle() const override;
     void SetMousePointer(int pointer) override;
     void FacePublished(const QImage& face) override;
-    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
+    void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     // The window's device pixel ratio.
     double DevicePixelRatio() const override;
 
-    void Click() override;
-    void DblClick() override;
-    void MouseDown(short& Button, short& Shift, float& x, float& y) override;
-    void MouseMove(short& Button, short& Shift, float& x, float& y) override;
-    void MouseUp(short& Button, short& Shift, float& x, float& y) override;
+    void clicked() override;
+    void doubleClicked() override;
+    void MouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void MouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void MouseUp(short& button, short& modifiers, float& x, float& y) override;
     void MouseEnter() override;
     void MouseLeave() override;
 

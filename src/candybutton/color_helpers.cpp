@@ -12,9 +12,9 @@ void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color)
     b = static_cast<std::int32_t>((resolved >> 16) & 0xFF);
 }
 
-ColorValue BlendColors(ColorValue color1, ColorValue color2, std::int32_t& percentage) {
+ColorValue BlendColors(ColorValue from, ColorValue to, std::int32_t& percentage) {
     percentage = ClampValue(percentage, 0, 100);
-    return BlendExplicit(TranslateColor(color1), TranslateColor(color2), percentage);
+    return BlendExplicit(TranslateColor(from), TranslateColor(to), percentage);
 }
 
 std::int16_t HiWordSigned(std::int32_t value) { return static_cast<std::int16_t>(value >> 16); }

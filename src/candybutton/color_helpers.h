@@ -70,8 +70,8 @@ inline ColorValue BlendExplicit(ColorValue color1, ColorValue color2, std::int32
 }
 
 void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
-// Mixes Color1 toward Color2 by Percentage (clamped to 0..100 and written back).
-ColorValue BlendColors(ColorValue color1, ColorValue color2, std::int32_t& percentage);
+// Mixes `from` toward `to` by `percentage` (clamped to 0..100 and written back).
+ColorValue BlendColors(ColorValue from, ColorValue to, std::int32_t& percentage);
 inline std::int32_t ClampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
     if (value < low) return low;
     if (value > high) return high;

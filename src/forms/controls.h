@@ -65,13 +65,13 @@ class Control : public QWidget, public ControlNotifications {
     virtual LRESULT defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Notifications (see ControlNotifications); each does nothing here.
-    void onMouseDown(short& button, short& shift, float& x, float& y) override;
-    void onMouseMove(short& button, short& shift, float& x, float& y) override;
-    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onMouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseUp(short& button, short& modifiers, float& x, float& y) override;
     void onClick() override;
     void onDblClick() override;
-    void onKeyDown(short& keyCode, short& shift) override;
-    void onKeyUp(short& keyCode, short& shift) override;
+    void onKeyDown(short& key, short& modifiers) override;
+    void onKeyUp(short& key, short& modifiers) override;
     void onGotFocus() override;
     void onLostFocus() override;
     void onResize() override;

@@ -103,10 +103,10 @@ LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
                             static_cast<float>(PixelsToTwips(MouseY(lParam))));
             return 0;
         case WM_LBUTTONDBLCLK:
-            emit q->DblClick();
+            emit q->doubleClicked();
             return 0;
         case WM_SIZE:
-            emit q->Resize();
+            emit q->resized();
             return 0;
         case WM_CLOSE:
             q->close();
@@ -246,12 +246,12 @@ HWND Form::handle() const { return m_d->handle; }
 
 const FormDesign& Form::design() const { return m_d->design; }
 
-void Form::Show() {
+void Form::open() {
     ApplyTabOrder(this);
     setAttribute(Qt::WA_QuitOnClose);
     if (!m_d->loaded) {
         m_d->loaded = true;
-        emit Load();
+        emit loaded();
     }
     if (!isVisible()) show();
 }
@@ -364,7 +364,7 @@ bool Form::translateWindowEvent(QEvent* event) {
             return QWidget::event(event);
         case QEvent::Close: {
             const bool handled = QWidget::event(event);
-            if (event->isAccepted()) emit Unloaded();
+            if (event->isAccepted()) emit unloaded();
             return handled;
         }
         default:

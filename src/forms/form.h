@@ -53,9 +53,10 @@ class Form : public QWidget {
     HWND handle() const;
     const FormDesign& design() const;
 
-    // Shows the window: the first time, the Load notification runs first (it usually plays
-    // the opening animation), then the window is made visible if Load did not already.
-    void Show();
+    // Shows the window: the first time, the loaded() notification runs first (it usually
+    // plays the opening animation), then the window is made visible if its handler did not
+    // already. Not named show(): QWidget::show() stays the plain call that skips loaded().
+    void open();
     // Closes the window; the object is deleted later (WA_DeleteOnClose).
     void Unload();
 
@@ -73,13 +74,13 @@ class Form : public QWidget {
     void Refresh();
 
   signals:
-    void Load();
-    void Resize();
-    // button: 1 left, 2 right, 4 middle; shift: 1 shift, 2 ctrl, 4 alt; x, y in twips.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    void DblClick();
-    void Unloaded();
+    void loaded();
+    void resized();
+    // button: 1 left, 2 right, 4 middle; modifiers: 1 shift, 2 ctrl, 4 alt; x, y in twips.
+    void MouseDown(int button, int modifiers, float x, float y);
+    void MouseUp(int button, int modifiers, float x, float y);
+    void doubleClicked();
+    void unloaded();
 
   protected:
     // Qt plumbing: events become messages sent through the window procedure.

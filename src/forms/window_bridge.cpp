@@ -102,13 +102,13 @@ bool WindowBridge::translate(QEvent* event) {
 
 LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
-    auto mouseArgs = [&](short& shift, float& x, float& y) {
-        shift = ShiftBitsFromKeyState(wParam, alt);
+    auto mouseArgs = [&](short& modifiers, float& x, float& y) {
+        modifiers = ShiftBitsFromKeyState(wParam, alt);
         x = static_cast<float>(MouseX(lParam));
         y = static_cast<float>(MouseY(lParam));
     };
     short button = ButtonOfMessage(message);
-    short shift = 0;
+    short modifiers = 0;
     float x = 0;
     float y = 0;
     switch (message) {
@@ -117,9 +117,9 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_MBUTTONDOWN:
         case WM_RBUTTONDBLCLK:  // only the left button double-clicks; others press again
         case WM_MBUTTONDBLCLK:
-            mouseArgs(shift, x, y);
+            mouseArgs(modifiers, x, y);
             m_clicks.buttonDown(button);
-            n.onMouseDown(button, shift, x, y);
+            n.onMouseDown(button, modifiers, x, y);
             return 0;
         case WM_LBUTTONDBLCLK:
             m_clicks.doubleClick();
@@ -128,26 +128,26 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
-            mouseArgs(shift, x, y);
+            mouseArgs(modifiers, x, y);
             const bool over = contains(QPoint(MouseX(lParam), MouseY(lParam)));
             const short released = button;
-            n.onMouseUp(button, shift, x, y);
+            n.onMouseUp(button, modifiers, x, y);
             if (m_clicks.buttonUp(released, over)) n.onClick();
             return 0;
         }
         case WM_MOUSEMOVE:
-            mouseArgs(shift, x, y);
+            mouseArgs(modifiers, x, y);
             button = ButtonBitsFromKeyState(wParam);
-            n.onMouseMove(button, shift, x, y);
+            n.onMouseMove(button, modifiers, x, y);
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP: {
-            short keyCode = static_cast<short>(wParam);
-            shift = ShiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
+            short key = static_cast<short>(wParam);
+            modifiers = ShiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
             if (message == WM_KEYDOWN) {
-                n.onKeyDown(keyCode, shift);
+                n.onKeyDown(key, modifiers);
             } else {
-                n.onKeyUp(keyCode, shift);
+                n.onKeyUp(key, modifiers);
             }
             return 0;
         }

@@ -30,13 +30,13 @@ void SendMouseMessage(HWND window, const QMouseEvent& mouse);
 class ControlNotifications {
   public:
     virtual ~ControlNotifications() = default;
-    virtual void onMouseDown(short& button, short& shift, float& x, float& y) = 0;
-    virtual void onMouseMove(short& button, short& shift, float& x, float& y) = 0;
-    virtual void onMouseUp(short& button, short& shift, float& x, float& y) = 0;
+    virtual void onMouseDown(short& button, short& modifiers, float& x, float& y) = 0;
+    virtual void onMouseMove(short& button, short& modifiers, float& x, float& y) = 0;
+    virtual void onMouseUp(short& button, short& modifiers, float& x, float& y) = 0;
     virtual void onClick() = 0;
     virtual void onDblClick() = 0;
-    virtual void onKeyDown(short& keyCode, short& shift) = 0;
-    virtual void onKeyUp(short& keyCode, short& shift) = 0;
+    virtual void onKeyDown(short& key, short& modifiers) = 0;
+    virtual void onKeyUp(short& key, short& modifiers) = 0;
     virtual void onGotFocus() = 0;
     virtual void onLostFocus() = 0;
     virtual void onResize() = 0;

@@ -26,7 +26,7 @@ AboutWindow::~AboutWindow() { delete m_window.data(); }
 
 void AboutWindow::Show() {
     if (m_window.isNull()) m_window = build();
-    m_window->Show();
+    m_window->open();
 }
 
 forms::Form* AboutWindow::build() const {

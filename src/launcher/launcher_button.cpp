@@ -12,7 +12,7 @@ LauncherButton* CreateLauncherButton(QWidget* parent, const ButtonDesign& design
     button->setBoundsTwips(design.left, design.top, design.width, design.height);
     button->setTabIndex(design.tabIndex);
     button->setToolTipText(design.toolTipText);
-    QObject::connect(button.get(), &LauncherButton::Click, button.get(), std::move(onClick));
+    QObject::connect(button.get(), &LauncherButton::clicked, button.get(), std::move(onClick));
     return button.release();  // owned by `parent`
 }
 

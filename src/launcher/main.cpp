@@ -112,7 +112,7 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
     QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app, [&] {
         if (!mainWindow) {
             mainWindow = newMainWindow();
-            mainWindow->Show();
+            mainWindow->open();
         }
         BringForward(*mainWindow);
     });
@@ -120,7 +120,7 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
         new launcher::startup::FirstPaintReporter(mainWindow);
     }
-    mainWindow->Show();
+    mainWindow->open();
     if (!designs.problems.empty() && OnDesktop()) {
         QTimer::singleShot(0, mainWindow,
                            [&designs] { launcher::ShowDesignProblems(designs.problems); });

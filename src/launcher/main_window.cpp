@@ -20,9 +20,9 @@ MainWindow::MainWindow(const MainWindowDesign& design, ActionRunner actionRunner
     m_mailBanner->setPositionTwips(design.mailBanner.left, design.mailBanner.top);
     m_mailBanner->setToolTipText(design.mailBanner.toolTipText);
 
-    connect(this, &forms::Form::Load, this, &MainWindow::onLoad);
+    connect(this, &forms::Form::loaded, this, &MainWindow::onLoad);
     connect(this, &forms::Form::MouseDown, this, &MainWindow::onBackgroundMouseDown);
-    connect(this, &forms::Form::DblClick, this, &forms::Form::Unload);
+    connect(this, &forms::Form::doubleClicked, this, &forms::Form::Unload);
 }
 
 LauncherButton* MainWindow::button(const QString& name) const {

@@ -42,7 +42,7 @@ class CandyButtonAccessibleTest : public ::testing::Test {
         m_form->setAttribute(Qt::WA_DeleteOnClose, false);
         m_button = AddButton(QString::fromUtf8("音乐"), 10);
         m_other = AddButton(QStringLiteral("Other"), 60);
-        m_form->Show();
+        m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QApplication::setActiveWindow(m_form.get());
         QCoreApplication::processEvents();
@@ -57,7 +57,7 @@ class CandyButtonAccessibleTest : public ::testing::Test {
         added->setBoundsTwips(150, top * 15, 89 * 15, 33 * 15);
         added->setToolTipText(QStringLiteral("tip of ") + caption);
         const std::string tag = caption.toStdString() + ":";
-        QObject::connect(added, &CandyButtonWindow::Click,
+        QObject::connect(added, &CandyButtonWindow::clicked,
                          [=, this] { m_log.push_back(tag + "Click"); });
         QObject::connect(
             added, &CandyButtonWindow::MouseDown,

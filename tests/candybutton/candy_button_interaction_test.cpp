@@ -43,7 +43,7 @@ struct Flags {
 
 struct Args {
     short button = 1;  // mouse button, key code, or the WM_MOUSEMOVE wParam
-    short shift = 0;
+    short modifiers = 0;
     float x = 10;
     float y = 10;
 };
@@ -58,19 +58,19 @@ void Deliver(CandyButton& b, Input input, Args a) {
         case Input::Resize:
             return b.OnResize();
         case Input::MouseDown:
-            return b.OnMouseDown(a.button, a.shift, a.x, a.y);
+            return b.OnMouseDown(a.button, a.modifiers, a.x, a.y);
         case Input::MouseUp:
-            return b.OnMouseUp(a.button, a.shift, a.x, a.y);
+            return b.OnMouseUp(a.button, a.modifiers, a.x, a.y);
         case Input::MouseMove:
-            return b.OnMouseMove(a.button, a.shift, a.x, a.y);
+            return b.OnMouseMove(a.button, a.modifiers, a.x, a.y);
         case Input::Click:
             return b.OnClick();
         case Input::DblClick:
             return b.OnDblClick();
         case Input::KeyDown:
-            return b.OnKeyDown(a.button, a.shift);
+            return b.OnKeyDown(a.button, a.modifiers);
         case Input::KeyUp:
-            return b.OnKeyUp(a.button, a.shift);
+            return b.OnKeyUp(a.button, a.modifiers);
         case Input::GotFocus:
             return b.OnGotFocus();
         case Input::LostFocus:
@@ -93,8 +93,8 @@ void Prepare(CandyButton& b, const Flags& f) {
     if (f.checked) b.SetChecked(true);
     if (f.hovering) Deliver(b, Input::PointerMove, {0, 0, 10, 10});
     if (f.focusLook) b.OnGotFocus();
-    ASSERT_EQ(b.Checked(), f.checked);
-    ASSERT_EQ(b.Hovering(), f.hovering);
+    ASSERT_EQ(b.isChecked(), f.checked);
+    ASSERT_EQ(b.isHovering(), f.hovering);
     ASSERT_EQ(b.FocusLook(), f.focusLook);
 }
 
@@ -318,8 +318,8 @@ TEST(CandyButtonTransitionTable, EveryInputChangesFlagsPaintsAndRaisesAsTabled) 
 
         Deliver(button, row.input, row.args);
 
-        EXPECT_EQ(button.Checked(), row.after.checked);
-        EXPECT_EQ(button.Hovering(), row.after.hovering);
+        EXPECT_EQ(button.isChecked(), row.after.checked);
+        EXPECT_EQ(button.isHovering(), row.after.hovering);
         EXPECT_EQ(button.FocusLook(), row.after.focusLook);
         EXPECT_EQ(host.log, row.log);
     }
@@ -357,8 +357,8 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
         Prepare(button, kHover);
         host.clear();
         Args a = c.delivered;
-        button.OnMouseMove(a.button, a.shift, a.x, a.y);
-        EXPECT_EQ(button.Hovering(), !c.paintsNormal);
+        button.OnMouseMove(a.button, a.modifiers, a.x, a.y);
+        EXPECT_EQ(button.isHovering(), !c.paintsNormal);
         EXPECT_EQ(host.entries("paint:"), c.paintsNormal ? Log{"paint:0"} : Log{});
     }
 }
@@ -428,7 +428,7 @@ TEST(CandyButtonPointerEntry, OtherMessagesAreIgnored) {
                                  forms::MakeMouseLParam(10, 10), user);
     }
     EXPECT_EQ(host.log, Log{});
-    EXPECT_FALSE(button.Hovering());
+    EXPECT_FALSE(button.isHovering());
     EXPECT_FALSE(handled);
     EXPECT_EQ(result, 7);
 }
@@ -447,7 +447,7 @@ TEST(CandyButtonPointerEntry, InterceptedWindowRequestsOneLeaveNoticePerEntry) {
     host.clear();
 
     forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(10, 10));
-    EXPECT_TRUE(button.Hovering());
+    EXPECT_TRUE(button.isHovering());
     EXPECT_TRUE(forms::LeaveRequestPending(window));
     EXPECT_EQ(host.log, (Log{"event:MouseEnter", "paint:3"}));
 
@@ -455,7 +455,7 @@ TEST(CandyButtonPointerEntry, InterceptedWindowRequestsOneLeaveNoticePerEntry) {
     host.clear();
     QCoreApplication::processEvents();
     EXPECT_FALSE(forms::LeaveRequestPending(window));
-    EXPECT_FALSE(button.Hovering());
+    EXPECT_FALSE(button.isHovering());
     EXPECT_EQ(host.log, (Log{"event:MouseLeave", "paint:0"}));
 
     // Without tracking no notice is requested.
@@ -466,7 +466,7 @@ TEST(CandyButtonPointerEntry, InterceptedWindowRequestsOneLeaveNoticePerEntry) {
     std::intptr_t user = 0;
     untracked.OnSubclassMessage(false, handled, result, window, forms::WM_MOUSEMOVE, 0,
                                 forms::MakeMouseLParam(10, 10), user);
-    EXPECT_TRUE(untracked.Hovering());
+    EXPECT_TRUE(untracked.isHovering());
     EXPECT_FALSE(forms::LeaveRequestPending(window));
 }
 

@@ -39,7 +39,7 @@ Snapshot Take(const CandyButton& b) {
             b.Picture(),
             b.PictureAlignment(),
             b.Style(),
-            b.Checked(),
+            b.isChecked(),
             b.ColorButtonHover(),
             b.ColorButtonUp(),
             b.ColorButtonDown(),
@@ -147,7 +147,7 @@ TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
     EXPECT_EQ(button.Picture(), nullptr);
     EXPECT_EQ(button.PictureAlignment(), 0);
     EXPECT_EQ(button.Style(), 0);
-    EXPECT_TRUE(button.Checked());
+    EXPECT_TRUE(button.isChecked());
     EXPECT_EQ(button.ColorButtonHover(), 0x00FFC090u);
     EXPECT_EQ(button.ColorButtonUp(), 0x00E99950u);
     EXPECT_EQ(button.ColorButtonDown(), 0x00E99950u);
@@ -286,7 +286,7 @@ TEST_F(CandyButtonPersistenceTest, RunTimeReadProbesTrackingAndInterceptsOwnWind
 
             runHost.clear();
             forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(10, 10));
-            EXPECT_EQ(button.Hovering(), c.trackLeave);
+            EXPECT_EQ(button.isHovering(), c.trackLeave);
             EXPECT_EQ(runHost.entries("messagebox:"), Log{});
         }
         // Terminate released the interception: the next message no longer reaches the

@@ -247,11 +247,11 @@ TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
             std::intptr_t user = 0;
             b.OnSubclassMessage(false, handled, result, 0, forms::WM_MOUSEMOVE, 0,
                                 forms::MakeMouseLParam(10, 10), user);
-            ASSERT_TRUE(b.Hovering());
+            ASSERT_TRUE(b.isHovering());
         }
         m_host.clear();
         b.SetChecked(c.value);
-        EXPECT_EQ(b.Checked(), c.value);
+        EXPECT_EQ(b.isChecked(), c.value);
         EXPECT_EQ(m_host.log, (Log{c.paint, "notify:Checked"}));
     }
 }

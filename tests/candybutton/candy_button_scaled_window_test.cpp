@@ -82,7 +82,7 @@ class ScaledForm : public ::testing::Test {
         m_button->setBoundsTwips(15 * 40, 15 * 60, 1335, 495);
         m_button->setFocusPolicy(Qt::NoFocus);
 
-        m_form->Show();
+        m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QCoreApplication::processEvents();
     }
@@ -143,16 +143,16 @@ TEST_F(ScaledForm, HoverFollowsTheCutShape) {
     MoveTo(QPoint(6, 140));
     const QImage normal = m_button->faceImage();
     MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
-    EXPECT_TRUE(m_button->button().Hovering());
+    EXPECT_TRUE(m_button->button().isHovering());
     EXPECT_NE(m_button->faceImage(), normal);
     EXPECT_DOUBLE_EQ(m_button->faceImage().devicePixelRatio(), ExpectedRatio());
     for (const QPoint corner : {QPoint(1, 1), QPoint(87, 1), QPoint(1, 31), QPoint(87, 31)}) {
         MoveTo(m_button->mapTo(m_form.get(), corner));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_button->button().Hovering(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_button->button().isHovering(); }, 2000))
             << corner.x() << "," << corner.y() << " lies outside the shape";
         EXPECT_EQ(m_button->faceImage(), normal);
         MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
-        EXPECT_TRUE(m_button->button().Hovering());
+        EXPECT_TRUE(m_button->button().isHovering());
     }
 }
 

@@ -67,7 +67,7 @@ TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
     auto* button = new CandyButtonWindow(&form);
     button->ReadProperties(GreenButton());
     button->setBoundsTwips(150, 150, 1335, 495);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.windowHandle()->setScreen(plain);
     QCoreApplication::processEvents();

@@ -74,7 +74,7 @@ class CandyButtonWindowTest : public ::testing::Test {
         button->setBoundsTwips(left * 15, top * 15, size.width() * 15, size.height() * 15);
         button->setTabIndex(tabIndex);
         const std::string tag = name.toStdString() + ":";
-        QObject::connect(button, &CandyButtonWindow::Click,
+        QObject::connect(button, &CandyButtonWindow::clicked,
                          [=, this] { m_log.push_back(tag + "Click"); });
         QObject::connect(button, &CandyButtonWindow::MouseDown,
                          [=, this](short& b, short& s, float& x, float& y) {
@@ -94,7 +94,7 @@ class CandyButtonWindowTest : public ::testing::Test {
 
     // Shows the form with the pointer resting on its background.
     void ShowForm() {
-        m_form->Show();
+        m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QApplication::setActiveWindow(m_form.get());
         QCoreApplication::processEvents();
@@ -279,12 +279,12 @@ TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColo
     CandyButtonWindow* hand = AddButton(QStringLiteral("Hand"), bag, 10, 10);
     EXPECT_EQ(hand->mousePointer(), forms::PointerCustom);
     // Without a stored font the button takes the form's, Tahoma 9 while the form sets none.
-    EXPECT_EQ(hand->Font(), FontDesc());
+    EXPECT_EQ(hand->buttonFont(), FontDesc());
     m_form->setFont(QFont(QStringLiteral("SimSun"), 12));
     CandyButtonWindow* arrow = AddButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
     EXPECT_EQ(arrow->mousePointer(), forms::PointerArrow);
-    EXPECT_EQ(arrow->Font().name, QStringLiteral("SimSun"));
-    EXPECT_EQ(arrow->Font().points, 12.0);
+    EXPECT_EQ(arrow->buttonFont().name, QStringLiteral("SimSun"));
+    EXPECT_EQ(arrow->buttonFont().points, 12.0);
 
     EXPECT_EQ(CandyButtonWindowHost(*arrow, true).ParentBackColor(), Rgb(200, 0, 200));
     forms::Form plainForm(forms::FormDesign{});
@@ -311,21 +311,21 @@ TEST_F(CandyButtonWindowTest, PointerOverTheButtonPaintsHoverAndLeavingPaintsItB
     };
 
     MoveTo(OnForm(left, QPoint(44, 16)));
-    EXPECT_TRUE(left->button().Hovering());
+    EXPECT_TRUE(left->button().isHovering());
     EXPECT_EQ(face(left), hover);
     MoveTo(OnForm(left, QPoint(50, 20)));  // further moves inside: no second entry
     MoveTo(OnForm(left, QPoint(1, 1)));    // a cut corner is the form's
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().Hovering(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().isHovering(); }, 2000));
     EXPECT_EQ(face(left), normal);
 
     MoveTo(OnForm(left, QPoint(80, 16)));
     MoveTo(OnForm(right, QPoint(8, 16)));  // straight into the neighbour
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().Hovering(); }, 2000));
-    EXPECT_TRUE(right->button().Hovering());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().isHovering(); }, 2000));
+    EXPECT_TRUE(right->button().isHovering());
     EXPECT_EQ(face(right), hover);
     EXPECT_EQ(face(left), normal);
     MoveTo(QPoint(5, 140));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !right->button().Hovering(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !right->button().isHovering(); }, 2000));
 
     EXPECT_EQ(m_log, (Log{"Left:MouseEnter", "Left:MouseLeave", "Left:MouseEnter",
                           "Left:MouseLeave", "Right:MouseEnter", "Right:MouseLeave"}));
@@ -341,12 +341,12 @@ TEST_F(CandyButtonWindowTest, MouseMoveHandlerDecidesWhereThePointerIs) {
                      [](short&, short&, float& x, float&) { x = -5; });
     ShowForm();
     MoveTo(OnForm(button, QPoint(40, 16)));
-    ASSERT_TRUE(button->button().Hovering());
+    ASSERT_TRUE(button->button().isHovering());
     QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(40, 16)));
     ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
               ReferenceFace(bag, button->size(), StatePressed));
     MoveTo(OnForm(button, QPoint(42, 16)));  // still inside, but the handler says otherwise
-    EXPECT_FALSE(button->button().Hovering());
+    EXPECT_FALSE(button->button().isHovering());
     EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
               ReferenceFace(bag, button->size(), StateNormal));
     QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(42, 16)));
@@ -364,7 +364,7 @@ TEST(CandyButtonWindowDesignTime, NoHoverTrackingWhileAFormIsDesigned) {
     QTest::mouseMove(parent.windowHandle(), QPoint(50, 25));
     QCoreApplication::processEvents();
     EXPECT_TRUE(button->underMouse());
-    EXPECT_FALSE(button->button().Hovering());
+    EXPECT_FALSE(button->button().isHovering());
 }
 
 // A destroyed button stops its interception while its window still exists, and one message

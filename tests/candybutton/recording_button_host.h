@@ -89,14 +89,14 @@ class RecordingButtonHost : public CandyButtonHost,
     double ScaleWidth() const override { return scaleWidth; }
     double ScaleHeight() const override { return scaleHeight; }
     double DevicePixelRatio() const override { return devicePixelRatio; }
-    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override {
+    void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override {
         lastRegion = region;
         log.push_back(std::string(region ? "region:set" : "region:none") +
                       (redraw ? "" : ":noredraw"));
     }
 
-    void Click() override { log.push_back("event:Click"); }
-    void DblClick() override { log.push_back("event:DblClick"); }
+    void clicked() override { log.push_back("event:Click"); }
+    void doubleClicked() override { log.push_back("event:DblClick"); }
     void MouseDown(short& b, short& s, float& x, float& y) override {
         log.push_back(MouseEvent("MouseDown", b, s, x, y));
     }

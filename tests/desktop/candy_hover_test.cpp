@@ -105,7 +105,7 @@ class CandyHoverDesktop : public ::testing::Test {
         }
         QObject::connect(m_form.data(), &forms::Form::MouseDown,
                          [this](int, int, float, float) { m_events.push_back("Form1:MouseDown"); });
-        m_form->Show();
+        m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.data()));
         testing::FinishOpeningAnimation(m_form.data());
         m_form->activateWindow();
@@ -223,8 +223,8 @@ TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= expected.size(); }, 3000));
     QTest::qWait(200);
     EXPECT_EQ(m_events, expected);
-    EXPECT_FALSE(web->button().Hovering());
-    EXPECT_FALSE(mail->button().Hovering());
+    EXPECT_FALSE(web->button().isHovering());
+    EXPECT_FALSE(mail->button().isHovering());
 }
 
 TEST_F(CandyHoverDesktop, RestingPointerShowsTheToolTip) {

@@ -18,7 +18,7 @@ TEST(FormsDesktopDoubleClick, SecondPressIsReportedOnlyAsTheDoubleClick) {
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* control = new test::RecordingControl(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(400);  // past the opening animation
 

@@ -38,7 +38,7 @@ TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
     control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), false);
     LeaveCounter counter;
     counter.previous = SetWindowProc(control->handle(), WndProc{&LeaveCounter::proc, &counter});
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(200);
 

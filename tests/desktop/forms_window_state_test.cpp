@@ -26,14 +26,14 @@ FormDesign BrowserLikeDesign() {
 TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
     Form form(BrowserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000))
         << "the window manager gives the window a frame";
     EXPECT_GT(form.outerWidth(), form.width() * 15);
     EXPECT_GT(form.outerHeight(), form.height() * 15);
 
-    QSignalSpy resized(&form, &Form::Resize);
+    QSignalSpy resized(&form, &Form::resized);
     form.setWindowState(WindowState::Maximized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Maximized; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return resized.size() > 0; }));
@@ -60,7 +60,7 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
 TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
     Form form(BrowserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.Show();
+    form.open();
     form.setOuterWidth(4710);
     form.setOuterHeight(7995);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000));
@@ -82,9 +82,9 @@ TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
     Form form(BrowserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QSize seen;
-    QObject::connect(&form, &Form::Resize,
+    QObject::connect(&form, &Form::resized,
                      [&] { seen = QSize(form.outerWidth(), form.outerHeight()); });
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000));
     QTest::qWait(200);
@@ -95,7 +95,7 @@ TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
 TEST(FormsDesktop, MinimizedRefusesSizingToo) {
     Form form(BrowserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.setWindowState(WindowState::Minimized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Minimized; }));
@@ -118,7 +118,7 @@ TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
         ReleaseCapture();
         SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(300);
     const QPoint before = form.geometry().topLeft();
@@ -161,8 +161,8 @@ TEST(FormsDesktop, DoubleClickOnADraggableBackgroundStillArrives) {
         ReleaseCapture();
         SendMessage(form->handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
-    QObject::connect(form, &Form::DblClick, [&] { form->Unload(); });
-    form->Show();
+    QObject::connect(form, &Form::doubleClicked, [&] { form->Unload(); });
+    form->open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     QTest::qWait(300);
     const QPoint at = form->mapToGlobal(QPoint(100, 50));

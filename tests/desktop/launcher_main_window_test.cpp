@@ -27,7 +27,7 @@ class LauncherDesktop : public ::testing::Test {
     void SetUp() override {
         m_form = new MainWindow(LoadMainWindowDesign(ResourceDirectory() + "/form1.json"),
                                 [this](const LaunchAction& action) { onAction(action); });
-        m_form->Show();
+        m_form->open();
         testing::FinishOpeningAnimation(m_form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->frameGeometry() != m_form->geometry(); }))

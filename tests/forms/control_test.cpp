@@ -205,7 +205,7 @@ TEST_F(ControlTest, ClickInsideBoundsButInTheCutCornerIsNotTheControls) {
 
 TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
     QSignalSpy downs(m_form, &Form::MouseDown);
-    QSignalSpy doubles(m_form, &Form::DblClick);
+    QSignalSpy doubles(m_form, &Form::doubleClicked);
     auto* image = new ImageBox(m_form);
     QImage picture(30, 12, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -228,7 +228,7 @@ TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
 }
 
 TEST_F(ControlTest, DoubleClickOnAControlIsNotTheForms) {
-    QSignalSpy doubles(m_form, &Form::DblClick);
+    QSignalSpy doubles(m_form, &Form::doubleClicked);
     QTest::mouseDClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(doubles.size(), 0);
     EXPECT_TRUE(m_control->log.contains("DblClick"));

@@ -63,8 +63,8 @@ TEST(Form, AnOpenToolWindowKeepsTheApplicationRunning) {
     about.showInTaskbar = false;
     auto* tool = new Form(about);
     auto* main = new Form(Design(BorderStyle::FixedToolWindow));
-    main->Show();
-    tool->Show();
+    main->open();
+    tool->open();
     EXPECT_TRUE(tool->testAttribute(Qt::WA_QuitOnClose));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
@@ -83,16 +83,16 @@ TEST(Form, ShowRaisesLoadOnceThenShowsTheWindow) {
     Form form(Design(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QStringList order;
-    QObject::connect(&form, &Form::Load,
+    QObject::connect(&form, &Form::loaded,
                      [&] { order << (form.isVisible() ? "load visible" : "load hidden"); });
-    QObject::connect(&form, &Form::Resize, [&] { order << "resize"; });
-    form.Show();
+    QObject::connect(&form, &Form::resized, [&] { order << "resize"; });
+    form.open();
     EXPECT_TRUE(form.isVisible());
     ASSERT_FALSE(order.isEmpty());
     EXPECT_EQ(order.first(), "load hidden");
     EXPECT_TRUE(order.contains("resize")) << "first appearance raises Resize";
     form.hide();
-    form.Show();
+    form.open();
     EXPECT_EQ(order.count("load hidden"), 1);
     EXPECT_TRUE(form.isVisible());
 }
@@ -101,7 +101,7 @@ TEST(Form, AnimateWindowShowsAtOnceAndGrowsFromTheCentre) {
     Form form(Design(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     bool animated = false;
-    QObject::connect(&form, &Form::Load, [&] {
+    QObject::connect(&form, &Form::loaded, [&] {
         animated = AnimateWindow(form.handle(), 300, AW_CENTER);
         // Visible at once, but only a small part around the centre is showing.
         EXPECT_TRUE(form.isVisible());
@@ -110,7 +110,7 @@ TEST(Form, AnimateWindowShowsAtOnceAndGrowsFromTheCentre) {
         EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));
         form.Refresh();
     });
-    form.Show();
+    form.open();
     EXPECT_TRUE(animated);
     // An already visible window is not animated again.
     EXPECT_FALSE(AnimateWindow(form.handle(), 300, AW_CENTER));
@@ -121,8 +121,8 @@ TEST(Form, AnimateWindowShowsAtOnceAndGrowsFromTheCentre) {
 TEST(Form, UnloadClosesAndDeletesTheWindow) {
     QPointer<Form> form = new Form(Design(BorderStyle::FixedToolWindow));
     const HWND handle = form->handle();
-    QSignalSpy unloaded(form.data(), &Form::Unloaded);
-    form->Show();
+    QSignalSpy unloaded(form.data(), &Form::unloaded);
+    form->open();
     form->Unload();
     EXPECT_EQ(unloaded.size(), 1);
     EXPECT_FALSE(form.isNull() ? false : form->isVisible());
@@ -133,11 +133,11 @@ TEST(Form, UnloadClosesAndDeletesTheWindow) {
 TEST(Form, OuterSizeCountsTheFrameInTwips) {
     Form form(Design(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.outerWidth(), form.frameGeometry().width() * 15);
     EXPECT_EQ(form.outerHeight(), form.frameGeometry().height() * 15);
-    QSignalSpy resized(&form, &Form::Resize);
+    QSignalSpy resized(&form, &Form::resized);
     form.setOuterWidth(6000);
     form.setOuterHeight(4500);
     EXPECT_EQ(form.outerWidth(), 6000);
@@ -148,10 +148,10 @@ TEST(Form, OuterSizeCountsTheFrameInTwips) {
 TEST(Form, BackgroundPressesAndDoubleClicksRaiseTheFormsEvents) {
     Form form(Design(BorderStyle::FixedToolWindow));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QSignalSpy downs(&form, &Form::MouseDown);
-    QSignalSpy doubles(&form, &Form::DblClick);
+    QSignalSpy doubles(&form, &Form::doubleClicked);
 
     QTest::mouseClick(&form, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
     ASSERT_EQ(downs.size(), 1);
@@ -188,7 +188,7 @@ TEST(Form, BackgroundDragFollowsThePointer) {
         ReleaseCapture();
         SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QPoint before = form.pos();
     // The window moves under the pointer, so each step is aimed at a screen position.
@@ -223,7 +223,7 @@ TEST(Form, RefreshRepaintsChildrenAtOnce) {
     };
     auto* child = new Counting(&form);
     child->setBoundsTwips(150, 150, 300, 300);
-    form.Show();
+    form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     const int before = child->paints;

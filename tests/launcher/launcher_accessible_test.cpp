@@ -40,7 +40,7 @@ class LauncherAccessibleTest : public ::testing::Test {
             LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
         m_form =
             new MainWindow(design, [this](const LaunchAction& action) { m_executor.Run(action); });
-        m_form->Show();
+        m_form->open();
         testing::FinishOpeningAnimation(m_form);
         QCoreApplication::processEvents();
     }
@@ -68,7 +68,7 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
         ASSERT_NE(button, nullptr);
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(child->text(QAccessible::Name), button->Caption());
-        EXPECT_EQ(child->text(QAccessible::Description), button->ToolTipText());
+        EXPECT_EQ(child->text(QAccessible::Description), button->toolTipText());
         EXPECT_FALSE(child->text(QAccessible::Name).startsWith(QLatin1String("CandyButton")));
         EXPECT_TRUE(child->state().focusable);
         names.insert(child->text(QAccessible::Name));

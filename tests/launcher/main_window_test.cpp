@@ -31,7 +31,7 @@ class MainWindowTest : public ::testing::Test {
             m_ran.push_back(action.buttonName);
             if (m_failWith) throw std::runtime_error(*m_failWith);
         });
-        m_form->Show();
+        m_form->open();
         testing::FinishOpeningAnimation(m_form);
         QApplication::setActiveWindow(m_form);
         QCoreApplication::processEvents();
@@ -95,12 +95,12 @@ TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
     const LauncherButton* mail = m_form->button(QStringLiteral("CandyButton1"));
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->Caption(), QString::fromUtf8("163邮箱"));
-    EXPECT_EQ(mail->ToolTipText(), QString::fromUtf8("163邮箱"));
-    EXPECT_EQ(mail->Style(), 2);
+    EXPECT_EQ(mail->toolTipText(), QString::fromUtf8("163邮箱"));
+    EXPECT_EQ(mail->buttonStyle(), 2);
     EXPECT_EQ(mail->ColorScheme(), 5);
     EXPECT_EQ(mail->ColorButtonUp(), 0x00008000u);
-    EXPECT_EQ(mail->Font().name, QStringLiteral("Tahoma"));
-    EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->Style(), 3);
+    EXPECT_EQ(mail->buttonFont().name, QStringLiteral("Tahoma"));
+    EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->buttonStyle(), 3);
     EXPECT_EQ(m_form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
 }
 

@@ -3,7 +3,7 @@
 
 namespace candy::render {
 
-void RenderHost::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
+void RenderHost::setWindowRegion(const std::optional<QRegion>& region, bool redraw) {
     (void)redraw;  // nothing is on screen
     m_region = region;
 }

@@ -18,7 +18,7 @@ class RenderHost : public CandyButtonHost {
     const std::optional<QRegion>& region() const { return m_region; }
     const QImage& face() const { return m_face; }
 
-    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
+    void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
     void PropertyChanged(const QString& name) override;
     FontDesc AmbientFont() const override;
     bool UserMode() const override;

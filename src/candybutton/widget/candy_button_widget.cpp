@@ -107,7 +107,7 @@ void CandyButtonWidget::setPicture(const QPixmap& picture) {
     updateGeometry();
 }
 
-bool CandyButtonWidget::checkedLook() const { return m_d->button().Checked(); }
+bool CandyButtonWidget::checkedLook() const { return m_d->button().isChecked(); }
 
 void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().SetChecked(on); }
 

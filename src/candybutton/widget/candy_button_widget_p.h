@@ -39,14 +39,14 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     forms::HWND WindowHandle() const override { return m_bridge.handle(); }
     void SetMousePointer(int pointer) override;
     void FacePublished(const QImage& face) override;
-    void SetWindowRgn(const std::optional<QRegion>& region, bool redraw) override;
+    void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     double DevicePixelRatio() const override { return q.devicePixelRatioF(); }
-    void Click() override;
-    void MouseDown(short& Button, short& Shift, float& x, float& y) override;
-    void MouseMove(short& Button, short& Shift, float& x, float& y) override;
-    void MouseUp(short& Button, short& Shift, float& x, float& y) override;
+    void clicked() override;
+    void MouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void MouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void MouseUp(short& button, short& modifiers, float& x, float& y) override;
     void MouseEnter() override;
     void MouseLeave() override;
 
@@ -55,13 +55,13 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
                                forms::LPARAM lParam) override;
 
     // --- ControlNotifications ---------------------------------------------------------
-    void onMouseDown(short& button, short& shift, float& x, float& y) override;
-    void onMouseMove(short& button, short& shift, float& x, float& y) override;
-    void onMouseUp(short& button, short& shift, float& x, float& y) override;
+    void onMouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void onMouseUp(short& button, short& modifiers, float& x, float& y) override;
     void onClick() override;
     void onDblClick() override;
-    void onKeyDown(short& keyCode, short& shift) override;
-    void onKeyUp(short& keyCode, short& shift) override;
+    void onKeyDown(short& key, short& modifiers) override;
+    void onKeyUp(short& key, short& modifiers) override;
     void onGotFocus() override;
     void onLostFocus() override;
     void onResize() override;

@@ -61,7 +61,7 @@ void CandyButtonWidgetPrivate::PropertyChanged(const QString& name) {
     } else if (name == QLatin1String("Picture")) {
         emit q.pictureChanged(picture);
     } else if (name == QLatin1String("Checked")) {
-        emit q.checkedLookChanged(b.Checked());
+        emit q.checkedLookChanged(b.isChecked());
     } else if (name == QLatin1String("Style")) {
         emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.Style()));
     }
@@ -87,7 +87,7 @@ void CandyButtonWidgetPrivate::FacePublished(const QImage& face) {
     q.update();
 }
 
-void CandyButtonWidgetPrivate::SetWindowRgn(const std::optional<QRegion>& region, bool redraw) {
+void CandyButtonWidgetPrivate::setWindowRegion(const std::optional<QRegion>& region, bool redraw) {
     m_bridge.setRegion(region);
     if (region) {
         q.setMask(*region);
@@ -101,21 +101,21 @@ double CandyButtonWidgetPrivate::ScaleWidth() const { return q.width(); }
 
 double CandyButtonWidgetPrivate::ScaleHeight() const { return q.height(); }
 
-void CandyButtonWidgetPrivate::Click() {
+void CandyButtonWidgetPrivate::clicked() {
     if (q.isCheckable()) q.nextCheckState();
     emit q.clicked(q.isChecked());
 }
 
-void CandyButtonWidgetPrivate::MouseDown(short& Button, short& Shift, float& x, float& y) {
-    emit q.mouseDown(MouseButtonOf(Button), ModifiersOf(Shift), QPointF(x, y));
+void CandyButtonWidgetPrivate::MouseDown(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseDown(MouseButtonOf(button), ModifiersOf(modifiers), QPointF(x, y));
 }
 
-void CandyButtonWidgetPrivate::MouseMove(short& Button, short& Shift, float& x, float& y) {
-    emit q.mouseMove(MouseButtonsOf(Button), ModifiersOf(Shift), QPointF(x, y));
+void CandyButtonWidgetPrivate::MouseMove(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseMove(MouseButtonsOf(button), ModifiersOf(modifiers), QPointF(x, y));
 }
 
-void CandyButtonWidgetPrivate::MouseUp(short& Button, short& Shift, float& x, float& y) {
-    emit q.mouseUp(MouseButtonOf(Button), ModifiersOf(Shift), QPointF(x, y));
+void CandyButtonWidgetPrivate::MouseUp(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseUp(MouseButtonOf(button), ModifiersOf(modifiers), QPointF(x, y));
 }
 
 void CandyButtonWidgetPrivate::MouseEnter() { emit q.mouseEnter(); }
@@ -129,22 +129,22 @@ forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms:
 
 // Qt's pressed() and released() follow the left button (and the second press of a
 // double-click); clicked() follows the button's Click.
-void CandyButtonWidgetPrivate::onMouseDown(short& button, short& shift, float& x, float& y) {
+void CandyButtonWidgetPrivate::onMouseDown(short& button, short& modifiers, float& x, float& y) {
     const bool left = button == 1;
-    m_button->OnMouseDown(button, shift, x, y);
+    m_button->OnMouseDown(button, modifiers, x, y);
     if (left) {
         q.setDown(true);
         emit q.pressed();
     }
 }
 
-void CandyButtonWidgetPrivate::onMouseMove(short& button, short& shift, float& x, float& y) {
-    m_button->OnMouseMove(button, shift, x, y);
+void CandyButtonWidgetPrivate::onMouseMove(short& button, short& modifiers, float& x, float& y) {
+    m_button->OnMouseMove(button, modifiers, x, y);
 }
 
-void CandyButtonWidgetPrivate::onMouseUp(short& button, short& shift, float& x, float& y) {
+void CandyButtonWidgetPrivate::onMouseUp(short& button, short& modifiers, float& x, float& y) {
     const bool left = button == 1;
-    m_button->OnMouseUp(button, shift, x, y);
+    m_button->OnMouseUp(button, modifiers, x, y);
     if (left && q.isDown()) {
         q.setDown(false);
         emit q.released();
@@ -159,12 +159,12 @@ void CandyButtonWidgetPrivate::onDblClick() {
     emit q.pressed();
 }
 
-void CandyButtonWidgetPrivate::onKeyDown(short& keyCode, short& shift) {
-    m_button->OnKeyDown(keyCode, shift);
+void CandyButtonWidgetPrivate::onKeyDown(short& key, short& modifiers) {
+    m_button->OnKeyDown(key, modifiers);
 }
 
-void CandyButtonWidgetPrivate::onKeyUp(short& keyCode, short& shift) {
-    m_button->OnKeyUp(keyCode, shift);
+void CandyButtonWidgetPrivate::onKeyUp(short& key, short& modifiers) {
+    m_button->OnKeyUp(key, modifiers);
 }
 
 void CandyButtonWidgetPrivate::onGotFocus() { m_button->OnGotFocus(); }
