@@ -20,7 +20,7 @@ namespace {
 constexpr int kSoakCycles = 10000;
 
 // VmRSS of this process in kB, from /proc/self/status; -1 where it cannot be read.
-long ResidentKilobytes() {
+long residentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -44,24 +44,24 @@ class HostedButton {
         bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
         bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);
         bag.write(QStringLiteral("ColorBright"), std::int32_t{0x0000FF00}, none);
-        m_window->ReadProperties(bag);
+        m_window->readProperties(bag);
         m_window->setGeometry(10, 10, 89, 33);
         QObject::connect(m_window, &candy::CandyButtonWindow::clicked, [this] { ++clicks; });
-        QObject::connect(m_window, &candy::CandyButtonWindow::MouseEnter, [this] { ++enters; });
-        QObject::connect(m_window, &candy::CandyButtonWindow::MouseLeave, [this] { ++leaves; });
+        QObject::connect(m_window, &candy::CandyButtonWindow::mouseEnter, [this] { ++enters; });
+        QObject::connect(m_window, &candy::CandyButtonWindow::mouseLeave, [this] { ++leaves; });
         m_parent.show();
         QCoreApplication::processEvents();
     }
 
     // Entry, press, release and leave: the hover, pressed, hover and normal looks.
-    void Cycle() {
+    void cycle() {
         const forms::HWND h = m_window->handle();
-        const forms::LPARAM inside = forms::MakeMouseLParam(44, 16);
-        forms::SendMessage(h, forms::WM_MOUSEMOVE, 0, inside);
-        forms::SendMessage(h, forms::WM_LBUTTONDOWN, forms::MK_LBUTTON, inside);
-        forms::SendMessage(h, forms::WM_LBUTTONUP, 0, inside);
+        const forms::LPARAM inside = forms::makeMouseLParam(44, 16);
+        forms::sendMessage(h, forms::WM_MOUSEMOVE, 0, inside);
+        forms::sendMessage(h, forms::WM_LBUTTONDOWN, forms::MK_LBUTTON, inside);
+        forms::sendMessage(h, forms::WM_LBUTTONUP, 0, inside);
         // The pointer leaves: the pending leave request becomes WM_MOUSELEAVE.
-        forms::NotifyPointerLeft(h);
+        forms::notifyPointerLeft(h);
         QCoreApplication::processEvents();
     }
 
@@ -74,28 +74,28 @@ class HostedButton {
     candy::CandyButtonWindow* m_window;
 };
 
-HostedButton& Button() {
+HostedButton& sharedButton() {
     static HostedButton button;
     return button;
 }
 
 void BM_HoverCycle(benchmark::State& state) {
-    HostedButton& button = Button();
-    for (auto _ : state) button.Cycle();
+    HostedButton& button = sharedButton();
+    for (auto _ : state) button.cycle();
 }
 BENCHMARK(BM_HoverCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_HoverSoak(benchmark::State& state) {
-    HostedButton& button = Button();
-    for (int i = 0; i < 200; ++i) button.Cycle();  // caches and the backing store settle
-    const long before = ResidentKilobytes();
+    HostedButton& button = sharedButton();
+    for (int i = 0; i < 200; ++i) button.cycle();  // caches and the backing store settle
+    const long before = residentKilobytes();
     const long clicksBefore = button.clicks;
     const long entersBefore = button.enters;
     const long leavesBefore = button.leaves;
     for (auto _ : state) {
-        for (int i = 0; i < kSoakCycles; ++i) button.Cycle();
+        for (int i = 0; i < kSoakCycles; ++i) button.cycle();
     }
-    const long after = ResidentKilobytes();
+    const long after = residentKilobytes();
     state.counters["rss_before_kB"] = static_cast<double>(before);
     state.counters["rss_after_kB"] = static_cast<double>(after);
     state.counters["clicks"] = static_cast<double>(button.clicks - clicksBefore);
@@ -115,20 +115,20 @@ void BM_CreateDestroySoak(benchmark::State& state) {
         auto* window = new candy::CandyButtonWindow(&parent);
         candy::MemoryPropertyBag bag;
         bag.write(QStringLiteral("Style"), std::int32_t{2}, candy::PropertyValue());
-        window->ReadProperties(bag);
+        window->readProperties(bag);
         window->setGeometry(10, 10, 89, 33);
         window->show();
-        forms::SendMessage(window->handle(), forms::WM_MOUSEMOVE, 0,
-                           forms::MakeMouseLParam(44, 16));
+        forms::sendMessage(window->handle(), forms::WM_MOUSEMOVE, 0,
+                           forms::makeMouseLParam(44, 16));
         QCoreApplication::processEvents();
         delete window;
     };
     for (int i = 0; i < 200; ++i) cycle();
-    const long before = ResidentKilobytes();
+    const long before = residentKilobytes();
     for (auto _ : state) {
         for (int i = 0; i < kSoakCycles; ++i) cycle();
     }
-    const long after = ResidentKilobytes();
+    const long after = residentKilobytes();
     state.counters["rss_before_kB"] = static_cast<double>(before);
     state.counters["rss_after_kB"] = static_cast<double>(after);
     std::printf(

@@ -41,19 +41,19 @@ class BenchHost : public candy::CandyButtonHost {
     BenchHost(int width, int height, double ratio = 1.0)
         : m_width(width), m_height(height), m_ratio(ratio) {}
     void setWindowRegion(const std::optional<QRegion>&, bool) override {}
-    void PropertyChanged(const QString&) override {}
-    candy::FontDesc AmbientFont() const override { return candy::FontDesc(); }
-    bool UserMode() const override { return true; }
-    QString ExtenderName() const override { return QStringLiteral("CandyButton1"); }
-    std::optional<candy::ColorValue> ParentBackColor() const override {
+    void propertyChanged(const QString&) override {}
+    candy::FontDesc ambientFont() const override { return candy::FontDesc(); }
+    bool userMode() const override { return true; }
+    QString extenderName() const override { return QStringLiteral("CandyButton1"); }
+    std::optional<candy::ColorValue> parentBackColor() const override {
         return candy::SystemButtonFace;
     }
-    forms::HWND WindowHandle() const override { return 0; }
-    void SetMousePointer(int) override {}
-    void FacePublished(const QImage& face) override { benchmark::DoNotOptimize(face.constBits()); }
-    double ScaleWidth() const override { return m_width; }
-    double ScaleHeight() const override { return m_height; }
-    double DevicePixelRatio() const override { return m_ratio; }
+    forms::HWND windowHandle() const override { return 0; }
+    void setMousePointer(int) override {}
+    void facePublished(const QImage& face) override { benchmark::DoNotOptimize(face.constBits()); }
+    double scaleWidth() const override { return m_width; }
+    double scaleHeight() const override { return m_height; }
+    double devicePixelRatio() const override { return m_ratio; }
 
   private:
     int m_width;
@@ -65,25 +65,25 @@ class BenchHost : public candy::CandyButtonHost {
 struct CandyScene {
     explicit CandyScene(const Face& face, double ratio = 1.0)
         : host(face.width, face.height, ratio), button(host) {
-        button.SetColorScheme(candy::SchemeGreen);
+        button.setColorScheme(candy::SchemeGreen);
         candy::FontDesc font;
         font.name = QStringLiteral("Tahoma");
         font.points = 9;
-        button.SetFont(font);
-        button.SetCaption(QString::fromUtf8(face.caption));
-        button.SetStyle(face.style);
-        button.Reshape();
+        button.setFont(font);
+        button.setCaption(QString::fromUtf8(face.caption));
+        button.setStyle(face.style);
+        button.reshape();
     }
-    void Redraw() {
+    void redraw() {
         candy::ButtonState paintState = candy::StateNormal;
-        button.Redraw(paintState);
-        benchmark::DoNotOptimize(button.FaceImage().constBits());
+        button.redraw(paintState);
+        benchmark::DoNotOptimize(button.faceImage().constBits());
     }
     // A repaint whose face has not been painted before on this thread: the face renderer at
     // work, as on a button's first paint or after a change of colour or size.
-    void FirstPaint() {
-        candy::ClearFaceCache();
-        Redraw();
+    void firstPaint() {
+        candy::clearFaceCache();
+        redraw();
     }
 
     BenchHost host;
@@ -104,7 +104,7 @@ struct QtScene {
         button.resize(face.width, face.height);
         image.setDevicePixelRatio(ratio);
     }
-    void Paint() {
+    void paint() {
         button.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -116,12 +116,12 @@ struct QtScene {
 
 void CandyRedraw(benchmark::State& state, const Face& face) {
     CandyScene scene(face);
-    for (auto _ : state) scene.Redraw();
+    for (auto _ : state) scene.redraw();
 }
 
 void CandyFirstPaint(benchmark::State& state, const Face& face) {
     CandyScene scene(face);
-    for (auto _ : state) scene.FirstPaint();
+    for (auto _ : state) scene.firstPaint();
 }
 
 // First paints of two buttons a column apart in turn, so that each is of another shape than
@@ -134,7 +134,7 @@ void CandyFirstPaintNewShape(benchmark::State& state, const Face& face) {
     bool toggle = false;
     for (auto _ : state) {
         toggle = !toggle;
-        (toggle ? widerScene : scene).FirstPaint();
+        (toggle ? widerScene : scene).firstPaint();
     }
 }
 
@@ -151,9 +151,9 @@ struct CycledScenes {
             scenes.push_back(std::make_unique<CandyScene>(wider));
         }
     }
-    void FirstPaintOfNext() {
+    void firstPaintOfNext() {
         next = (next + 1) % kCycledWidths;
-        scenes[static_cast<std::size_t>(next)]->FirstPaint();
+        scenes[static_cast<std::size_t>(next)]->firstPaint();
     }
     std::vector<std::unique_ptr<CandyScene>> scenes;
     int next = 0;
@@ -161,12 +161,12 @@ struct CycledScenes {
 
 void CandyFirstPaintNeverRepeated(benchmark::State& state, const Face& face) {
     CycledScenes cycled(face);
-    for (auto _ : state) cycled.FirstPaintOfNext();
+    for (auto _ : state) cycled.firstPaintOfNext();
 }
 
 void QtPushButton(benchmark::State& state, const Face& face) {
     QtScene scene(face, 1);
-    for (auto _ : state) scene.Paint();
+    for (auto _ : state) scene.paint();
 }
 
 // The pipeline without the face renderer: caption layout and printing, publishing, clearing.
@@ -183,8 +183,8 @@ void CaptionAndPublish(benchmark::State& state, const Face& face) {
     inputs.scaleWidth = face.width;
     inputs.scaleHeight = face.height;
     for (auto _ : state) {
-        candy::DrawCaptionAndPicture(canvas, inputs, candy::StateNormal);
-        QImage published = canvas.CanvasImage();
+        candy::drawCaptionAndPicture(canvas, inputs, candy::StateNormal);
+        QImage published = canvas.canvasImage();
         benchmark::DoNotOptimize(published.constBits());
         canvas.ClearCanvas();
     }
@@ -194,8 +194,8 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
     candy::Canvas canvas;
     canvas.ResizeCanvas(face.width, face.height);
     for (auto _ : state) {
-        canvas.FillBox(0, 0, face.width - 1, face.height - 1, candy::Rgb(0, 128, 0));
-        QImage published = canvas.CanvasImage();
+        canvas.fillBox(0, 0, face.width - 1, face.height - 1, candy::rgb(0, 128, 0));
+        QImage published = canvas.canvasImage();
         benchmark::DoNotOptimize(published.constBits());
     }
 }
@@ -205,13 +205,13 @@ void CanvasFloor(benchmark::State& state, const Face& face) {
 // paint of a shape painted before (another state or colour of the same button, or another
 // button of the same size), of two shapes in turn, and of a shape new each time are shown
 // apart. The figures at device pixel ratio 2 are the benchmarks above (...At2).
-void PrintPairedFirstPaints() {
+void printPairedFirstPaints() {
     std::printf("\nside by side, median of rounds   candy ns   qt ns   first paint/qpushbutton\n");
     for (const Face* face : {&kMail, &kAbout}) {
         CandyScene candyScene(*face);
         QtScene qtAtOne(*face, 1);
         const bench::PairedTimes atOne =
-            bench::MeasurePaired([&] { candyScene.FirstPaint(); }, [&] { qtAtOne.Paint(); });
+            bench::measurePaired([&] { candyScene.firstPaint(); }, [&] { qtAtOne.paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f\n", face->name, atOne.firstNs, atOne.secondNs,
                     atOne.ratio);
         // Two buttons a column apart painted in turn: no face is of the shape painted just
@@ -220,18 +220,18 @@ void PrintPairedFirstPaints() {
         ++wider.width;
         CandyScene widerScene(wider);
         bool toggle = false;
-        const bench::PairedTimes newShape = bench::MeasurePaired(
+        const bench::PairedTimes newShape = bench::measurePaired(
             [&] {
                 toggle = !toggle;
-                (toggle ? widerScene : candyScene).FirstPaint();
+                (toggle ? widerScene : candyScene).firstPaint();
             },
-            [&] { qtAtOne.Paint(); });
+            [&] { qtAtOne.paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (two shapes in turn)\n", face->name,
                     newShape.firstNs, newShape.secondNs, newShape.ratio);
         // 64 widths around the face's in turn: no shape painted is one still kept.
         CycledScenes cycled(*face);
         const bench::PairedTimes neverRepeated =
-            bench::MeasurePaired([&] { cycled.FirstPaintOfNext(); }, [&] { qtAtOne.Paint(); });
+            bench::measurePaired([&] { cycled.firstPaintOfNext(); }, [&] { qtAtOne.paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (64 widths in turn, none kept)\n", face->name,
                     neverRepeated.firstNs, neverRepeated.secondNs, neverRepeated.ratio);
     }
@@ -258,7 +258,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> m_timeNs;
 };
 
-void PrintRatios(const std::map<std::string, double>& times) {
+void printRatios(const std::map<std::string, double>& times) {
     std::printf("\n");
     for (const Face* face : {&kMail, &kAbout}) {
         const auto find = [&](const char* kind) -> double {
@@ -306,19 +306,19 @@ void CandyFirstPaintAt2(benchmark::State& state, const Face& face) {
     int paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        button.SetColorButtonHover(candy::Rgb(0, 160, paints++ % 64));
-        candy::ClearFaceCache();
+        button.setColorButtonHover(candy::rgb(0, 160, paints++ % 64));
+        candy::clearFaceCache();
         state.ResumeTiming();
         candy::ButtonState paintState = candy::StateHover;
-        button.Redraw(paintState);
-        benchmark::DoNotOptimize(button.FaceImage().constBits());
+        button.redraw(paintState);
+        benchmark::DoNotOptimize(button.faceImage().constBits());
     }
 }
 
 // A repaint of a look painted before, at ratio 2.
 void CandyRedrawAt2(benchmark::State& state, const Face& face) {
     CandyScene scene(face, kHighDensity);
-    for (auto _ : state) scene.Redraw();
+    for (auto _ : state) scene.redraw();
 }
 
 // The step a high-density face adds: the pixel art scaled smoothly to device pixels.
@@ -326,21 +326,21 @@ void ScaleToDeviceAt2(benchmark::State& state, const Face& face) {
     candy::Canvas canvas;
     canvas.ResizeCanvas(face.width, face.height);
     for (int y = 0; y < face.height; ++y) {
-        canvas.FillBox(0, y, face.width - 1, y, candy::Rgb(0, 100 + y, 0));
+        canvas.fillBox(0, y, face.width - 1, y, candy::rgb(0, 100 + y, 0));
     }
     for (auto _ : state) {
         QImage scaled =
-            candy::UpscaleSmoothly(canvas.bits(), face.width, face.height, kHighDensity);
+            candy::upscaleSmoothly(canvas.bits(), face.width, face.height, kHighDensity);
         benchmark::DoNotOptimize(scaled.constBits());
     }
 }
 
 void QtPushButtonAt2(benchmark::State& state, const Face& face) {
     QtScene scene(face, static_cast<int>(kHighDensity));
-    for (auto _ : state) scene.Paint();
+    for (auto _ : state) scene.paint();
 }
 
-void PrintRatiosAt2(const std::map<std::string, double>& times) {
+void printRatiosAt2(const std::map<std::string, double>& times) {
     for (const Face* face : {&kMail, &kAbout}) {
         const auto find = [&](const char* kind) -> double {
             const auto it = times.find(std::string(kind) + "/" + face->name);
@@ -394,8 +394,8 @@ int main(int argc, char** argv) {
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatios(reporter.times());
-    PrintRatiosAt2(reporter.times());
-    PrintPairedFirstPaints();
+    printRatios(reporter.times());
+    printRatiosAt2(reporter.times());
+    printPairedFirstPaints();
     return 0;
 }

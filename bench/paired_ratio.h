@@ -20,14 +20,14 @@ struct PairedTimes {
 };
 
 // CPU time of this thread, in nanoseconds.
-inline double ThreadCpuNs() {
+inline double threadCpuNs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
 // The value below which the given share of values lie (0.5: the median).
-inline double Quantile(std::vector<double> values, double share) {
+inline double quantile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     const auto at = values.begin() + static_cast<std::ptrdiff_t>(
                                          static_cast<double>(values.size() - 1) * share + 0.5);
@@ -37,37 +37,37 @@ inline double Quantile(std::vector<double> values, double share) {
 
 // Nanoseconds per call of work over a batch of calls.
 template <typename Work>
-double BatchNs(Work& work, int calls) {
-    const double start = ThreadCpuNs();
+double nsPerCall(Work& work, int calls) {
+    const double start = threadCpuNs();
     for (int i = 0; i < calls; ++i) work();
-    return (ThreadCpuNs() - start) / calls;
+    return (threadCpuNs() - start) / calls;
 }
 
 // Times first and second in `rounds` rounds; each round runs a batch of each, in an order
 // that alternates from round to round. A batch lasts about batchNs.
 template <typename First, typename Second>
-PairedTimes MeasurePaired(First&& first, Second&& second, int rounds = 41, double batchNs = 2e5) {
+PairedTimes measurePaired(First&& first, Second&& second, int rounds = 41, double batchNs = 2e5) {
     // Warm both up and size their batches.
-    const double firstGuess = std::max(BatchNs(first, 50), 1.0);
-    const double secondGuess = std::max(BatchNs(second, 50), 1.0);
+    const double firstGuess = std::max(nsPerCall(first, 50), 1.0);
+    const double secondGuess = std::max(nsPerCall(second, 50), 1.0);
     const int firstCalls = std::max(1, static_cast<int>(batchNs / firstGuess));
     const int secondCalls = std::max(1, static_cast<int>(batchNs / secondGuess));
     std::vector<double> firstNs, secondNs, ratios;
     for (int round = 0; round < rounds; ++round) {
         double a = 0, b = 0;
         if (round % 2 == 0) {
-            a = BatchNs(first, firstCalls);
-            b = BatchNs(second, secondCalls);
+            a = nsPerCall(first, firstCalls);
+            b = nsPerCall(second, secondCalls);
         } else {
-            b = BatchNs(second, secondCalls);
-            a = BatchNs(first, firstCalls);
+            b = nsPerCall(second, secondCalls);
+            a = nsPerCall(first, firstCalls);
         }
         firstNs.push_back(a);
         secondNs.push_back(b);
         if (b > 0) ratios.push_back(a / b);
     }
-    return {Quantile(firstNs, 0.5), Quantile(secondNs, 0.5), Quantile(ratios, 0.5),
-            Quantile(ratios, 0.25), Quantile(ratios, 0.75)};
+    return {quantile(firstNs, 0.5), quantile(secondNs, 0.5), quantile(ratios, 0.5),
+            quantile(ratios, 0.25), quantile(ratios, 0.75)};
 }
 
 }  // namespace bench

@@ -39,7 +39,7 @@ class TrivialWindow : public forms::WindowTarget {
 class LightOwner : public subclass::SubclassOwner {
   public:
     std::string className() const override { return "CandyButton"; }
-    void OnSubclassMessage(bool, bool&, LRESULT& result, HWND, UINT, WPARAM, LPARAM,
+    void onSubclassMessage(bool, bool&, LRESULT& result, HWND, UINT, WPARAM, LPARAM,
                            std::intptr_t& userValue) override {
         result += userValue;
     }
@@ -50,13 +50,13 @@ struct Scene {
     TrivialWindow target;
     LightOwner owner;
     subclass::SubclassService service{&owner};
-    HWND window = forms::RegisterWindow(&target);
+    HWND window = forms::registerWindow(&target);
 
     ~Scene() {
         service.unsubclassAll();
-        forms::UnregisterWindow(window);
+        forms::unregisterWindow(window);
     }
-    void Intercept() {
+    void intercept() {
         service.subclass(window, 1);
         service.hookMessage(window, forms::WM_LBUTTONDOWN, subclass::DELIVER_BEFORE);
         service.hookMessage(window, forms::WM_LBUTTONUP, subclass::DELIVER_BEFORE);
@@ -65,30 +65,30 @@ struct Scene {
     }
 };
 
-void Send(benchmark::State& state, HWND window) {
+void send(benchmark::State& state, HWND window) {
     WPARAM wParam = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(forms::SendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
+        benchmark::DoNotOptimize(forms::sendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
         wParam = (wParam + 1) & 7;
     }
 }
 
 void BM_Direct(benchmark::State& state) {
     Scene scene;
-    Send(state, scene.window);
+    send(state, scene.window);
 }
 
 void BM_HookNoTable(benchmark::State& state) {
     Scene scene;
-    scene.Intercept();
-    Send(state, scene.window);
+    scene.intercept();
+    send(state, scene.window);
 }
 
 void BM_HookAfterCallback(benchmark::State& state) {
     Scene scene;
-    scene.Intercept();
+    scene.intercept();
     scene.service.hookMessage(scene.window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
-    Send(state, scene.window);
+    send(state, scene.window);
 }
 
 // A launcher button at design size, not intercepting its own window (design-time mode), so
@@ -103,24 +103,24 @@ struct ButtonScene {
         bag.write("Style", std::int32_t{2}, std::int32_t{0});
         bag.write("Caption", QStringLiteral("163邮箱"), QString());
         bag.write("ColorScheme", std::int32_t{5}, std::int32_t{0});
-        button.ReadProperties(bag);
+        button.readProperties(bag);
         button.setBoundsTwips(0, 0, 1335, 495);
     }
     ~ButtonScene() { service.unsubclassAll(); }
 };
 
-void SendMoves(benchmark::State& state, HWND window) {
+void sendMoves(benchmark::State& state, HWND window) {
     int x = 10;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(x, 12)));
+            forms::sendMessage(window, forms::WM_MOUSEMOVE, 0, forms::makeMouseLParam(x, 12)));
         x = x == 40 ? 10 : x + 1;
     }
 }
 
 void BM_ButtonDirect(benchmark::State& state) {
     ButtonScene scene;
-    SendMoves(state, scene.button.handle());
+    sendMoves(state, scene.button.handle());
 }
 
 void BM_ButtonHookNoTable(benchmark::State& state) {
@@ -128,7 +128,7 @@ void BM_ButtonHookNoTable(benchmark::State& state) {
     const HWND window = scene.button.handle();
     scene.service.subclass(window, 1);
     scene.service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
-    SendMoves(state, window);
+    sendMoves(state, window);
 }
 
 BENCHMARK(BM_Direct)->Repetitions(7);
@@ -140,17 +140,17 @@ BENCHMARK(BM_ButtonHookNoTable)->Repetitions(7);
 // The ratios of the hook against a straight send, each measured side by side (see
 // paired_ratio.h): the figures above come from benchmarks run one after another, which a busy
 // machine moves apart; these hold up. Two windows of each kind, one intercepted.
-void PrintPairedRatios() {
+void printPairedRatios() {
     std::printf(
         "\nside by side, median of rounds     hook ns   straight ns   ratio  (middle half)\n");
     WPARAM wParam = 0;
     const auto sendTo = [&](HWND window) {
-        benchmark::DoNotOptimize(forms::SendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
+        benchmark::DoNotOptimize(forms::sendMessage(window, forms::WM_MOUSEMOVE, wParam, 0));
         wParam = (wParam + 1) & 7;
     };
     Scene plain, hooked;
-    hooked.Intercept();
-    const bench::PairedTimes bare = bench::MeasurePaired([&] { sendTo(hooked.window); },
+    hooked.intercept();
+    const bench::PairedTimes bare = bench::measurePaired([&] { sendTo(hooked.window); },
                                                          [&] { sendTo(plain.window); }, 61, 2e5);
     std::printf("%-32s %10.2f %13.2f %7.3f  (%.3f-%.3f)\n", "(b)/(a) bare window", bare.firstNs,
                 bare.secondNs, bare.ratio, bare.lowRatio, bare.highRatio);
@@ -162,10 +162,10 @@ void PrintPairedRatios() {
     int x = 10;
     const auto moveOver = [&](HWND window) {
         benchmark::DoNotOptimize(
-            forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(x, 12)));
+            forms::sendMessage(window, forms::WM_MOUSEMOVE, 0, forms::makeMouseLParam(x, 12)));
         x = x == 40 ? 10 : x + 1;
     };
-    const bench::PairedTimes button = bench::MeasurePaired(
+    const bench::PairedTimes button = bench::measurePaired(
         [&] { moveOver(hookedWindow); }, [&] { moveOver(plainButton.button.handle()); }, 61, 2e5);
     std::printf("%-32s %10.2f %13.2f %7.3f  (%.3f-%.3f)\n", "(e)/(d) launcher button's window",
                 button.firstNs, button.secondNs, button.ratio, button.lowRatio, button.highRatio);
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     const auto& m = reporter.medians;
     const auto direct = m.find("BM_Direct");
     if (direct == m.end() || direct->second.real <= 0 || direct->second.cpu <= 0) {
-        PrintPairedRatios();
+        printPairedRatios();
         return 0;
     }
     std::printf("\n%-32s %10s %8s %10s %8s\n", "median per message", "real ns", "ratio", "cpu ns",
@@ -234,6 +234,6 @@ int main(int argc, char** argv) {
                     hooked->second.real, hooked->second.real / button->second.real,
                     hooked->second.cpu, hooked->second.cpu / button->second.cpu);
     }
-    PrintPairedRatios();
+    printPairedRatios();
     return 0;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             start = at + 1;
         }
     }
-    const candy::render::ParseResult result = candy::render::ParseArguments(arguments);
+    const candy::render::ParseResult result = candy::render::parseArguments(arguments);
     if (result.options.has_value() == !result.error.isEmpty()) std::abort();
     if (const auto& options = result.options) {
         // A parsed size is a real face and an output was named.

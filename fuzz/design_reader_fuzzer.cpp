@@ -14,7 +14,7 @@
 namespace {
 
 // The pictures the shipped designs name, at their real sizes; every other name is missing.
-QImage FuzzPictures(const QString& name) {
+QImage fuzzPictures(const QString& name) {
     QSize size;
     if (name == QLatin1String("back.jpg")) size = QSize(545, 426);
     if (name == QLatin1String("banner.jpg")) size = QSize(202, 23);
@@ -30,11 +30,11 @@ QImage FuzzPictures(const QString& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        launcher::ParseMainWindowDesign(QStringLiteral("form1.json"), json, FuzzPictures);
+        launcher::parseMainWindowDesign(QStringLiteral("form1.json"), json, fuzzPictures);
     } catch (const launcher::DesignError&) {
     }
     try {
-        launcher::ParseAboutWindowDesign(QStringLiteral("form3.json"), json, FuzzPictures);
+        launcher::parseAboutWindowDesign(QStringLiteral("form3.json"), json, fuzzPictures);
     } catch (const launcher::DesignError&) {
     }
     return 0;

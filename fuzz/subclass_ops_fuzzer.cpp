@@ -67,7 +67,7 @@ struct Scene;
 // A window: counts the messages that reach the end of its chain, for the send in progress.
 struct Window : forms::WindowTarget {
     explicit Window(Scene& scene);
-    ~Window() override { forms::UnregisterWindow(handle); }
+    ~Window() override { forms::unregisterWindow(handle); }
     LRESULT defaultProc(UINT message, WPARAM, LPARAM) override;
 
     Scene& scene;
@@ -80,7 +80,7 @@ enum class Reaction : std::uint8_t { None, Handle, Release, SendAgain, Destroy, 
 struct Owner : subclass::SubclassOwner {
     Owner(Scene& scene, int index) : scene(scene), index(index), service(this) {}
     std::string className() const override { return "CandyButton"; }
-    void OnSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window, UINT message,
+    void onSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window, UINT message,
                            WPARAM wParam, LPARAM lParam, std::intptr_t& userValue) override;
 
     Scene& scene;
@@ -113,8 +113,8 @@ struct Scene {
     void send(Window* target, UINT message) {
         if (sending.size() >= kMaxDepth) return;
         sending.push_back({target->handle});
-        const bool wasWindow = forms::IsWindow(target->handle);
-        forms::SendMessage(target->handle, message, 0, 0);
+        const bool wasWindow = forms::isWindow(target->handle);
+        forms::sendMessage(target->handle, message, 0, 0);
         const Sending done = sending.back();
         sending.pop_back();
         if (wasWindow) Check(done.reachedEnd == (done.handled ? 0 : 1));
@@ -122,13 +122,13 @@ struct Scene {
     }
 
     void destroy(int slot) {
-        forms::UnregisterWindow(slots[slot]->handle);
+        forms::unregisterWindow(slots[slot]->handle);
         slots[slot] = fresh();
     }
 };
 
-Window::Window(Scene& s) : scene(s), handle(forms::RegisterWindow(this)) {
-    original = forms::GetWindowProc(handle);
+Window::Window(Scene& s) : scene(s), handle(forms::registerWindow(this)) {
+    original = forms::getWindowProc(handle);
 }
 
 LRESULT Window::defaultProc(UINT, WPARAM, LPARAM) {
@@ -137,7 +137,7 @@ LRESULT Window::defaultProc(UINT, WPARAM, LPARAM) {
     return 7;
 }
 
-void Owner::OnSubclassMessage(bool before, bool& handled, LRESULT&, HWND window, UINT message,
+void Owner::onSubclassMessage(bool before, bool& handled, LRESULT&, HWND window, UINT message,
                               WPARAM, LPARAM, std::intptr_t&) {
     Check(!scene.sending.empty() && scene.sending.back().window == window);
     switch (reaction) {
@@ -165,7 +165,7 @@ void Owner::OnSubclassMessage(bool before, bool& handled, LRESULT&, HWND window,
     }
 }
 
-void Run(Input& input) {
+void run(Input& input) {
     Scene scene;
     for (Window*& slot : scene.slots) slot = scene.fresh();
     for (int i = 0; i < kOwners; ++i) scene.owners.push_back(std::make_unique<Owner>(scene, i));
@@ -224,7 +224,7 @@ void Run(Input& input) {
     // message takes out the topmost one: as many messages as hooks were ever stacked.
     auto restored = [&] {
         for (Window* w : scene.slots) {
-            if (forms::GetWindowProc(w->handle) != w->original) return false;
+            if (forms::getWindowProc(w->handle) != w->original) return false;
         }
         return true;
     };
@@ -241,12 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool installed =
         (forms::setMessageBoxes(&reports), forms::setEventLog(&reports), true);
     (void)installed;
-    const std::size_t recordsBefore = subclass::InstalledRecordCount();
+    const std::size_t recordsBefore = subclass::installedRecordCount();
     {
         Input input(data, size);
-        Run(input);
+        run(input);
     }
     // Every window of the run is gone: so is every record of it.
-    Check(subclass::InstalledRecordCount() == recordsBefore);
+    Check(subclass::installedRecordCount() == recordsBefore);
     return 0;
 }

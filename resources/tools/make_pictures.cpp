@@ -18,7 +18,7 @@ const QString kLatinFace = QStringLiteral("DejaVu Sans");
 const QString kChineseFace = QStringLiteral("WenQuanYi Micro Hei");
 const QString kMailAddress = QStringLiteral("tovrin@example.com");
 
-QFont Face(const QString& family, double pixels, int weight) {
+QFont face(const QString& family, double pixels, int weight) {
     QFont font(family);
     font.setPixelSize(static_cast<int>(pixels));
     font.setWeight(static_cast<QFont::Weight>(weight));
@@ -29,7 +29,7 @@ QFont Face(const QString& family, double pixels, int weight) {
 // A soft light-green wash with a few translucent bubbles and two waves along the bottom; the
 // buttons (deep green candies) sit on the light middle part. Only the top-left 545 × 426
 // pixels are seen, so the ornaments stay inside it.
-QImage Background() {
+QImage background() {
     QImage image(815, 446, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -82,12 +82,12 @@ QImage Background() {
     wave(394, 22, QColor(0xB2, 0xE0, 0xBD, 140), QColor(0x8C, 0xCB, 0x9B, 170));
 
     // The product's name in the free band above the buttons.
-    p.setFont(Face(kChineseFace, 26, 700));
+    p.setFont(face(kChineseFace, 26, 700));
     p.setPen(QColor(255, 255, 255, 200));
     p.drawText(QPointF(17, 44), QStringLiteral("Tovrin综合应用"));
     p.setPen(QColor(0x1F, 0x6E, 0x33));
     p.drawText(QPointF(16, 43), QStringLiteral("Tovrin综合应用"));
-    p.setFont(Face(kChineseFace, 12, 400));
+    p.setFont(face(kChineseFace, 12, 400));
     p.setPen(QColor(0x3C, 0x8A, 0x50));
     p.drawText(QPointF(222, 43), QStringLiteral("网页应用一点即开"));
     return image;
@@ -95,7 +95,7 @@ QImage Background() {
 
 // The contact banner: a rounded green plate with a letter glyph and the mail address, drawn on
 // the background that lies beneath it at the top right of the main window.
-QImage MailBanner(const QImage& background) {
+QImage mailBanner(const QImage& background) {
     QImage image = background.copy(344, 0, 202, 23).convertToFormat(QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -115,14 +115,14 @@ QImage MailBanner(const QImage& background) {
     p.drawLine(letter.topLeft(), letter.center() + QPointF(0, 1));
     p.drawLine(letter.topRight(), letter.center() + QPointF(0, 1));
 
-    p.setFont(Face(kLatinFace, 12, 600));
+    p.setFont(face(kLatinFace, 12, 600));
     p.setPen(Qt::white);
     p.drawText(QRectF(31, 0, 166, 23), Qt::AlignVCenter | Qt::AlignLeft, kMailAddress);
     return image;
 }
 
 // "Tovrin" in candy colours with a small "beta" badge, on the About window's white.
-QImage Logo() {
+QImage logo() {
     QImage image(292, 75, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -133,7 +133,7 @@ QImage Logo() {
                               QColor(0xF0, 0x8C, 0x00), QColor(0xE0, 0x3A, 0x3E),
                               QColor(0x8E, 0x44, 0xAD), QColor(0x16, 0xA0, 0x85)};
     const QString name = QStringLiteral("Tovrin");
-    const QFont font = Face(kLatinFace, 52, 800);
+    const QFont font = face(kLatinFace, 52, 800);
     const QFontMetricsF metrics(font);
     qreal x = 14;
     const qreal baseline = 60;
@@ -160,14 +160,14 @@ QImage Logo() {
     p.setPen(Qt::NoPen);
     p.setBrush(badgeFill);
     p.drawRoundedRect(badge, 11, 11);
-    p.setFont(Face(kLatinFace, 13, 700));
+    p.setFont(face(kLatinFace, 13, 700));
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, QStringLiteral("beta"));
     return image;
 }
 
 // A green candy tile with a white "T", drawn on a 64-unit grid scaled to `size` pixels.
-QImage Icon(int size = 64) {
+QImage icon(int size = 64) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -191,7 +191,7 @@ QImage Icon(int size = 64) {
     p.setBrush(glossFill);
     p.drawPath(gloss);
 
-    p.setFont(Face(kLatinFace, 42, 800));
+    p.setFont(face(kLatinFace, 42, 800));
     p.setPen(QColor(0, 0, 0, 60));
     p.drawText(tile.translated(1.5, 2), Qt::AlignCenter, QStringLiteral("T"));
     p.setPen(Qt::white);
@@ -199,7 +199,7 @@ QImage Icon(int size = 64) {
     return image;
 }
 
-bool Save(const QImage& image, const QDir& dir, const char* name, const char* format) {
+bool save(const QImage& image, const QDir& dir, const char* name, const char* format) {
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!image.save(path, format, 92)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -210,12 +210,12 @@ bool Save(const QImage& image, const QDir& dir, const char* name, const char* fo
 }
 
 // hicolor/SIZExSIZE/apps/ID.png for the desktop's menus and task switchers.
-bool SaveThemeIcons(const QDir& dir) {
+bool saveThemeIcons(const QDir& dir) {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         if (!dir.mkpath(folder)) return false;
         const QByteArray name = (folder + QStringLiteral("/" TOVRIN_APP_ID ".png")).toUtf8();
-        if (!Save(Icon(size), dir, name.constData(), "PNG")) return false;
+        if (!save(icon(size), dir, name.constData(), "PNG")) return false;
     }
     return true;
 }
@@ -234,10 +234,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QImage background = Background();
-    const bool ok = Save(background, dir, "background.jpg", "JPEG") &&
-                    Save(MailBanner(background), dir, "mail_banner.jpg", "JPEG") &&
-                    Save(Logo(), dir, "logo.jpg", "JPEG") && Save(Icon(), dir, "icon.png", "PNG");
+    const QImage background = background();
+    const bool ok = save(background, dir, "background.jpg", "JPEG") &&
+                    save(mailBanner(background), dir, "mail_banner.jpg", "JPEG") &&
+                    save(logo(), dir, "logo.jpg", "JPEG") && save(icon(), dir, "icon.png", "PNG");
     if (!ok) return 1;
-    return argc == 3 && !SaveThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 1 : 0;
+    return argc == 3 && !saveThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 1 : 0;
 }

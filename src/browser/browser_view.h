@@ -18,13 +18,13 @@ class BrowserView {
     // by name). The widget owns this object: deleting the widget deletes both.
     virtual QWidget* widget() = 0;
     // Goes to an address typed or stored by the application; returns at once.
-    virtual void Navigate(const QString& address) = 0;
+    virtual void navigate(const QString& address) = 0;
     // Goes to an address that a page handed over; only http and https are followed.
     virtual void followPageLink(const QString& address) = 0;
     // The address of the page shown.
     virtual QUrl url() const = 0;
     // Runs a script in the page's own script world; `done` gets its result (asynchronously).
-    virtual void RunScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+    virtual void runScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
 };
 
 // The module's single entry point: creates browserView as a child of `parent`.

@@ -11,11 +11,11 @@ BrowserWindow& BrowserWindow::instance() {
     return form;
 }
 
-void BrowserWindow::Show() {
+void BrowserWindow::show() {
     if (!m_window) {
         m_window = new Window();
         // A closed window is gone for the actions at once, although Qt deletes it later: the
-        // next Show builds a new one instead of showing the dying one again.
+        // next show() builds a new one instead of showing the dying one again.
         Window* window = m_window;
         auto forget = [this, window] {
             if (m_window == window) m_window = nullptr;
@@ -40,12 +40,12 @@ void BrowserWindow::setOuterHeight(int twips) {
     m_window->setOuterHeight(twips);
 }
 
-void BrowserWindow::Navigate(const QString& address) {
+void BrowserWindow::navigate(const QString& address) {
     if (!m_window) throw forms::InvalidStateError("the browser window is not open");
     // Without its component the window cannot show the page: a failure, not a silent no-op.
     BrowserView* browser = browserView();
     if (!browser) throw std::runtime_error("the browser component could not be loaded");
-    browser->Navigate(address);
+    browser->navigate(address);
 }
 
 forms::Form* BrowserWindow::window() const { return m_window; }

@@ -15,16 +15,16 @@ class BrowserWindow {
     static BrowserWindow& instance();
 
     // Makes the window visible, modeless and ownerless; builds it from its design first
-    // (Load: opening animation, then the first Resize) if it does not exist. A shown window
+    // (loaded(): opening animation, then the first resized()) if it does not exist. A shown window
     // keeps its state (normal, maximized or minimized).
-    void Show();
+    void show();
     void setWindowState(forms::WindowState state);
     // Outer size in twips; throw forms::InvalidStateError while maximized or minimized.
     void setOuterWidth(int twips);
     void setOuterHeight(int twips);
-    // browserView.Navigate(address): returns at once, the page loads in the background. Throws
+    // browserView()->navigate(address): returns at once, the page loads in the background. Throws
     // when the window is not open or its browser component could not be loaded.
-    void Navigate(const QString& address);
+    void navigate(const QString& address);
 
     // The open window, or nullptr when it is not open.
     forms::Form* window() const;
@@ -40,6 +40,6 @@ class BrowserWindow {
 // Call before the QApplication exists: turns Chromium's sandbox off only when the process
 // runs as root, and keeps whatever the user put in QTWEBENGINE_CHROMIUM_FLAGS. (The shared
 // OpenGL context that Qt WebEngine needs is made when the window is first shown.)
-void PrepareEnvironment();
+void prepareEnvironment();
 
 }  // namespace browser

@@ -8,7 +8,7 @@ namespace browser {
 namespace {
 
 // The 64 × 64 icon shared with the main window, if the application carries it.
-QIcon SharedIcon() {
+QIcon sharedIcon() {
     for (const char* path :
          {":/tovrin/icon.ico", ":/tovrin/icon.png", ":/icon.ico", ":/icon.png"}) {
         if (QFile::exists(QString::fromLatin1(path))) return QIcon(QString::fromLatin1(path));
@@ -18,7 +18,7 @@ QIcon SharedIcon() {
 
 }  // namespace
 
-forms::FormDesign BrowserWindowDesign() {
+forms::FormDesign browserWindowDesign() {
     forms::FormDesign design;
     design.caption = QStringLiteral("Qelvan for IE");
     design.border = forms::BorderStyle::Sizable;
@@ -27,7 +27,7 @@ forms::FormDesign BrowserWindowDesign() {
     design.clientPosition = QPoint(3030, 2220);
     design.showInTaskbar = true;
     design.backColor = QApplication::palette().color(QPalette::Button);
-    design.icon = SharedIcon();
+    design.icon = sharedIcon();
     return design;
 }
 

@@ -8,14 +8,14 @@
 
 namespace browser {
 
-using forms::TwipsToPixels;
+using forms::twipsToPixels;
 
-BrowserWindow::Window::Window() : forms::Form(BrowserWindowDesign()) {
-    if (const CreateBrowserViewFunction factory = BrowserViewFactory()) {
+BrowserWindow::Window::Window() : forms::Form(browserWindowDesign()) {
+    if (const CreateBrowserViewFunction factory = browserViewFactory()) {
         m_browserView = factory(this);
         QWidget* view = m_browserView->widget();
-        view->setGeometry(TwipsToPixels(kWebBrowserLeft), TwipsToPixels(kWebBrowserTop),
-                          TwipsToPixels(kWebBrowserWidth), TwipsToPixels(kWebBrowserHeight));
+        view->setGeometry(twipsToPixels(kWebBrowserLeft), twipsToPixels(kWebBrowserTop),
+                          twipsToPixels(kWebBrowserWidth), twipsToPixels(kWebBrowserHeight));
         QObject::connect(view, &QObject::destroyed, this, [this] { m_browserView = nullptr; });
     }
     QObject::connect(this, &forms::Form::loaded, this, [this] { onLoad(); });
@@ -23,20 +23,20 @@ BrowserWindow::Window::Window() : forms::Form(BrowserWindowDesign()) {
 }
 
 void BrowserWindow::Window::onLoad() {
-    forms::AnimateWindow(handle(), 300, forms::AW_CENTER);
-    Refresh();
+    forms::animateWindow(handle(), 300, forms::AW_CENTER);
+    refresh();
 }
 
 void BrowserWindow::Window::onResize() {
     if (!m_browserView) return;
     QWidget* view = m_browserView->widget();
     // Height first, then width, each from the window's outer size.
-    view->resize(view->width(), TwipsToPixels(outerHeight()));
-    view->resize(TwipsToPixels(outerWidth()), view->height());
+    view->resize(view->width(), twipsToPixels(outerHeight()));
+    view->resize(twipsToPixels(outerWidth()), view->height());
 }
 
 // The window's frame becomes known only once the window manager has framed the window; that
-// changes the outer size without resizing the client area (so without a Resize), and Qt has no
+// changes the outer size without resizing the client area (so without a resized()), and Qt has no
 // event for it. The component is brought up to the outer size at the events that follow it.
 bool BrowserWindow::Window::event(QEvent* event) {
     const bool handled = forms::Form::event(event);
@@ -55,7 +55,7 @@ bool BrowserWindow::Window::event(QEvent* event) {
 
 void BrowserWindow::Window::followFrame() {
     if (!m_browserView) return;
-    const QSize outer(TwipsToPixels(outerWidth()), TwipsToPixels(outerHeight()));
+    const QSize outer(twipsToPixels(outerWidth()), twipsToPixels(outerHeight()));
     if (m_browserView->widget()->size() != outer) onResize();
 }
 

@@ -12,19 +12,19 @@ namespace {
 
 // The module lies in the program's private library folder, found relative to the program, so
 // an installed copy names no folder of the build that made it and loads no other copy.
-QString ModulePath() {
+QString modulePath() {
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral(TOVRIN_BROWSER_ENGINE_FOLDER "/" TOVRIN_BROWSER_ENGINE_NAME));
 }
 
 }  // namespace
 
-CreateBrowserViewFunction BrowserViewFactory() {
+CreateBrowserViewFunction browserViewFactory() {
     static CreateBrowserViewFunction factory = nullptr;
     if (factory) return factory;
-    EnsureSharedGraphicsContext();
+    ensureSharedGraphicsContext();
     // Kept loaded until the process ends: its widgets may live as long as the application.
-    QLibrary module(QDir::cleanPath(ModulePath()));
+    QLibrary module(QDir::cleanPath(modulePath()));
     module.setLoadHints(QLibrary::PreventUnloadHint);
     if (module.load()) {
         factory =

@@ -6,6 +6,6 @@ namespace browser {
 
 // The module's factory, loading the module on the first call; nullptr (with a warning in the
 // log) if it cannot be loaded.
-CreateBrowserViewFunction BrowserViewFactory();
+CreateBrowserViewFunction browserViewFactory();
 
 }  // namespace browser

@@ -7,7 +7,7 @@
 
 namespace browser {
 
-void PrepareEnvironment() {
+void prepareEnvironment() {
     // Chromium refuses to start its sandbox as root; an ordinary user keeps the sandbox.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The user's own Chromium flags are kept as they are. Without any, the browser skips the

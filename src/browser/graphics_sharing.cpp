@@ -9,7 +9,7 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace browser {
 
-void EnsureSharedGraphicsContext() {
+void ensureSharedGraphicsContext() {
     if (QOpenGLContext::globalShareContext()) return;
     // Lives as long as the application; a context that cannot be created (no OpenGL, as on the
     // offscreen platform) still tells WebEngine to render in software.

@@ -8,36 +8,36 @@
 
 namespace candy {
 
-std::optional<std::int32_t> CornerRadiusForStyle(ButtonStyle style, double scaleWidth,
+std::optional<std::int32_t> cornerRadiusForStyle(ButtonStyle style, double scaleWidth,
                                                  double scaleHeight) {
     switch (style) {
         case 2:
         case 4:
         case 5:
-            return ClampValue(RoundHalfEven(scaleHeight) / 2, 0, RoundHalfEven(scaleWidth) / 2);
+            return clampValue(roundHalfEven(scaleHeight) / 2, 0, roundHalfEven(scaleWidth) / 2);
         case 3:
             return 12;
         case 6:
-            return ClampValue(RoundHalfEven(scaleHeight) / 3, 0, RoundHalfEven(scaleWidth) / 3);
+            return clampValue(roundHalfEven(scaleHeight) / 3, 0, roundHalfEven(scaleWidth) / 3);
         default:
             return std::nullopt;
     }
 }
 
-void XorRectIntoRegion(QRegion& region, int x1, int y1, int x2, int y2) {
+void xorRectIntoRegion(QRegion& region, int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
-    const int width = Sub(std::max(x1, x2), left);
-    const int height = Sub(std::max(y1, y2), top);
+    const int width = sub(std::max(x1, x2), left);
+    const int height = sub(std::max(y1, y2), top);
     if (width == 0 || height == 0) {
         return;  // an empty rectangle leaves the region as it is
     }
     region ^= QRegion(QRect(left, top, width, height));
 }
 
-QRegion BuildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t radius) {
+QRegion buildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t radius) {
     QRegion region;
-    XorRectIntoRegion(region, 0, 0, right, bottom);
+    xorRectIntoRegion(region, 0, 0, right, bottom);
 
     // Each row's outside run in the left half starts at column 0, so the first outside pixel
     // of a row is where the previous row is trimmed: its outside run on the left and the
@@ -47,17 +47,17 @@ QRegion BuildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t r
     const std::int32_t halfRight = right / 2;
     for (std::int32_t y = 0; y <= bottom; ++y) {
         for (std::int32_t x = 0; x <= halfRight; ++x) {
-            if (IsInRoundRect(x, y, 0, 0, right, bottom, radius)) {
+            if (isInRoundRect(x, y, 0, 0, right, bottom, radius)) {
                 continue;
             }
             if (y != lastY) {
-                XorRectIntoRegion(region, Sub(right, lastX), lastY, Sub(right, x), y);
+                xorRectIntoRegion(region, sub(right, lastX), lastY, sub(right, x), y);
                 // On the centre column the two pieces would meet and the xor would bring the
                 // centre pixel back.
-                if (Mul(2, lastX) != right) {
-                    lastX = Add(lastX, 1);
+                if (mul(2, lastX) != right) {
+                    lastX = add(lastX, 1);
                 }
-                XorRectIntoRegion(region, x, y, lastX, lastY);
+                xorRectIntoRegion(region, x, y, lastX, lastY);
             }
             lastX = x;
             lastY = y;

@@ -8,11 +8,11 @@ namespace candy {
 // reference to a system colour (0x80000000 | index), resolved when it is used.
 using ColorValue = std::uint32_t;
 
-constexpr ColorValue Rgb(int r, int g, int b) {
+constexpr ColorValue rgb(int r, int g, int b) {
     return static_cast<ColorValue>(r) | (static_cast<ColorValue>(g) << 8) |
            (static_cast<ColorValue>(b) << 16);
 }
-constexpr bool IsSystemColor(ColorValue c) { return (c & 0x80000000u) != 0; }
+constexpr bool isSystemColor(ColorValue c) { return (c & 0x80000000u) != 0; }
 
 // The system colour the container's background uses by default: the button-face grey.
 inline constexpr ColorValue SystemButtonFace = 0x8000000Fu;

@@ -8,16 +8,16 @@ CandyButton::CandyButton(CandyButtonHost& host) : m_host(host), m_interception(t
 
 CandyButton::~CandyButton() { m_interception.unsubclassAll(); }
 
-void CandyButton::Paint(ButtonState state) { Redraw(state); }
+void CandyButton::paint(ButtonState state) { redraw(state); }
 
-ColorValue CandyButton::BlendColors(ColorValue from, ColorValue to,
+ColorValue CandyButton::blendColors(ColorValue from, ColorValue to,
                                     std::int32_t& percentage) const {
-    return candy::BlendColors(from, to, percentage);
+    return candy::blendColors(from, to, percentage);
 }
 
-void CandyButton::GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b,
+void CandyButton::getRgb(std::int32_t& r, std::int32_t& g, std::int32_t& b,
                          ColorValue color) const {
-    candy::GetRGB(r, g, b, color);
+    candy::getRgb(r, g, b, color);
 }
 
 }  // namespace candy

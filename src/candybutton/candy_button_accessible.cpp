@@ -5,7 +5,7 @@
 namespace candy {
 namespace {
 
-QAccessibleInterface* CandyButtonAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* candyButtonAccessibleFactory(const QString& className, QObject* object) {
     (void)className;
     auto* window = qobject_cast<CandyButtonWindow*>(object);
     return window != nullptr ? new CandyButtonAccessible(window) : nullptr;
@@ -23,7 +23,7 @@ CandyButtonWindow* CandyButtonAccessible::buttonWindow() const {
 QString CandyButtonAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Name:
-            return buttonWindow()->Caption();
+            return buttonWindow()->caption();
         case QAccessible::Description:
             return buttonWindow()->toolTipText();
         default:
@@ -51,9 +51,9 @@ void CandyButtonAccessible::doAction(const QString& actionName) {
     QAccessibleWidget::doAction(actionName);
 }
 
-void InstallCandyButtonAccessibility() {
+void installCandyButtonAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&CandyButtonAccessibleFactory);
+        QAccessible::installFactory(&candyButtonAccessibleFactory);
         return true;
     }();
     (void)installed;

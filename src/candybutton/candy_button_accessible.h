@@ -1,7 +1,7 @@
 #pragma once
 // What assistive technology (a screen reader on the accessibility bus) sees of a candy button:
 // a push button named by its caption, described by its tool tip, focusable, with a press
-// action that raises Click as a completed click does.
+// action that raises clicked() as a completed click does.
 #include <QAccessibleWidget>
 
 namespace candy {
@@ -24,6 +24,6 @@ class CandyButtonAccessible : public QAccessibleWidget {
 
 // Makes Qt build a CandyButtonAccessible for every CandyButtonWindow. Safe to call often: the
 // factory is installed once per process.
-void InstallCandyButtonAccessibility();
+void installCandyButtonAccessibility();
 
 }  // namespace candy

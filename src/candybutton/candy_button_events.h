@@ -1,7 +1,7 @@
 #pragma once
 // The events a candy button raises to whoever embeds it. Every handler has an empty default,
 // so a listener overrides only what it wants. The mouse events hand their arguments by
-// reference: what a MouseMove handler leaves in x and y is what the button tests afterwards.
+// reference: what a mouseMove handler leaves in x and y is what the button tests afterwards.
 #include <QString>
 
 namespace candy {
@@ -14,19 +14,19 @@ class CandyButtonEvents {
     virtual void doubleClicked() {}
     // Button bits: 1 left, 2 right, 4 middle. The modifiers are handed on unread. x, y in the
     // button's own pixels, origin at its top-left corner.
-    virtual void MouseDown(short& button, short& modifiers, float& x, float& y) {
+    virtual void mouseDown(short& button, short& modifiers, float& x, float& y) {
         (void)button, (void)modifiers, (void)x, (void)y;
     }
-    virtual void MouseMove(short& button, short& modifiers, float& x, float& y) {
+    virtual void mouseMove(short& button, short& modifiers, float& x, float& y) {
         (void)button, (void)modifiers, (void)x, (void)y;
     }
-    virtual void MouseUp(short& button, short& modifiers, float& x, float& y) {
+    virtual void mouseUp(short& button, short& modifiers, float& x, float& y) {
         (void)button, (void)modifiers, (void)x, (void)y;
     }
-    virtual void MouseEnter() {}
-    virtual void MouseLeave() {}
+    virtual void mouseEnter() {}
+    virtual void mouseLeave() {}
     // Part of the button's published surface; the button never raises it.
-    virtual void Status(const QString& status) { (void)status; }
+    virtual void status(const QString& status) { (void)status; }
 };
 
 }  // namespace candy

@@ -21,41 +21,41 @@ inline constexpr int kPointerCustom = 99;
 class CandyButtonHost : public WindowRegionSink, public CandyButtonEvents {
   public:
     // A property changed: marks the design as modified, refreshes a property browser.
-    virtual void PropertyChanged(const QString& name) = 0;
+    virtual void propertyChanged(const QString& name) = 0;
 
     // Ambient properties of the container.
-    virtual FontDesc AmbientFont() const = 0;
+    virtual FontDesc ambientFont() const = 0;
     // True while the application runs, false while a form is being designed.
-    virtual bool UserMode() const = 0;
+    virtual bool userMode() const = 0;
 
     // The instance's name from the extender, such as "CandyButton1".
-    virtual QString ExtenderName() const = 0;
+    virtual QString extenderName() const = 0;
 
     // The container's BackColor; nullopt when the container has none.
-    virtual std::optional<ColorValue> ParentBackColor() const = 0;
+    virtual std::optional<ColorValue> parentBackColor() const = 0;
 
     // The button's own window; 0 when it has none.
-    virtual forms::HWND WindowHandle() const = 0;
+    virtual forms::HWND windowHandle() const = 0;
 
     // kPointerArrow or kPointerCustom.
-    virtual void SetMousePointer(int pointer) = 0;
+    virtual void setMousePointer(int pointer) = 0;
 
     // The displayed face changed: the host shows `face` at the button's top-left corner,
     // clipped by the window region.
-    virtual void FacePublished(const QImage& face) = 0;
+    virtual void facePublished(const QImage& face) = 0;
 
     // Called at the start of every paint with the state handed to the face renderer (after a
     // checked button has forced StateChecked). For hosts that track the look; may be ignored.
-    virtual void FaceRendering(std::int32_t state) { (void)state; }
+    virtual void faceRendering(std::int32_t state) { (void)state; }
 
     // The button's inner size in pixels.
-    virtual double ScaleWidth() const = 0;
-    virtual double ScaleHeight() const = 0;
+    virtual double scaleWidth() const = 0;
+    virtual double scaleHeight() const = 0;
 
     // Device pixels per pixel where the face is shown. At 1 the face is the pixel art with its
     // caption; at any other ratio the published face is made of device pixels, carries the
-    // ratio and still covers ScaleWidth x ScaleHeight pixels.
-    virtual double DevicePixelRatio() const { return 1.0; }
+    // ratio and still covers scaleWidth x scaleHeight pixels.
+    virtual double devicePixelRatio() const { return 1.0; }
 };
 
 }  // namespace candy

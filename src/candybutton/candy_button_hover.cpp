@@ -6,14 +6,14 @@
 
 namespace candy {
 
-void CandyButton::ProbeAndStartTracking() {
+void CandyButton::probeAndStartTracking() {
     // Properties read again at run time: the window is intercepted already, and asking again
     // would only report "already subclassed" in a message box.
-    const forms::HWND window = m_host.WindowHandle();
+    const forms::HWND window = m_host.windowHandle();
     if (m_trackedWindow != 0 && m_trackedWindow == window) return;
     m_trackLeave = true;
-    m_trackInUser32 = subclass::IsExportAvailable("TrackMouseEvent", "User32");
-    if (!m_trackInUser32 && !subclass::IsExportAvailable("_TrackMouseEvent", "Comctl32")) {
+    m_trackInUser32 = subclass::isExportAvailable("TrackMouseEvent", "User32");
+    if (!m_trackInUser32 && !subclass::isExportAvailable("_TrackMouseEvent", "Comctl32")) {
         m_trackLeave = false;
     }
     if (!m_trackLeave) return;
@@ -23,16 +23,16 @@ void CandyButton::ProbeAndStartTracking() {
     m_interception.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
 }
 
-void CandyButton::StartHoverTracking() {
-    if (m_host.UserMode()) ProbeAndStartTracking();
+void CandyButton::startHoverTracking() {
+    if (m_host.userMode()) probeAndStartTracking();
 }
 
-void CandyButton::RequestLeaveNotice(forms::HWND window) {
+void CandyButton::requestLeaveNotice(forms::HWND window) {
     if (!m_trackLeave) return;
-    subclass::RequestLeaveNotice(window, m_trackInUser32);
+    subclass::requestLeaveNotice(window, m_trackInUser32);
 }
 
-void CandyButton::OnSubclassMessage(bool before, bool& handled, forms::LRESULT& result,
+void CandyButton::onSubclassMessage(bool before, bool& handled, forms::LRESULT& result,
                                     forms::HWND window, forms::UINT message, forms::WPARAM wParam,
                                     forms::LPARAM lParam, std::intptr_t& userValue) {
     (void)before, (void)handled, (void)result, (void)userValue;
@@ -42,21 +42,21 @@ void CandyButton::OnSubclassMessage(bool before, bool& handled, forms::LRESULT& 
             if (wParam == forms::MK_LBUTTON) return;
             if (m_hovering) return;
             const auto packed = static_cast<std::int32_t>(lParam);
-            const double x = LoWordSigned(packed);
-            const double y = HiWordSigned(packed);
+            const double x = loWordSigned(packed);
+            const double y = hiWordSigned(packed);
             // Column 0 and row 0 are not inside; the next move is tried again.
-            if (m_host.ScaleWidth() > x && m_host.ScaleHeight() > y && x > 0 && y > 0) {
+            if (m_host.scaleWidth() > x && m_host.scaleHeight() > y && x > 0 && y > 0) {
                 m_hovering = true;
-                RequestLeaveNotice(window);
-                m_host.MouseEnter();
-                Paint(StateHover);
+                requestLeaveNotice(window);
+                m_host.mouseEnter();
+                paint(StateHover);
             }
             return;
         }
         case forms::WM_MOUSELEAVE:
             m_hovering = false;
-            m_host.MouseLeave();
-            if (!m_checked) Paint(m_focusLook ? StateFocused : StateNormal);
+            m_host.mouseLeave();
+            if (!m_checked) paint(m_focusLook ? StateFocused : StateNormal);
             return;
         default:
             return;

@@ -10,73 +10,73 @@ constexpr short kLeftButton = 1;
 
 }  // namespace
 
-void CandyButton::OnShow() { Paint(StateNormal); }
+void CandyButton::onShow() { paint(StateNormal); }
 
-void CandyButton::OnResize() { Reshape(); }
+void CandyButton::onResize() { reshape(); }
 
-void CandyButton::OnMouseDown(short& button, short& modifiers, float& x, float& y) {
+void CandyButton::onMouseDown(short& button, short& modifiers, float& x, float& y) {
     m_focusLook = true;
-    Paint(StatePressed);
-    m_host.MouseDown(button, modifiers, x, y);
+    paint(StatePressed);
+    m_host.mouseDown(button, modifiers, x, y);
 }
 
-void CandyButton::OnMouseUp(short& button, short& modifiers, float& x, float& y) {
+void CandyButton::onMouseUp(short& button, short& modifiers, float& x, float& y) {
     if (!m_checked) {
         if (m_hovering) {
-            Paint(StateHover);
+            paint(StateHover);
         } else if (m_focusLook) {
-            Paint(StateFocused);
+            paint(StateFocused);
         }
     }
-    m_host.MouseUp(button, modifiers, x, y);
+    m_host.mouseUp(button, modifiers, x, y);
 }
 
-void CandyButton::OnMouseMove(short& button, short& modifiers, float& x, float& y) {
-    m_host.MouseMove(button, modifiers, x, y);
+void CandyButton::onMouseMove(short& button, short& modifiers, float& x, float& y) {
+    m_host.mouseMove(button, modifiers, x, y);
     // Whatever the handler left in the arguments decides. The bounds are inclusive.
-    const bool outside = x < 0 || x > m_host.ScaleWidth() || y < 0 || y > m_host.ScaleHeight();
+    const bool outside = x < 0 || x > m_host.scaleWidth() || y < 0 || y > m_host.scaleHeight();
     if (outside && button == kLeftButton) {
         m_hovering = false;
-        Paint(StateNormal);
+        paint(StateNormal);
     }
 }
 
-void CandyButton::OnClick() { m_host.clicked(); }
+void CandyButton::onClick() { m_host.clicked(); }
 
-void CandyButton::OnDblClick() {
-    Paint(StatePressed);
+void CandyButton::onDblClick() {
+    paint(StatePressed);
     m_host.doubleClicked();
 }
 
-// The Enter key acts as a left press and release at (0, 0); it never raises Click.
-void CandyButton::OnKeyDown(short& key, short& modifiers) {
+// The Enter key acts as a left press and release at (0, 0); it never raises clicked().
+void CandyButton::onKeyDown(short& key, short& modifiers) {
     (void)modifiers;
     if (key != kEnterKey) return;
     short button = kLeftButton;
     short noModifiers = 0;
     float x = 0;
     float y = 0;
-    OnMouseDown(button, noModifiers, x, y);
+    onMouseDown(button, noModifiers, x, y);
 }
 
-void CandyButton::OnKeyUp(short& key, short& modifiers) {
+void CandyButton::onKeyUp(short& key, short& modifiers) {
     (void)modifiers;
     if (key != kEnterKey) return;
     short button = kLeftButton;
     short noModifiers = 0;
     float x = 0;
     float y = 0;
-    OnMouseUp(button, noModifiers, x, y);
+    onMouseUp(button, noModifiers, x, y);
 }
 
-void CandyButton::OnGotFocus() {
+void CandyButton::onGotFocus() {
     m_focusLook = true;
-    if (!m_checked && !m_hovering) Paint(StateFocused);
+    if (!m_checked && !m_hovering) paint(StateFocused);
 }
 
-void CandyButton::OnLostFocus() {
+void CandyButton::onLostFocus() {
     m_focusLook = false;
-    if (!m_checked) Paint(StateNormal);
+    if (!m_checked) paint(StateNormal);
 }
 
 }  // namespace candy

@@ -9,7 +9,7 @@
 
 namespace candy {
 
-void CandyButton::Redraw(ButtonState& state) {
+void CandyButton::redraw(ButtonState& state) {
     if (m_checked) state = StateChecked;
 
     FaceParams params;
@@ -20,25 +20,25 @@ void CandyButton::Redraw(ButtonState& state) {
     params.colorBright = m_colorBright;
     params.borderBrightness = m_borderBrightness;
     params.cornerRadius = m_cornerRadius;
-    params.scaleWidth = RoundHalfEven(m_host.ScaleWidth());
-    params.scaleHeight = RoundHalfEven(m_host.ScaleHeight());
-    params.parentBackColor = m_host.ParentBackColor();
+    params.scaleWidth = roundHalfEven(m_host.scaleWidth());
+    params.scaleHeight = roundHalfEven(m_host.scaleHeight());
+    params.parentBackColor = m_host.parentBackColor();
 
     // No step catches: a failing step leaves the previous face and an uncleared Canvas.
     m_lastPaintState = state;
-    m_host.FaceRendering(state);
-    DrawFace(m_canvas, params, state);
+    m_host.faceRendering(state);
+    drawFace(m_canvas, params, state);
     drawIconWithCaption(state);
     m_canvas.ClearCanvas();
 }
 
-void CandyButton::RepaintAtDeviceRatio() {
-    if (m_faceImage.isNull() || m_faceImage.devicePixelRatio() == m_host.DevicePixelRatio()) {
+void CandyButton::repaintAtDeviceRatio() {
+    if (m_faceImage.isNull() || m_faceImage.devicePixelRatio() == m_host.devicePixelRatio()) {
         return;
     }
     // The same look again: hover, focus and pressed flags have not changed.
     ButtonState state = m_lastPaintState;
-    Redraw(state);
+    redraw(state);
 }
 
 void CandyButton::drawIconWithCaption(std::int32_t state) {
@@ -48,33 +48,33 @@ void CandyButton::drawIconWithCaption(std::int32_t state) {
     inputs.pictureAlignment = m_pictureAlignment;
     inputs.foreColor = m_foreColor;
     inputs.cornerRadius = m_cornerRadius;
-    inputs.scaleWidth = m_host.ScaleWidth();
-    inputs.scaleHeight = m_host.ScaleHeight();
+    inputs.scaleWidth = m_host.scaleWidth();
+    inputs.scaleHeight = m_host.scaleHeight();
     // Asked on every paint: the window may have moved to a screen of another density.
-    m_canvas.setDevicePixelRatio(m_host.DevicePixelRatio());
-    DrawCaptionAndPicture(m_canvas, inputs, state);
+    m_canvas.setDevicePixelRatio(m_host.devicePixelRatio());
+    drawCaptionAndPicture(m_canvas, inputs, state);
 
-    m_faceImage = m_canvas.CanvasImage();
-    m_host.FacePublished(m_faceImage);
+    m_faceImage = m_canvas.canvasImage();
+    m_host.facePublished(m_faceImage);
 }
 
-void CandyButton::Reshape() {
-    const double scaleWidth = m_host.ScaleWidth();
-    const double scaleHeight = m_host.ScaleHeight();
+void CandyButton::reshape() {
+    const double scaleWidth = m_host.scaleWidth();
+    const double scaleHeight = m_host.scaleHeight();
 
-    if (const auto radius = CornerRadiusForStyle(m_style, scaleWidth, scaleHeight)) {
-        const std::int32_t right = RoundHalfEven(scaleWidth - 1);
-        const std::int32_t bottom = RoundHalfEven(scaleHeight - 1);
+    if (const auto radius = cornerRadiusForStyle(m_style, scaleWidth, scaleHeight)) {
+        const std::int32_t right = roundHalfEven(scaleWidth - 1);
+        const std::int32_t bottom = roundHalfEven(scaleHeight - 1);
         m_cornerRadius = *radius;
-        m_host.setWindowRegion(BuildRoundRegion(right, bottom, m_cornerRadius), true);
+        m_host.setWindowRegion(buildRoundRegion(right, bottom, m_cornerRadius), true);
     } else {
         // Rectangular again; the last radius stays, as the margin of a side picture.
         m_host.setWindowRegion(std::nullopt, true);
     }
 
     m_canvas.ClearCanvas();
-    m_canvas.ResizeCanvas(RoundHalfEven(scaleWidth), RoundHalfEven(scaleHeight));
-    Paint(StateNormal);
+    m_canvas.ResizeCanvas(roundHalfEven(scaleWidth), roundHalfEven(scaleHeight));
+    paint(StateNormal);
 }
 
 }  // namespace candy

@@ -5,107 +5,107 @@
 
 namespace candy {
 
-void CandyButton::SetDisplayHand(bool value) {
+void CandyButton::setDisplayHand(bool value) {
     // The pointer follows this value only when the properties are read.
     m_displayHand = value;
 }
 
-void CandyButton::SetColorScheme(std::int32_t scheme) {
-    if (const auto preset = SchemeColorsFor(scheme)) {
-        SetColorButtonUp(preset->colorButtonUp);
-        SetColorButtonHover(preset->colorButtonHover);
-        SetColorButtonDown(preset->colorButtonDown);
-        SetColorBright(preset->colorBright);
+void CandyButton::setColorScheme(std::int32_t scheme) {
+    if (const auto preset = schemeColorsFor(scheme)) {
+        setColorButtonUp(preset->colorButtonUp);
+        setColorButtonHover(preset->colorButtonHover);
+        setColorButtonDown(preset->colorButtonDown);
+        setColorBright(preset->colorBright);
     }
     m_colorScheme = scheme;
-    m_host.PropertyChanged(QStringLiteral("m_ColorScheme"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("m_ColorScheme"));
+    paint(StateNormal);
 }
 
-void CandyButton::SetBorderBrightness(std::int32_t value) {
-    m_borderBrightness = ClampValue(value, -100, 100);
-    m_host.PropertyChanged(QStringLiteral("m_BorderBrightness"));
-    Paint(StateNormal);
+void CandyButton::setBorderBrightness(std::int32_t value) {
+    m_borderBrightness = clampValue(value, -100, 100);
+    m_host.propertyChanged(QStringLiteral("m_BorderBrightness"));
+    paint(StateNormal);
 }
 
 // A colour set by hand turns the button back to SchemeNone.
-void CandyButton::SetFaceColor(ColorValue& member, ColorValue color, const char* notificationName) {
+void CandyButton::setFaceColor(ColorValue& member, ColorValue color, const char* notificationName) {
     member = color;
     if (m_colorScheme != SchemeNone) {
         m_colorScheme = SchemeNone;
-        m_host.PropertyChanged(QStringLiteral("m_ColorScheme"));
+        m_host.propertyChanged(QStringLiteral("m_ColorScheme"));
     }
-    m_host.PropertyChanged(QString::fromLatin1(notificationName));
-    Paint(StateNormal);
+    m_host.propertyChanged(QString::fromLatin1(notificationName));
+    paint(StateNormal);
 }
 
-void CandyButton::SetColorBright(ColorValue color) {
-    SetFaceColor(m_colorBright, color, "m_ColorBright");
+void CandyButton::setColorBright(ColorValue color) {
+    setFaceColor(m_colorBright, color, "m_ColorBright");
 }
 
-void CandyButton::SetColorButtonDown(ColorValue color) {
-    SetFaceColor(m_colorButtonDown, color, "m_ColorButtonDown");
+void CandyButton::setColorButtonDown(ColorValue color) {
+    setFaceColor(m_colorButtonDown, color, "m_ColorButtonDown");
 }
 
-void CandyButton::SetColorButtonUp(ColorValue color) {
-    SetFaceColor(m_colorButtonUp, color, "m_ColorButtonUp");
+void CandyButton::setColorButtonUp(ColorValue color) {
+    setFaceColor(m_colorButtonUp, color, "m_ColorButtonUp");
 }
 
-void CandyButton::SetColorButtonHover(ColorValue color) {
-    SetFaceColor(m_colorButtonHover, color, "m_ColorButtonHover");
+void CandyButton::setColorButtonHover(ColorValue color) {
+    setFaceColor(m_colorButtonHover, color, "m_ColorButtonHover");
 }
 
-void CandyButton::SetForeColor(ColorValue color) {
+void CandyButton::setForeColor(ColorValue color) {
     m_foreColor = color;
     m_canvas.setForeColor(color);
-    m_host.PropertyChanged(QStringLiteral("ForeColor"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("ForeColor"));
+    paint(StateNormal);
 }
 
-void CandyButton::SetPicture(const PicturePtr& picture) {
+void CandyButton::setPicture(const PicturePtr& picture) {
     m_picture = picture;
-    m_host.PropertyChanged(QStringLiteral("Picture"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("Picture"));
+    paint(StateNormal);
 }
 
-void CandyButton::SetChecked(bool value) {
+void CandyButton::setChecked(bool value) {
     m_checked = value;
     if (m_checked) {
-        Paint(StateChecked);
+        paint(StateChecked);
     } else if (m_hovering) {
-        Paint(StateHover);
+        paint(StateHover);
     } else {
-        Paint(StateNormal);
+        paint(StateNormal);
     }
-    m_host.PropertyChanged(QStringLiteral("Checked"));
+    m_host.propertyChanged(QStringLiteral("Checked"));
 }
 
-void CandyButton::SetStyle(ButtonStyle style) {
+void CandyButton::setStyle(ButtonStyle style) {
     if (style == m_style) return;
     m_style = style;
-    m_host.PropertyChanged(QStringLiteral("Style"));
-    Reshape();
+    m_host.propertyChanged(QStringLiteral("Style"));
+    reshape();
 }
 
-void CandyButton::SetPictureAlignment(std::int32_t alignment) {
+void CandyButton::setPictureAlignment(std::int32_t alignment) {
     if (alignment == m_pictureAlignment) return;
     m_pictureAlignment = alignment;
-    m_host.PropertyChanged(QStringLiteral("PictureAlignment"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("PictureAlignment"));
+    paint(StateNormal);
 }
 
-void CandyButton::SetCaption(const QString& text) {
+void CandyButton::setCaption(const QString& text) {
     m_caption = text;
-    m_host.PropertyChanged(QStringLiteral("Caption"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("Caption"));
+    paint(StateNormal);
 }
 
-FontDesc CandyButton::Font() const { return m_canvas.font(); }
+FontDesc CandyButton::font() const { return m_canvas.font(); }
 
-void CandyButton::SetFont(const FontDesc& font) {
+void CandyButton::setFont(const FontDesc& font) {
     m_canvas.setFont(font);
-    m_host.PropertyChanged(QStringLiteral("Font"));
-    Paint(StateNormal);
+    m_host.propertyChanged(QStringLiteral("Font"));
+    paint(StateNormal);
 }
 
 }  // namespace candy

@@ -16,29 +16,29 @@ CandyButtonWindow::CandyButtonWindow(QWidget* parent, bool userMode)
       m_button(std::make_unique<CandyButton>(*m_host)) {
     // Focus by click and by tab, as a classic push button.
     setFocusPolicy(Qt::StrongFocus);
-    InstallCandyButtonAccessibility();
+    installCandyButtonAccessibility();
 }
 
 CandyButtonWindow::~CandyButtonWindow() {
     // The button stops its interception while the window still exists; the hook takes itself
     // out of the window's procedure after the next message, so one harmless message follows.
     m_button.reset();
-    forms::SendMessage(handle(), forms::WM_NULL, 0, 0);
+    forms::sendMessage(handle(), forms::WM_NULL, 0, 0);
 }
 
-void CandyButtonWindow::ReadProperties(const PropertyBag& bag) {
-    m_button->ReadProperties(bag);
+void CandyButtonWindow::readProperties(const PropertyBag& bag) {
+    m_button->readProperties(bag);
     notifyAccessibility(QStringLiteral("Caption"));
 }
 
-void CandyButtonWindow::InitProperties() {
-    m_button->InitProperties();
+void CandyButtonWindow::initProperties() {
+    m_button->initProperties();
     notifyAccessibility(QStringLiteral("Caption"));
 }
 
 void CandyButtonWindow::pressFromAssistiveTechnology() {
     QMetaObject::invokeMethod(
-        this, [this] { m_button->OnClick(); }, Qt::QueuedConnection);
+        this, [this] { m_button->onClick(); }, Qt::QueuedConnection);
 }
 
 void CandyButtonWindow::notifyAccessibility(const QString& propertyName) {
@@ -64,7 +64,7 @@ bool CandyButtonWindow::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
 #endif
-            m_button->RepaintAtDeviceRatio();
+            m_button->repaintAtDeviceRatio();
             break;
         default:
             break;
@@ -73,33 +73,33 @@ bool CandyButtonWindow::event(QEvent* event) {
 }
 
 void CandyButtonWindow::onMouseDown(short& button, short& modifiers, float& x, float& y) {
-    m_button->OnMouseDown(button, modifiers, x, y);
+    m_button->onMouseDown(button, modifiers, x, y);
 }
 
 void CandyButtonWindow::onMouseMove(short& button, short& modifiers, float& x, float& y) {
-    m_button->OnMouseMove(button, modifiers, x, y);
+    m_button->onMouseMove(button, modifiers, x, y);
 }
 
 void CandyButtonWindow::onMouseUp(short& button, short& modifiers, float& x, float& y) {
-    m_button->OnMouseUp(button, modifiers, x, y);
+    m_button->onMouseUp(button, modifiers, x, y);
 }
 
-void CandyButtonWindow::onClick() { m_button->OnClick(); }
+void CandyButtonWindow::onClick() { m_button->onClick(); }
 
-void CandyButtonWindow::onDblClick() { m_button->OnDblClick(); }
+void CandyButtonWindow::onDblClick() { m_button->onDblClick(); }
 
 void CandyButtonWindow::onKeyDown(short& key, short& modifiers) {
-    m_button->OnKeyDown(key, modifiers);
+    m_button->onKeyDown(key, modifiers);
 }
 
-void CandyButtonWindow::onKeyUp(short& key, short& modifiers) { m_button->OnKeyUp(key, modifiers); }
+void CandyButtonWindow::onKeyUp(short& key, short& modifiers) { m_button->onKeyUp(key, modifiers); }
 
-void CandyButtonWindow::onGotFocus() { m_button->OnGotFocus(); }
+void CandyButtonWindow::onGotFocus() { m_button->onGotFocus(); }
 
-void CandyButtonWindow::onLostFocus() { m_button->OnLostFocus(); }
+void CandyButtonWindow::onLostFocus() { m_button->onLostFocus(); }
 
-void CandyButtonWindow::onResize() { m_button->OnResize(); }
+void CandyButtonWindow::onResize() { m_button->onResize(); }
 
-void CandyButtonWindow::onShow() { m_button->OnShow(); }
+void CandyButtonWindow::onShow() { m_button->onShow(); }
 
 }  // namespace candy

@@ -5,7 +5,7 @@
 // raises the button's events as signals.
 //
 // Order of use, as a form loads a stored button: construct (the window is registered with the
-// forms layer here) → ReadProperties (starts the hover tracking at run time) → bounds → show.
+// forms layer here) → readProperties (starts the hover tracking at run time) → bounds → show.
 #include <QString>
 #include <memory>
 
@@ -21,8 +21,8 @@ class CandyButtonWindowHost;
 class CandyButtonWindow : public forms::Control {
     Q_OBJECT
   public:
-    // userMode false puts the button on a form being designed: no hover look, no MouseEnter
-    // or MouseLeave.
+    // userMode false puts the button on a form being designed: no hover look, no mouseEnter
+    // or mouseLeave.
     explicit CandyButtonWindow(QWidget* parent = nullptr, bool userMode = true);
     ~CandyButtonWindow() override;
 
@@ -30,41 +30,41 @@ class CandyButtonWindow : public forms::Control {
     const CandyButton& button() const { return *m_button; }
 
     // The button's persistence.
-    void ReadProperties(const PropertyBag& bag);
-    void InitProperties();
+    void readProperties(const PropertyBag& bag);
+    void initProperties();
 
     // The button's properties, read from the form as on any control; its style and font are
     // buttonStyle() and buttonFont(), beside QWidget's own style() and font().
-    QString Caption() const { return m_button->Caption(); }
-    ButtonStyle buttonStyle() const { return m_button->Style(); }
-    std::int32_t ColorScheme() const { return m_button->ColorScheme(); }
-    ColorValue ColorButtonUp() const { return m_button->ColorButtonUp(); }
-    ColorValue ColorButtonHover() const { return m_button->ColorButtonHover(); }
-    ColorValue ColorButtonDown() const { return m_button->ColorButtonDown(); }
-    ColorValue ColorBright() const { return m_button->ColorBright(); }
-    std::int32_t BorderBrightness() const { return m_button->BorderBrightness(); }
-    bool DisplayHand() const { return m_button->DisplayHand(); }
+    QString caption() const { return m_button->caption(); }
+    ButtonStyle buttonStyle() const { return m_button->style(); }
+    std::int32_t colorScheme() const { return m_button->colorScheme(); }
+    ColorValue colorButtonUp() const { return m_button->colorButtonUp(); }
+    ColorValue colorButtonHover() const { return m_button->colorButtonHover(); }
+    ColorValue colorButtonDown() const { return m_button->colorButtonDown(); }
+    ColorValue colorBright() const { return m_button->colorBright(); }
+    std::int32_t borderBrightness() const { return m_button->borderBrightness(); }
+    bool displayHand() const { return m_button->displayHand(); }
     bool isChecked() const { return m_button->isChecked(); }
-    FontDesc buttonFont() const { return m_button->Font(); }
+    FontDesc buttonFont() const { return m_button->font(); }
 
-    // The press action of assistive technology: raises Click as a completed click does, once
-    // control is back in the event loop, so that a modal window the Click handler opens does
+    // The press action of assistive technology: raises clicked() as a completed click does, once
+    // control is back in the event loop, so that a modal window the clicked() handler opens does
     // not hold up the screen reader's request. The look does not change.
     void pressFromAssistiveTechnology();
 
   signals:
     // The button's events. The mouse events hand their arguments by reference to handlers
-    // connected directly: what a MouseMove handler leaves in them is what the button uses.
+    // connected directly: what a mouseMove handler leaves in them is what the button uses.
     void clicked();
     void doubleClicked();
-    void MouseDown(short& button, short& modifiers, float& x, float& y);
-    void MouseMove(short& button, short& modifiers, float& x, float& y);
-    void MouseUp(short& button, short& modifiers, float& x, float& y);
-    void MouseEnter();
-    void MouseLeave();
+    void mouseDown(short& button, short& modifiers, float& x, float& y);
+    void mouseMove(short& button, short& modifiers, float& x, float& y);
+    void mouseUp(short& button, short& modifiers, float& x, float& y);
+    void mouseEnter();
+    void mouseLeave();
     // A property changed (the name the button notified, such as "Caption" or
     // "m_ColorScheme").
-    void PropertyChanged(const QString& name);
+    void propertyChanged(const QString& name);
 
   protected:
     // Besides the control's events: a changed tool tip is told to assistive technology, and a

@@ -8,67 +8,67 @@ namespace candy {
 CandyButtonWindowHost::CandyButtonWindowHost(CandyButtonWindow& window, bool userMode)
     : m_window(window), m_userMode(userMode) {}
 
-void CandyButtonWindowHost::PropertyChanged(const QString& name) {
+void CandyButtonWindowHost::propertyChanged(const QString& name) {
     m_window.notifyAccessibility(name);
-    emit m_window.PropertyChanged(name);
+    emit m_window.propertyChanged(name);
 }
 
-FontDesc CandyButtonWindowHost::AmbientFont() const {
+FontDesc CandyButtonWindowHost::ambientFont() const {
     const QWidget* container = m_window.parentWidget();
     if (container == nullptr || !container->testAttribute(Qt::WA_SetFont)) return FontDesc();
-    return FontDescOf(container->font());
+    return fontDescOf(container->font());
 }
 
-QString CandyButtonWindowHost::ExtenderName() const { return m_window.objectName(); }
+QString CandyButtonWindowHost::extenderName() const { return m_window.objectName(); }
 
-std::optional<ColorValue> CandyButtonWindowHost::ParentBackColor() const {
+std::optional<ColorValue> CandyButtonWindowHost::parentBackColor() const {
     const auto* form = qobject_cast<const forms::Form*>(m_window.parentWidget());
     if (form == nullptr) return std::nullopt;
     const QColor back = form->design().backColor;
     if (!back.isValid()) return SystemButtonFace;
-    return Rgb(back.red(), back.green(), back.blue());
+    return rgb(back.red(), back.green(), back.blue());
 }
 
-forms::HWND CandyButtonWindowHost::WindowHandle() const { return m_window.handle(); }
+forms::HWND CandyButtonWindowHost::windowHandle() const { return m_window.handle(); }
 
-void CandyButtonWindowHost::SetMousePointer(int pointer) {
+void CandyButtonWindowHost::setMousePointer(int pointer) {
     m_window.setMousePointer(pointer == kPointerCustom ? forms::PointerCustom
                                                        : forms::PointerArrow);
 }
 
-void CandyButtonWindowHost::FacePublished(const QImage& face) { m_window.setFaceImage(face); }
+void CandyButtonWindowHost::facePublished(const QImage& face) { m_window.setFaceImage(face); }
 
 void CandyButtonWindowHost::setWindowRegion(const std::optional<QRegion>& region, bool redraw) {
     m_window.setWindowRegion(region, redraw);
 }
 
-double CandyButtonWindowHost::ScaleWidth() const { return m_window.scaleWidth(); }
+double CandyButtonWindowHost::scaleWidth() const { return m_window.scaleWidth(); }
 
-double CandyButtonWindowHost::ScaleHeight() const { return m_window.scaleHeight(); }
+double CandyButtonWindowHost::scaleHeight() const { return m_window.scaleHeight(); }
 
-double CandyButtonWindowHost::DevicePixelRatio() const { return m_window.devicePixelRatioF(); }
+double CandyButtonWindowHost::devicePixelRatio() const { return m_window.devicePixelRatioF(); }
 
 void CandyButtonWindowHost::clicked() { emit m_window.clicked(); }
 
 void CandyButtonWindowHost::doubleClicked() { emit m_window.doubleClicked(); }
 
-void CandyButtonWindowHost::MouseDown(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.MouseDown(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseDown(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.mouseDown(button, modifiers, x, y);
 }
 
-void CandyButtonWindowHost::MouseMove(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.MouseMove(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseMove(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.mouseMove(button, modifiers, x, y);
 }
 
-void CandyButtonWindowHost::MouseUp(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.MouseUp(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseUp(short& button, short& modifiers, float& x, float& y) {
+    emit m_window.mouseUp(button, modifiers, x, y);
 }
 
-void CandyButtonWindowHost::MouseEnter() { emit m_window.MouseEnter(); }
+void CandyButtonWindowHost::mouseEnter() { emit m_window.mouseEnter(); }
 
-void CandyButtonWindowHost::MouseLeave() { emit m_window.MouseLeave(); }
+void CandyButtonWindowHost::mouseLeave() { emit m_window.mouseLeave(); }
 
-FontDesc FontDescOf(const QFont& font) {
+FontDesc fontDescOf(const QFont& font) {
     FontDesc desc;
     desc.name = font.family();
     if (font.pointSizeF() > 0) desc.points = font.pointSizeF();

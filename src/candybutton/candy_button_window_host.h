@@ -20,31 +20,31 @@ class CandyButtonWindowHost : public CandyButtonHost {
   public:
     CandyButtonWindowHost(CandyButtonWindow& window, bool userMode);
 
-    void PropertyChanged(const QString& name) override;
+    void propertyChanged(const QString& name) override;
     // The container's font when it has one of its own, else Tahoma 9.
-    FontDesc AmbientFont() const override;
-    bool UserMode() const override { return m_userMode; }
+    FontDesc ambientFont() const override;
+    bool userMode() const override { return m_userMode; }
     // The window's object name: the instance name of the design ("CandyButton1").
-    QString ExtenderName() const override;
+    QString extenderName() const override;
     // A form's back colour (the button-face colour when the form sets none); nullopt when the
     // container is not a form.
-    std::optional<ColorValue> ParentBackColor() const override;
-    forms::HWND WindowHandle() const override;
-    void SetMousePointer(int pointer) override;
-    void FacePublished(const QImage& face) override;
+    std::optional<ColorValue> parentBackColor() const override;
+    forms::HWND windowHandle() const override;
+    void setMousePointer(int pointer) override;
+    void facePublished(const QImage& face) override;
     void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
     // The window's device pixel ratio.
-    double DevicePixelRatio() const override;
+    double devicePixelRatio() const override;
 
     void clicked() override;
     void doubleClicked() override;
-    void MouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void MouseMove(short& button, short& modifiers, float& x, float& y) override;
-    void MouseUp(short& button, short& modifiers, float& x, float& y) override;
-    void MouseEnter() override;
-    void MouseLeave() override;
+    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void mouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseEnter() override;
+    void mouseLeave() override;
 
   private:
     CandyButtonWindow& m_window;
@@ -52,6 +52,6 @@ class CandyButtonWindowHost : public CandyButtonHost {
 };
 
 // A font of the forms layer as the button stores fonts.
-FontDesc FontDescOf(const QFont& font);
+FontDesc fontDescOf(const QFont& font);
 
 }  // namespace candy

@@ -30,7 +30,7 @@ namespace {
 
 // Stored fonts come from Windows designs; on a desktop without them the nearest stock face
 // stands in. CJK text falls back to the system's CJK face through Qt's font fallback.
-void InstallFontSubstitutions() {
+void installFontSubstitutions() {
     static std::once_flag once;
     std::call_once(once, [] {
         QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
@@ -39,18 +39,18 @@ void InstallFontSubstitutions() {
 
 // Points are taken at 96 pixels per inch whatever the screen, so the face does not change
 // between an offscreen run and a high-density display.
-int PointsToPixels(double points) { return std::max(1, RoundHalfEven(points * 96.0 / 72.0)); }
+int pointsToPixels(double points) { return std::max(1, roundHalfEven(points * 96.0 / 72.0)); }
 
-QColor ToQColor(ColorValue color) {
+QColor toQColor(ColorValue color) {
     std::int32_t r = 0;
     std::int32_t g = 0;
     std::int32_t b = 0;
-    GetRGB(r, g, b, color);
+    getRgb(r, g, b, color);
     return QColor(r, g, b);
 }
 
 // A view of the pixel buffer: a painter on it writes into the buffer in place.
-QImage BufferView(PixelCanvas& canvas) {
+QImage bufferView(PixelCanvas& canvas) {
     return QImage(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
                   canvas.width() * 4, QImage::Format_RGB32);
 }
@@ -75,9 +75,9 @@ struct Canvas::FontCache {
         if (font) {
             return;
         }
-        InstallFontSubstitutions();
+        installFontSubstitutions();
         QFont f(desc.name);
-        f.setPixelSize(PointsToPixels(desc.points));
+        f.setPixelSize(pointsToPixels(desc.points));
         f.setWeight(static_cast<QFont::Weight>(std::clamp(desc.weight, 1, 1000)));
         f.setItalic(desc.italic);
         f.setUnderline(desc.underline);
@@ -140,11 +140,11 @@ struct Canvas::FontCache {
             return coverage;
         }
         // Room for overhanging glyphs (italics, accents) around the text box.
-        const int pad = DeviceLength(font->pixelSize() / 2 + 2, ratio);
+        const int pad = deviceLength(font->pixelSize() / 2 + 2, ratio);
         const double lineHeight = metrics->height();
-        const int w = DeviceLength(static_cast<int>(std::ceil(width)) + 1, ratio) + 2 * pad;
+        const int w = deviceLength(static_cast<int>(std::ceil(width)) + 1, ratio) + 2 * pad;
         const int h =
-            DeviceLength(
+            deviceLength(
                 static_cast<int>(std::ceil(lineHeight * static_cast<double>(lines.size()))),
                 ratio) +
             2 * pad;
@@ -232,7 +232,7 @@ struct CoverageView {
 // Columns x0 .. x1 of one row, four at a time while four remain; returns the first column left.
 // Each channel gets the same sum and rounding as one pixel at a time below, (front * a +
 // back * (255 - a) + 127) / 255, in 16-bit lanes; a pixel without coverage keeps its value.
-int BlendFourAtATime(const std::uint8_t* alpha, std::uint32_t* row, int x0, int x1,
+int blendFourAtATime(const std::uint8_t* alpha, std::uint32_t* row, int x0, int x1,
                      const QColor& color) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
@@ -269,7 +269,7 @@ int BlendFourAtATime(const std::uint8_t* alpha, std::uint32_t* row, int x0, int 
 // Blends `cover` in `color` onto a Format_RGB32 buffer with the coverage's top-left corner at
 // (originX, originY): each channel moves from the pixel below toward the text colour by the
 // coverage. Pixels without coverage stay as they are.
-void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, int originY,
+void blendCoverage(std::uint32_t* pixels, int width, int height, int originX, int originY,
                    const CoverageView& cover, const QColor& color) {
     const int foreR = color.red();
     const int foreG = color.green();
@@ -284,7 +284,7 @@ void BlendCoverage(std::uint32_t* pixels, int width, int height, int originX, in
         std::uint32_t* row = pixels + static_cast<std::size_t>(originY + my) * width + originX;
         int mx = x0;
 #if defined(__SSE2__)
-        mx = BlendFourAtATime(alpha, row, x0, x1, color);
+        mx = blendFourAtATime(alpha, row, x0, x1, color);
 #endif
         for (; mx < x1; ++mx) {
             const std::uint32_t a = alpha[mx];
@@ -322,30 +322,30 @@ void Canvas::setFont(const FontDesc& font) {
 }
 
 void Canvas::setDevicePixelRatio(double ratio) {
-    if (!IsScaledRatio(ratio)) ratio = kUnscaledRatio;
+    if (!isScaledRatio(ratio)) ratio = kUnscaledRatio;
     if (ratio == m_ratio) return;
     m_ratio = ratio;
     m_layer->image = QImage();
 }
 
 void Canvas::ClearCanvas() {
-    PixelCanvas::ClearCanvas();
+    PixelCanvas::clearCanvas();
     m_layer->image = QImage();
 }
 
 void Canvas::ResizeCanvas(int width, int height) {
-    PixelCanvas::ResizeCanvas(width, height);
+    PixelCanvas::resizeCanvas(width, height);
     m_layer->image = QImage();
 }
 
 QImage& Canvas::deviceLayer() const {
     if (m_layer->image.isNull()) {
-        m_layer->image = m_layer->upscaler.Upscale(bits(), width(), height(), m_ratio);
+        m_layer->image = m_layer->upscaler.upscale(bits(), width(), height(), m_ratio);
     }
     return m_layer->image;
 }
 
-double Canvas::TextWidth(const QString& text) const {
+double Canvas::textWidth(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
@@ -353,7 +353,7 @@ double Canvas::TextWidth(const QString& text) const {
     return m_fontCache->width;
 }
 
-double Canvas::TextHeight(const QString& text) const {
+double Canvas::textHeight(const QString& text) const {
     if (text.isEmpty()) {
         return 0;
     }
@@ -361,12 +361,12 @@ double Canvas::TextHeight(const QString& text) const {
     return m_fontCache->metrics->height() * static_cast<double>(m_fontCache->lines.size());
 }
 
-void Canvas::PrintText(const QString& text) {
+void Canvas::printText(const QString& text) {
     if (text.isEmpty() || width() <= 0 || height() <= 0) {
         return;
     }
-    const double x = DevicePosition(m_currentX, m_ratio);
-    const double y = DevicePosition(m_currentY, m_ratio);
+    const double x = devicePosition(m_currentX, m_ratio);
+    const double y = devicePosition(m_currentY, m_ratio);
     const double wholeX = std::floor(x);
     const double wholeY = std::floor(y);
     const FontCache::Coverage& cover =
@@ -374,30 +374,30 @@ void Canvas::PrintText(const QString& text) {
     const CoverageView view{cover.alpha.data(), cover.width, cover.height};
     const int originX = static_cast<int>(wholeX) + cover.left;
     const int originY = static_cast<int>(wholeY) + cover.top;
-    const QColor fore = ToQColor(m_foreColor);
+    const QColor fore = toQColor(m_foreColor);
     if (m_ratio == kUnscaledRatio) {
-        BlendCoverage(bits(), width(), height(), originX, originY, view, fore);
+        blendCoverage(bits(), width(), height(), originX, originY, view, fore);
         return;
     }
     QImage& layer = deviceLayer();
-    BlendCoverage(reinterpret_cast<std::uint32_t*>(layer.bits()), layer.width(), layer.height(),
+    blendCoverage(reinterpret_cast<std::uint32_t*>(layer.bits()), layer.width(), layer.height(),
                   originX, originY, view, fore);
 }
 
-void Canvas::DrawPicture(const Picture& picture, int x, int y, int width, int height) {
+void Canvas::drawPicture(const Picture& picture, int x, int y, int width, int height) {
     if (picture.image.isNull() || width <= 0 || height <= 0 || this->width() <= 0 ||
         this->height() <= 0) {
         return;
     }
     // At a ratio other than 1 the layer carries the ratio: the box is in pixels, the picture
     // is scaled from its own pixels straight to device pixels.
-    QImage view = m_ratio == kUnscaledRatio ? BufferView(*this) : QImage();
+    QImage view = m_ratio == kUnscaledRatio ? bufferView(*this) : QImage();
     QPainter painter(m_ratio == kUnscaledRatio ? &view : &deviceLayer());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(x, y, width, height), picture.image);
 }
 
-QImage Canvas::CanvasImage() const {
+QImage Canvas::canvasImage() const {
     if (width() <= 0 || height() <= 0) {
         return QImage();
     }

@@ -32,17 +32,17 @@ class Canvas : public PixelCanvas {
     void setCurrentY(double y) { m_currentY = y; }
 
     // Size in pixels that the text takes in the Canvas font; an empty text is 0 x 0.
-    double TextWidth(const QString& text) const;
-    double TextHeight(const QString& text) const;
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
     // Draws only the glyphs, in foreColor, with the text's top-left at (currentX, currentY).
-    void PrintText(const QString& text);
+    void printText(const QString& text);
     // Draws the whole picture upright, scaled to width x height, top-left at (x, y).
-    void DrawPicture(const Picture& picture, int x, int y, int width, int height);
+    void drawPicture(const Picture& picture, int x, int y, int width, int height);
 
     // A copy of the surface as an image (Format_RGB32). At a ratio other than 1 it is the
     // device layer, ratio times the size in each direction (rounded up), and carries the
     // ratio, so a painter draws it at the surface's size in pixels.
-    QImage CanvasImage() const;
+    QImage canvasImage() const;
 
     // Device pixels per pixel of the surface; 1 unless set. Changing it drops the layer.
     double devicePixelRatio() const { return m_ratio; }

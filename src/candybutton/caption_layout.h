@@ -28,14 +28,14 @@ struct CaptionPlacement {
 };
 
 // HiMetric (1/100 mm) to whole pixels at 96 pixels per inch, rounding half to even.
-int HimetricToPixels(int himetric);
+int himetricToPixels(int himetric);
 
 // Pure placement arithmetic: text and picture sizes already measured and rounded.
-CaptionPlacement PlaceCaption(const CaptionInputs& inputs, int textWidth, int textHeight,
+CaptionPlacement placeCaption(const CaptionInputs& inputs, int textWidth, int textHeight,
                               std::int32_t state);
 
 // Sets the Canvas text colour, measures, places, prints the caption (also when empty) and
 // then draws the picture, so the picture covers the text where they overlap.
-void DrawCaptionAndPicture(Canvas& canvas, const CaptionInputs& inputs, std::int32_t state);
+void drawCaptionAndPicture(Canvas& canvas, const CaptionInputs& inputs, std::int32_t state);
 
 }  // namespace candy

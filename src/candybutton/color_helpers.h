@@ -15,32 +15,32 @@ class OverflowError : public std::overflow_error {
     OverflowError() : std::overflow_error("Overflow") {}
 };
 
-[[noreturn]] void ThrowOverflow();
+[[noreturn]] void throwOverflow();
 
 // Checked 32-bit arithmetic. Inline: the renderers use it per pixel.
-inline std::int32_t Add(std::int32_t a, std::int32_t b) {
+inline std::int32_t add(std::int32_t a, std::int32_t b) {
     std::int32_t result;
-    if (__builtin_add_overflow(a, b, &result)) ThrowOverflow();
+    if (__builtin_add_overflow(a, b, &result)) throwOverflow();
     return result;
 }
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) {
+inline std::int32_t sub(std::int32_t a, std::int32_t b) {
     std::int32_t result;
-    if (__builtin_sub_overflow(a, b, &result)) ThrowOverflow();
+    if (__builtin_sub_overflow(a, b, &result)) throwOverflow();
     return result;
 }
-inline std::int32_t Mul(std::int32_t a, std::int32_t b) {
+inline std::int32_t mul(std::int32_t a, std::int32_t b) {
     std::int32_t result;
-    if (__builtin_mul_overflow(a, b, &result)) ThrowOverflow();
+    if (__builtin_mul_overflow(a, b, &result)) throwOverflow();
     return result;
 }
 // |value|; the absolute value of the smallest integer does not exist and overflows.
-inline std::int32_t Abs(std::int32_t value) {
-    if (value == INT32_MIN) ThrowOverflow();
+inline std::int32_t abs(std::int32_t value) {
+    if (value == INT32_MIN) throwOverflow();
     return value < 0 ? -value : value;
 }
 // Rounds half to even (7.5 -> 8, 6.5 -> 6, -7.5 -> -8); throws OverflowError out of range,
 // NaN included. Relies on the default floating-point rounding mode (to nearest, ties even).
-inline std::int32_t RoundHalfEven(double value) {
+inline std::int32_t roundHalfEven(double value) {
     // Adding and removing 1.5 * 2^52 rounds to an integer in the current rounding mode
     // (to nearest, ties to even) without a library call; exact for |value| < 2^51.
     constexpr double kMagic = 6755399441055744.0;
@@ -49,18 +49,18 @@ inline std::int32_t RoundHalfEven(double value) {
         return static_cast<std::int32_t>(shifted - kMagic);
     }
     const double rounded = std::rint(value);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) ThrowOverflow();
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throwOverflow();
     return static_cast<std::int32_t>(rounded);
 }
 
 // Current value of a system colour reference (0x80000000 | index) as 0x00BBGGRR; an explicit
 // colour comes back unchanged; an unknown reference gives 0. The table can be refreshed from
 // the desktop's palette at the Qt edge.
-ColorValue TranslateColor(ColorValue color);
-void SetSystemColor(int index, ColorValue rgb);
+ColorValue translateColor(ColorValue color);
+void setSystemColor(int index, ColorValue rgb);
 
-// The mix of BlendColors for two explicit colours and a percentage already within 0..100.
-inline ColorValue BlendExplicit(ColorValue color1, ColorValue color2, std::int32_t percentage) {
+// The mix of blendColors for two explicit colours and a percentage already within 0..100.
+inline ColorValue blendExplicit(ColorValue color1, ColorValue color2, std::int32_t percentage) {
     const std::int32_t r1 = color1 & 0xFF, g1 = (color1 >> 8) & 0xFF, b1 = (color1 >> 16) & 0xFF;
     const std::int32_t r2 = color2 & 0xFF, g2 = (color2 >> 8) & 0xFF, b2 = (color2 >> 16) & 0xFF;
     const std::int32_t r = r1 + ((r2 - r1) * percentage) / 100;
@@ -69,18 +69,18 @@ inline ColorValue BlendExplicit(ColorValue color1, ColorValue color2, std::int32
     return static_cast<ColorValue>(r + 256 * g + 65536 * b);
 }
 
-void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
+void getRgb(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
 // Mixes `from` toward `to` by `percentage` (clamped to 0..100 and written back).
-ColorValue BlendColors(ColorValue from, ColorValue to, std::int32_t& percentage);
-inline std::int32_t ClampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
+ColorValue blendColors(ColorValue from, ColorValue to, std::int32_t& percentage);
+inline std::int32_t clampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
     if (value < low) return low;
     if (value > high) return high;
     return value;
 }
-std::int16_t HiWordSigned(std::int32_t value);
-std::int16_t LoWordSigned(std::int32_t value);
-bool IsInRoundRect(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
+std::int16_t hiWordSigned(std::int32_t value);
+std::int16_t loWordSigned(std::int32_t value);
+bool isInRoundRect(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
                    std::int32_t width, std::int32_t height, std::int32_t radius);
-bool IsInCornerCircle(std::int32_t p, std::int32_t q, std::int32_t radius);
+bool isInCornerCircle(std::int32_t p, std::int32_t q, std::int32_t radius);
 
 }  // namespace candy

@@ -17,7 +17,7 @@ constexpr std::array<SchemeColors, 6> kPresets = {{
 
 }  // namespace
 
-std::optional<SchemeColors> SchemeColorsFor(std::int32_t scheme) {
+std::optional<SchemeColors> schemeColorsFor(std::int32_t scheme) {
     if (scheme < SchemeBlue || scheme > SchemeOlive) return std::nullopt;
     return kPresets[static_cast<std::size_t>(scheme - SchemeBlue)];
 }

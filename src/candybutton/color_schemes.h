@@ -16,6 +16,6 @@ struct SchemeColors {
 
 // The preset of scheme 1 (SchemeBlue) to 6 (SchemeOlive); nullopt for any other number,
 // SchemeNone included.
-std::optional<SchemeColors> SchemeColorsFor(std::int32_t scheme);
+std::optional<SchemeColors> schemeColorsFor(std::int32_t scheme);
 
 }  // namespace candy

@@ -11,18 +11,18 @@ inline constexpr double kUnscaledRatio = 1.0;
 
 // Whether a ratio asks for a device-resolution face at all. Ratios that are not positive
 // numbers are treated as 1.
-inline bool IsScaledRatio(double ratio) {
+inline bool isScaledRatio(double ratio) {
     return std::isfinite(ratio) && ratio > 0 && ratio != kUnscaledRatio;
 }
 
 // Device pixels that cover `length` pixels: partly covered device pixels count, so the face
 // reaches the control's last device column and row.
-inline int DeviceLength(int length, double ratio) {
+inline int deviceLength(int length, double ratio) {
     // The small allowance keeps 89 x 1.1 (97.9000...01 in doubles) from becoming 99.
     return static_cast<int>(std::ceil(static_cast<double>(length) * ratio - 1e-9));
 }
 
 // A position in pixels as a position in device pixels.
-inline double DevicePosition(double position, double ratio) { return position * ratio; }
+inline double devicePosition(double position, double ratio) { return position * ratio; }
 
 }  // namespace candy

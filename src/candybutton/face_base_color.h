@@ -9,9 +9,9 @@
 
 namespace candy {
 
-// Normal and focused: ColorButtonUp; hover: ColorButtonHover; pressed and checked:
-// ColorButtonDown; no colour for any other state (nothing is painted).
-inline std::optional<ColorValue> BaseColorForState(const FaceParams& params, std::int32_t state) {
+// Normal and focused: colorButtonUp; hover: colorButtonHover; pressed and checked:
+// colorButtonDown; no colour for any other state (nothing is painted).
+inline std::optional<ColorValue> baseColorForState(const FaceParams& params, std::int32_t state) {
     switch (state) {
         case StateNormal:
         case StateFocused:
@@ -37,25 +37,25 @@ struct ColouredFace {
 // without a colour, or a face under three pixels in either direction (no visible pixel, and
 // at one pixel the glow and shade arithmetic would divide by zero). The width is the surface's
 // in the hover state and the control's otherwise (the two are kept equal).
-inline std::optional<ColouredFace> ColouredFaceFor(const PixelCanvas& canvas,
+inline std::optional<ColouredFace> colouredFaceFor(const PixelCanvas& canvas,
                                                    const FaceParams& params, std::int32_t state) {
-    const std::optional<ColorValue> base = BaseColorForState(params, state);
+    const std::optional<ColorValue> base = baseColorForState(params, state);
     if (!base) return std::nullopt;
-    const std::int32_t bottom = Sub(params.scaleHeight, 1);
+    const std::int32_t bottom = sub(params.scaleHeight, 1);
     const std::int32_t width = state == StateHover ? canvas.width() : params.scaleWidth;
-    const std::int32_t right = Sub(width, 1);
+    const std::int32_t right = sub(width, 1);
     if (right < 2 || bottom < 2) return std::nullopt;
     return ColouredFace{*base, right, bottom};
 }
 
 // The key of a coloured face in the face store: every input the painter reads. A painter that
 // does not read the border brightness or the control's height passes 0 for it.
-inline FaceKey ColouredFaceKey(const PixelCanvas& canvas, const FaceParams& params,
+inline FaceKey colouredFaceKey(const PixelCanvas& canvas, const FaceParams& params,
                                const ColouredFace& face, std::int32_t borderBrightness,
                                std::int32_t scaleHeight) {
     return FaceKey{params.style,
-                   static_cast<std::int32_t>(TranslateColor(face.base)),
-                   static_cast<std::int32_t>(TranslateColor(params.colorBright)),
+                   static_cast<std::int32_t>(translateColor(face.base)),
+                   static_cast<std::int32_t>(translateColor(params.colorBright)),
                    borderBrightness,
                    params.cornerRadius,
                    face.right,

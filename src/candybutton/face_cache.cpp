@@ -27,15 +27,15 @@ struct FaceStore {
     std::uint64_t clock = 0;
 };
 
-FaceStore& Store() {
+FaceStore& threadStore() {
     thread_local FaceStore store;
     return store;
 }
 
 }  // namespace
 
-bool ReplayFace(const FaceKey& key, PixelCanvas& canvas) {
-    FaceStore& store = Store();
+bool replayFace(const FaceKey& key, PixelCanvas& canvas) {
+    FaceStore& store = threadStore();
     for (KeptFace& face : store.faces) {
         if (!face.valid || face.key != key) continue;
         face.lastUse = ++store.clock;
@@ -54,14 +54,14 @@ bool ReplayFace(const FaceKey& key, PixelCanvas& canvas) {
     return false;
 }
 
-void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder& recorder) {
+void keepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder& recorder) {
     std::size_t total = 0;
     for (const FaceRecorder::Span& span : recorder.spans()) {
         total += static_cast<std::size_t>(span.last - span.first) + 1;
     }
     if (total > kMaxKeptPixels) return;
 
-    FaceStore& store = Store();
+    FaceStore& store = threadStore();
     KeptFace* slot = &store.faces[0];
     for (KeptFace& face : store.faces) {
         if (face.valid && face.key == key) {
@@ -90,9 +90,9 @@ void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder&
     }
 }
 
-void ClearFaceCache() {
+void clearFaceCache() {
     // The room of the slots stays for the faces to come.
-    for (KeptFace& face : Store().faces) face.valid = false;
+    for (KeptFace& face : threadStore().faces) face.valid = false;
 }
 
 }  // namespace candy

@@ -26,7 +26,7 @@ class FaceRecorder {
 
     // Columns first..last (on the surface, first <= last) of row y were written. A stretch
     // that touches or overlaps the previous one of the same row is joined to it.
-    void Add(std::int32_t y, std::int32_t first, std::int32_t last) {
+    void add(std::int32_t y, std::int32_t first, std::int32_t last) {
         if (!m_spans.empty()) {
             Span& back = m_spans.back();
             if (back.y == y && first <= back.last + 1 && last + 1 >= back.first) {
@@ -39,31 +39,31 @@ class FaceRecorder {
     }
     const std::vector<Span>& spans() const { return m_spans; }
     // Forgets the spans and keeps the room they took, for the next face.
-    void Clear() { m_spans.clear(); }
+    void clear() { m_spans.clear(); }
 
   private:
     std::vector<Span> m_spans;
 };
 
 // Copies the recorded face of key onto canvas; false (nothing written) when none is kept.
-bool ReplayFace(const FaceKey& key, PixelCanvas& canvas);
+bool replayFace(const FaceKey& key, PixelCanvas& canvas);
 // Keeps the pixels of the recorded spans, as they now are on canvas, as the face of key; the
 // face used least recently makes room. Very large faces are not kept.
-void KeepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder& recorder);
+void keepFace(const FaceKey& key, const PixelCanvas& canvas, const FaceRecorder& recorder);
 // Forgets every kept face of this thread.
-void ClearFaceCache();
+void clearFaceCache();
 
 // Paints the face of key through the store: a face kept under key is copied back; otherwise
 // paint(FaceRecorder*) paints it, recording what it writes, and the result is kept. A paint
 // that throws keeps nothing.
 template <typename Paint>
-void PaintKeptFace(const FaceKey& key, PixelCanvas& canvas, Paint&& paint) {
-    if (ReplayFace(key, canvas)) return;
+void paintKeptFace(const FaceKey& key, PixelCanvas& canvas, Paint&& paint) {
+    if (replayFace(key, canvas)) return;
     // One recorder per thread and painter: its room is reused from face to face.
     thread_local FaceRecorder recorder;
-    recorder.Clear();
+    recorder.clear();
     paint(&recorder);
-    KeepFace(key, canvas, recorder);
+    keepFace(key, canvas, recorder);
 }
 
 }  // namespace candy

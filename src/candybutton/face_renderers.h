@@ -22,12 +22,12 @@ struct FaceParams {
     std::optional<ColorValue> parentBackColor;
 };
 
-void DrawStyle0(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
-void DrawStyle1(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
-void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
-void DrawStyle6(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
+void drawStyle0(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
+void drawStyle1(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
+void drawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
+void drawStyle6(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
 
 // Sends the state to the renderer of params.style; any other style paints nothing.
-void DrawFace(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
+void drawFace(PixelCanvas& canvas, const FaceParams& params, std::int32_t state);
 
 }  // namespace candy

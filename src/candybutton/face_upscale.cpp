@@ -24,7 +24,7 @@ struct Tap {
 
 // Bilinear taps for `to` device pixels over `from` source pixels, pixel centres aligned; the
 // edges repeat the outermost source pixel.
-std::vector<Tap> Taps(int from, int to) {
+std::vector<Tap> taps(int from, int to) {
     std::vector<Tap> taps(static_cast<std::size_t>(to));
     const double step = static_cast<double>(from) / to;
     for (int d = 0; d < to; ++d) {
@@ -39,7 +39,7 @@ std::vector<Tap> Taps(int from, int to) {
 
 // a toward b by share/256, each 8-bit channel on its own, rounded. Red and blue travel in the
 // two 16-bit lanes of one word, alpha and green in those of another.
-inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
     const std::uint32_t keep = 256u - share;
     const std::uint32_t rb =
         (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * share + 0x800080u) >> 8) & 0xFF00FFu;
@@ -50,17 +50,17 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) 
 
 // One device row across: every device column from its two source columns. Faces hold long
 // runs of one colour, which need no mixing.
-void ScaleRowAcross(const std::uint32_t* source, const std::vector<Tap>& across,
+void scaleRowAcross(const std::uint32_t* source, const std::vector<Tap>& across,
                     std::uint32_t* out) {
     for (const Tap& tap : across) {
         const std::uint32_t a = source[tap.first];
         const std::uint32_t b = source[tap.second];
-        *out++ = a == b ? a : Mix(a, b, tap.share);
+        *out++ = a == b ? a : mix(a, b, tap.share);
     }
 }
 
 // A device row between two rows already scaled across.
-void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t share, int count,
+void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t share, int count,
              std::uint32_t* out) {
     if (share == 0 || upper == lower) {
         std::memcpy(out, upper, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
@@ -86,11 +86,11 @@ void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; x < count; ++x) out[x] = Mix(upper[x], lower[x], share);
+    for (; x < count; ++x) out[x] = mix(upper[x], lower[x], share);
 }
 
 // The same bilinear taps again and again for a button's size: the last ones are kept.
-const std::vector<Tap>& KeptTaps(int from, int to, int slot) {
+const std::vector<Tap>& keptTaps(int from, int to, int slot) {
     struct Kept {
         int from = -1;
         int to = -1;
@@ -99,7 +99,7 @@ const std::vector<Tap>& KeptTaps(int from, int to, int slot) {
     thread_local Kept kept[2];
     Kept& k = kept[slot];
     if (k.from != from || k.to != to) {
-        k.taps = Taps(from, to);
+        k.taps = taps(from, to);
         k.from = from;
         k.to = to;
     }
@@ -112,28 +112,28 @@ const std::vector<Tap>& KeptTaps(int from, int to, int slot) {
 
 // Per byte: the mean rounded up, and rounded down. Rounding the inner mean down and the outer
 // one up keeps a quarter mix within one of the exactly rounded value.
-inline std::uint32_t MeanUp(std::uint32_t a, std::uint32_t b) {
+inline std::uint32_t meanUp(std::uint32_t a, std::uint32_t b) {
     return (a | b) - (((a ^ b) & 0xFEFEFEFEu) >> 1);
 }
-inline std::uint32_t MeanDown(std::uint32_t a, std::uint32_t b) {
+inline std::uint32_t meanDown(std::uint32_t a, std::uint32_t b) {
     return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
 }
-inline std::uint32_t Quarter(std::uint32_t near, std::uint32_t far) {
-    return MeanUp(near, MeanDown(near, far));
+inline std::uint32_t quarter(std::uint32_t near, std::uint32_t far) {
+    return meanUp(near, meanDown(near, far));
 }
 #if defined(__SSE2__)
-inline __m128i Quarter(__m128i near, __m128i far) {
+inline __m128i quarter(__m128i near, __m128i far) {
     const __m128i odd = _mm_and_si128(_mm_xor_si128(near, far), _mm_set1_epi8(1));
     const __m128i meanDown = _mm_sub_epi8(_mm_avg_epu8(near, far), odd);
     return _mm_avg_epu8(near, meanDown);
 }
 #endif
 
-void DoubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out) {
+void doubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out) {
     const auto pixel = [&](int i) {
         const std::uint32_t near = source[i];
-        out[2 * i] = Quarter(near, source[std::max(i - 1, 0)]);
-        out[2 * i + 1] = Quarter(near, source[std::min(i + 1, width - 1)]);
+        out[2 * i] = quarter(near, source[std::max(i - 1, 0)]);
+        out[2 * i + 1] = quarter(near, source[std::min(i + 1, width - 1)]);
     };
     int i = 0;
     if (width > 0) pixel(i++);
@@ -142,8 +142,8 @@ void DoubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out)
         const __m128i near = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i - 1));
         const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + 1));
-        const __m128i even = Quarter(near, left);
-        const __m128i odd = Quarter(near, right);
+        const __m128i even = quarter(near, left);
+        const __m128i odd = quarter(near, right);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(even, odd));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4),
                          _mm_unpackhi_epi32(even, odd));
@@ -152,49 +152,49 @@ void DoubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out)
     for (; i < width; ++i) pixel(i);
 }
 
-void QuarterRows(const std::uint32_t* near, const std::uint32_t* far, int count,
+void quarterRows(const std::uint32_t* near, const std::uint32_t* far, int count,
                  std::uint32_t* out) {
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4) {
         const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + x));
         const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(far + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), Quarter(n, f));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), quarter(n, f));
     }
 #endif
-    for (; x < count; ++x) out[x] = Quarter(near[x], far[x]);
+    for (; x < count; ++x) out[x] = quarter(near[x], far[x]);
 }
 
-void UpscaleTwice(const std::uint32_t* art, int width, int height, QImage& scaled) {
+void upscaleTwice(const std::uint32_t* art, int width, int height, QImage& scaled) {
     const int deviceWidth = 2 * width;
     thread_local std::vector<std::uint32_t> rows;
     rows.resize(static_cast<std::size_t>(deviceWidth) * height);
     for (int y = 0; y < height; ++y) {
-        DoubleRowAcross(art + static_cast<std::size_t>(y) * width, width,
+        doubleRowAcross(art + static_cast<std::size_t>(y) * width, width,
                         rows.data() + static_cast<std::size_t>(y) * deviceWidth);
     }
     const auto row = [&](int y) {
         return rows.data() + static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * deviceWidth;
     };
     for (int y = 0; y < height; ++y) {
-        QuarterRows(row(y), row(y - 1), deviceWidth,
+        quarterRows(row(y), row(y - 1), deviceWidth,
                     reinterpret_cast<std::uint32_t*>(scaled.scanLine(2 * y)));
-        QuarterRows(row(y), row(y + 1), deviceWidth,
+        quarterRows(row(y), row(y + 1), deviceWidth,
                     reinterpret_cast<std::uint32_t*>(scaled.scanLine(2 * y + 1)));
     }
 }
 
 }  // namespace
 
-QImage UpscaleBilinear(const std::uint32_t* art, int width, int height, double ratio) {
-    const int deviceWidth = DeviceLength(width, ratio);
-    const int deviceHeight = DeviceLength(height, ratio);
+QImage upscaleBilinear(const std::uint32_t* art, int width, int height, double ratio) {
+    const int deviceWidth = deviceLength(width, ratio);
+    const int deviceHeight = deviceLength(height, ratio);
     QImage scaled(deviceWidth, deviceHeight, QImage::Format_RGB32);
     scaled.setDevicePixelRatio(ratio);
     if (width <= 0 || height <= 0 || deviceWidth <= 0 || deviceHeight <= 0) return scaled;
 
-    const std::vector<Tap>& across = KeptTaps(width, deviceWidth, 0);
-    const std::vector<Tap>& down = KeptTaps(height, deviceHeight, 1);
+    const std::vector<Tap>& across = keptTaps(width, deviceWidth, 0);
+    const std::vector<Tap>& down = keptTaps(height, deviceHeight, 1);
     // Each source row is scaled across once, when the first device row needs it.
     thread_local std::vector<std::uint32_t> rows;
     rows.resize(static_cast<std::size_t>(deviceWidth) * height);
@@ -202,30 +202,30 @@ QImage UpscaleBilinear(const std::uint32_t* art, int width, int height, double r
     const auto rowAcross = [&](int y) {
         std::uint32_t* row = rows.data() + static_cast<std::size_t>(y) * deviceWidth;
         if (!done[static_cast<std::size_t>(y)]) {
-            ScaleRowAcross(art + static_cast<std::size_t>(y) * width, across, row);
+            scaleRowAcross(art + static_cast<std::size_t>(y) * width, across, row);
             done[static_cast<std::size_t>(y)] = true;
         }
         return row;
     };
     for (int y = 0; y < deviceHeight; ++y) {
         const Tap& tap = down[static_cast<std::size_t>(y)];
-        MixRows(rowAcross(tap.first), rowAcross(tap.second), tap.share, deviceWidth,
+        mixRows(rowAcross(tap.first), rowAcross(tap.second), tap.share, deviceWidth,
                 reinterpret_cast<std::uint32_t*>(scaled.scanLine(y)));
     }
     return scaled;
 }
 
-QImage UpscaleSmoothly(const std::uint32_t* art, int width, int height, double ratio) {
+QImage upscaleSmoothly(const std::uint32_t* art, int width, int height, double ratio) {
     if (ratio != 2.0 || width <= 0 || height <= 0) {
-        return UpscaleBilinear(art, width, height, ratio);
+        return upscaleBilinear(art, width, height, ratio);
     }
     QImage scaled(2 * width, 2 * height, QImage::Format_RGB32);
     scaled.setDevicePixelRatio(ratio);
-    UpscaleTwice(art, width, height, scaled);
+    upscaleTwice(art, width, height, scaled);
     return scaled;
 }
 
-QImage FaceUpscaler::Upscale(const std::uint32_t* art, int width, int height, double ratio) {
+QImage FaceUpscaler::upscale(const std::uint32_t* art, int width, int height, double ratio) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const auto same = [&](const Kept& kept) {
         return kept.width == width && kept.height == height && kept.ratio == ratio &&
@@ -236,7 +236,7 @@ QImage FaceUpscaler::Upscale(const std::uint32_t* art, int width, int height, do
         std::rotate(m_kept.begin(), found, found + 1);
         Kept& kept = m_kept.front();
         // Seen once before: from now on the scaled face is kept too.
-        if (kept.scaled.isNull()) kept.scaled = UpscaleSmoothly(art, width, height, ratio);
+        if (kept.scaled.isNull()) kept.scaled = upscaleSmoothly(art, width, height, ratio);
         return kept.scaled;
     }
     // The first sight of a face keeps only its art: a face painted once (a new colour, a new
@@ -248,7 +248,7 @@ QImage FaceUpscaler::Upscale(const std::uint32_t* art, int width, int height, do
     fresh.ratio = ratio;
     if (m_kept.size() == kKeptFaces) m_kept.pop_back();
     m_kept.insert(m_kept.begin(), std::move(fresh));
-    return UpscaleSmoothly(art, width, height, ratio);
+    return upscaleSmoothly(art, width, height, ratio);
 }
 
 }  // namespace candy

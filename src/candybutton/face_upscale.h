@@ -11,9 +11,9 @@ namespace candy {
 class FaceUpscaler {
   public:
     // `art` is width x height pixels, row-major, each 0xFFRRGGBB. Returns it scaled smoothly
-    // (bilinear) to DeviceLength(width, ratio) x DeviceLength(height, ratio) device pixels, as
+    // (bilinear) to deviceLength(width, ratio) x deviceLength(height, ratio) device pixels, as
     // a Format_RGB32 image carrying `ratio`.
-    QImage Upscale(const std::uint32_t* art, int width, int height, double ratio);
+    QImage upscale(const std::uint32_t* art, int width, int height, double ratio);
 
     // Looks kept at most: a button's normal, hover, pressed and focused looks.
     static constexpr std::size_t kKeptFaces = 4;
@@ -31,8 +31,8 @@ class FaceUpscaler {
 
 // The smooth scaling itself, without keeping anything. Ratio 2, the common one, takes a
 // shorter way to the same bilinear result (rounded the other way at most by one in a channel).
-QImage UpscaleSmoothly(const std::uint32_t* art, int width, int height, double ratio);
+QImage upscaleSmoothly(const std::uint32_t* art, int width, int height, double ratio);
 // Bilinear scaling at any ratio.
-QImage UpscaleBilinear(const std::uint32_t* art, int width, int height, double ratio);
+QImage upscaleBilinear(const std::uint32_t* art, int width, int height, double ratio);
 
 }  // namespace candy

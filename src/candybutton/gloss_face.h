@@ -22,14 +22,14 @@ struct GlossParams {
 
 // The parameters of style 2, 3, 4 or 5 for a corner radius, Canvas width and control height;
 // every field 0 for any other style. Style 3 needs a height other than 0.
-GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
+GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
                             std::int32_t scaleHeight);
 
 // Paints the face in the base colour over columns 0..right and rows 0..bottom; reads the
-// corner radius, BorderBrightness and ColorBright from params. right and bottom must be at
+// corner radius, borderBrightness and colorBright from params. right and bottom must be at
 // least 1 (the glow factors divide by them). The surface pixels written are told to recorder,
 // when there is one.
-void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+void paintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                     std::int32_t right, std::int32_t bottom, ColorValue base,
                     const GlossParams& gloss, const FaceParams& params,
                     FaceRecorder* recorder = nullptr);

@@ -13,7 +13,7 @@
 namespace candy {
 
 // out = the columns of a or b; both sorted, separate runs. Touching runs are joined.
-inline void UniteRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
+inline void uniteRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
                       std::vector<ColumnRun>& out) {
     out.clear();
     std::size_t i = 0, j = 0;
@@ -29,7 +29,7 @@ inline void UniteRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b
 }
 
 // out = the columns of a that are not in b; both sorted, separate runs.
-inline void SubtractRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
+inline void subtractRuns(std::span<const ColumnRun> a, std::span<const ColumnRun> b,
                          std::vector<ColumnRun>& out) {
     out.clear();
     std::size_t j = 0;
@@ -60,8 +60,8 @@ class MirroredRow {
 
     // Starts over for another face, as the constructor does, keeping the row's room. Given
     // the surface, a face whose columns all lie on it is painted straight onto it, each pixel
-    // together with its mirror image; BeginRow then names the surface row.
-    void Reset(std::int32_t originX, std::int32_t right, std::int32_t half,
+    // together with its mirror image; beginRow then names the surface row.
+    void reset(std::int32_t originX, std::int32_t right, std::int32_t half,
                FaceRecorder* recorder = nullptr, PixelCanvas* canvas = nullptr) {
         m_originX = originX;
         m_right = right;
@@ -75,7 +75,7 @@ class MirroredRow {
     }
 
     // Makes surface row py the one painted, when painting straight onto the surface.
-    void BeginRow(std::int32_t py) {
+    void beginRow(std::int32_t py) {
         if (!m_direct) return;
         m_target = m_argb.data();
         if (py >= 0 && py < m_canvas->height()) {
@@ -84,27 +84,27 @@ class MirroredRow {
         }
     }
 
-    void Fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
+    void fill(std::int32_t first, std::int32_t last, std::uint32_t argb) {
         const std::size_t count = static_cast<std::size_t>(last - first) + 1;
         std::fill_n(m_target + first, count, argb);
         if (m_direct) std::fill_n(m_target + (m_right - last), count, argb);
     }
-    void Set(std::int32_t x, std::uint32_t argb) {
+    void set(std::int32_t x, std::uint32_t argb) {
         m_target[x] = argb;
         if (m_direct) m_target[m_right - x] = argb;
     }
-    std::uint32_t At(std::int32_t x) const { return m_target[x]; }
+    std::uint32_t at(std::int32_t x) const { return m_target[x]; }
 
     // Writes the columns of the runs to surface row py and their mirrors; what falls off the
-    // surface is dropped, as SetPixel would drop it. Painting straight onto the surface,
+    // surface is dropped, as setPixel would drop it. Painting straight onto the surface,
     // the pixels are in place already and are only told to the recorder.
-    void Write(PixelCanvas& canvas, std::int32_t py, std::span<const ColumnRun> runs) const {
+    void write(PixelCanvas& canvas, std::int32_t py, std::span<const ColumnRun> runs) const {
         if (py < 0 || py >= canvas.height()) return;
         if (m_direct) {
             if (!m_recorder) return;
             for (const ColumnRun& run : runs) {
-                m_recorder->Add(py, m_originX + run.first, m_originX + run.last);
-                m_recorder->Add(py, m_originX + m_right - run.last,
+                m_recorder->add(py, m_originX + run.first, m_originX + run.last);
+                m_recorder->add(py, m_originX + m_right - run.last,
                                 m_originX + m_right - run.first);
             }
             return;
@@ -119,7 +119,7 @@ class MirroredRow {
                 std::copy(m_argb.begin() + directFirst, m_argb.begin() + directLast + 1,
                           row + m_originX + directFirst);
                 if (m_recorder) {
-                    m_recorder->Add(py, static_cast<std::int32_t>(m_originX + directFirst),
+                    m_recorder->add(py, static_cast<std::int32_t>(m_originX + directFirst),
                                     static_cast<std::int32_t>(m_originX + directLast));
                 }
             }
@@ -131,7 +131,7 @@ class MirroredRow {
                 std::reverse_copy(m_argb.begin() + mirrorFirst, m_argb.begin() + mirrorLast + 1,
                                   row + (mirrorBase - mirrorLast));
                 if (m_recorder) {
-                    m_recorder->Add(py, static_cast<std::int32_t>(mirrorBase - mirrorLast),
+                    m_recorder->add(py, static_cast<std::int32_t>(mirrorBase - mirrorLast),
                                     static_cast<std::int32_t>(mirrorBase - mirrorFirst));
                 }
             }

@@ -8,25 +8,25 @@
 
 namespace candy {
 
-ColorValue PixelCanvas::ResolveSystemColor(ColorValue color) { return TranslateColor(color); }
+ColorValue PixelCanvas::resolveSystemColor(ColorValue color) { return translateColor(color); }
 
 void PixelCanvas::resize(int width, int height) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_backArgb = ToArgb(m_backColor);
+    m_backArgb = toArgb(m_backColor);
     m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
                     m_backArgb);
 }
 
 void PixelCanvas::setBackColor(ColorValue color) {
     m_backColor = color;
-    m_backArgb = ToArgb(color);
+    m_backArgb = toArgb(color);
 }
 
-void PixelCanvas::ClearCanvas() {
+void PixelCanvas::clearCanvas() {
     // A system colour may have changed since the background was chosen.
-    m_backArgb = ToArgb(m_backColor);
-    FillPixels(m_pixels.data(), m_pixels.size(), m_backArgb);
+    m_backArgb = toArgb(m_backColor);
+    fillPixels(m_pixels.data(), m_pixels.size(), m_backArgb);
 }
 
 ColorValue PixelCanvas::pixel(int x, int y) const {
@@ -35,7 +35,7 @@ ColorValue PixelCanvas::pixel(int x, int y) const {
         argb = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
                         static_cast<std::size_t>(x)];
     }
-    return Rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+    return rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
                static_cast<int>(argb & 0xFF));
 }
 
@@ -43,12 +43,12 @@ void PixelCanvas::fillRowSpan(int y, long long x1, long long x2, std::uint32_t a
     x1 = std::max(x1, 0LL);
     x2 = std::min(x2, static_cast<long long>(m_width) - 1);
     if (x1 > x2) return;
-    FillPixels(m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width + x1,
+    fillPixels(m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width + x1,
                static_cast<std::size_t>(x2 - x1 + 1), argb);
 }
 
-void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
-    const std::uint32_t argb = ToArgb(color);
+void PixelCanvas::drawLine(int x1, int y1, int x2, int y2, ColorValue color) {
+    const std::uint32_t argb = toArgb(color);
     // 64-bit deltas: the endpoints may lie anywhere in the 32-bit range.
     const long long dx = static_cast<long long>(x2) - x1;
     const long long dy = static_cast<long long>(y2) - y1;
@@ -109,8 +109,8 @@ void PixelCanvas::DrawLine(int x1, int y1, int x2, int y2, ColorValue color) {
     }
 }
 
-void PixelCanvas::FillBox(int x1, int y1, int x2, int y2, ColorValue color) {
-    const std::uint32_t argb = ToArgb(color);
+void PixelCanvas::fillBox(int x1, int y1, int x2, int y2, ColorValue color) {
+    const std::uint32_t argb = toArgb(color);
     const int top = std::max(std::min(y1, y2), 0);
     const int bottom = std::min(std::max(y1, y2), m_height - 1);
     for (int y = top; y <= bottom; ++y) {

@@ -13,7 +13,7 @@ namespace candy {
 
 // Sets count pixels from first on to argb. A long stretch is filled by doubling copies: the
 // library's block copy moves far more at a time than the loop a fill compiles to.
-inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t argb) {
+inline void fillPixels(std::uint32_t* first, std::size_t count, std::uint32_t argb) {
     constexpr std::size_t kSeed = 32;
     const std::size_t seed = count < kSeed ? count : kSeed;
     for (std::size_t i = 0; i < seed; ++i) first[i] = argb;
@@ -33,22 +33,22 @@ class PixelCanvas {
     int height() const { return m_height; }
 
     // Sets one pixel; positions outside the surface are ignored. System colours are resolved.
-    void SetPixel(int x, int y, ColorValue color) {
+    void setPixel(int x, int y, ColorValue color) {
         if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_width) ||
             static_cast<unsigned>(y) >= static_cast<unsigned>(m_height)) {
             return;
         }
         m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                 static_cast<std::size_t>(x)] = ToArgb(color);
+                 static_cast<std::size_t>(x)] = toArgb(color);
     }
     // One-pixel line from (x1, y1) to (x2, y2): the start point is painted, the end point not.
-    void DrawLine(int x1, int y1, int x2, int y2, ColorValue color);
+    void drawLine(int x1, int y1, int x2, int y2, ColorValue color);
     // Fills the box with corners (x1, y1) and (x2, y2), both corners included; clipped.
-    void FillBox(int x1, int y1, int x2, int y2, ColorValue color);
+    void fillBox(int x1, int y1, int x2, int y2, ColorValue color);
 
     // Every pixel returns to the background colour.
-    void ClearCanvas();
-    void ResizeCanvas(int width, int height) { resize(width, height); }
+    void clearCanvas();
+    void resizeCanvas(int width, int height) { resize(width, height); }
     ColorValue backColor() const { return m_backColor; }
     void setBackColor(ColorValue color);
 
@@ -59,13 +59,13 @@ class PixelCanvas {
     std::uint32_t* bits() { return m_pixels.data(); }
 
     // 0xFFRRGGBB of a colour value, a system colour resolved to its current value.
-    static std::uint32_t ToArgb(ColorValue color) {
-        if (IsSystemColor(color)) color = ResolveSystemColor(color);
+    static std::uint32_t toArgb(ColorValue color) {
+        if (isSystemColor(color)) color = resolveSystemColor(color);
         return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
     }
 
   private:
-    static ColorValue ResolveSystemColor(ColorValue color);
+    static ColorValue resolveSystemColor(ColorValue color);
     void resize(int width, int height);
     // Fills columns x1..x2 (clipped, x1 <= x2) of row y, which lies on the surface.
     void fillRowSpan(int y, long long x1, long long x2, std::uint32_t argb);

@@ -11,17 +11,17 @@ namespace {
 // the 32-bit range, so the cached answers can be computed without checks.
 constexpr std::int32_t kSafeExtent = 4096;
 
-bool WithinSafeExtent(std::int32_t value) { return value >= -kSafeExtent && value <= kSafeExtent; }
+bool withinSafeExtent(std::int32_t value) { return value >= -kSafeExtent && value <= kSafeExtent; }
 
-// The half-chord IsInCornerCircle compares against: 0 where r² - p² < 0.
-std::int32_t HalfChord(std::int32_t p, std::int32_t radius) {
+// The half-chord isInCornerCircle compares against: 0 where r² - p² < 0.
+std::int32_t halfChord(std::int32_t p, std::int32_t radius) {
     const double a = static_cast<double>(radius) * radius - static_cast<double>(p) * p;
     if (a < 0) return 0;
-    return RoundHalfEven(std::sqrt(a));
+    return roundHalfEven(std::sqrt(a));
 }
 
 // Appends first..last to runs, joining it to the last run when they touch.
-inline void AppendRun(std::vector<ColumnRun>& runs, std::int32_t first, std::int32_t last) {
+inline void appendRun(std::vector<ColumnRun>& runs, std::int32_t first, std::int32_t last) {
     if (!runs.empty() && runs.back().last + 1 == first) {
         runs.back().last = last;
     } else {
@@ -34,10 +34,10 @@ inline void AppendRun(std::vector<ColumnRun>& runs, std::int32_t first, std::int
 RoundRectMask::RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t width,
                              std::int32_t height, std::int32_t radius, std::int32_t lastX,
                              std::int32_t lastY) {
-    Reset(left, top, width, height, radius, lastX, lastY);
+    reset(left, top, width, height, radius, lastX, lastY);
 }
 
-void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t width,
+void RoundRectMask::reset(std::int32_t left, std::int32_t top, std::int32_t width,
                           std::int32_t height, std::int32_t radius, std::int32_t lastX,
                           std::int32_t lastY) {
     // The same rectangle again keeps the columns and the rows worked out so far.
@@ -59,9 +59,9 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
     m_memoStart.clear();
     m_memoCount.clear();
     m_memoRuns.clear();
-    m_cached = WithinSafeExtent(left) && WithinSafeExtent(top) && WithinSafeExtent(width) &&
-               WithinSafeExtent(height) && WithinSafeExtent(radius) && lastX >= 0 &&
-               lastX <= kSafeExtent && WithinSafeExtent(lastY);
+    m_cached = withinSafeExtent(left) && withinSafeExtent(top) && withinSafeExtent(width) &&
+               withinSafeExtent(height) && withinSafeExtent(radius) && lastX >= 0 &&
+               lastX <= kSafeExtent && withinSafeExtent(lastY);
     if (!m_cached) return;
 
     m_heightLessR = height - radius;
@@ -76,10 +76,10 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
             column.kind = Kind::Core;
         } else if (dx < radius) {
             column.kind = Kind::LeftCorner;
-            column.chord = HalfChord(dx - radius, radius);
+            column.chord = halfChord(dx - radius, radius);
         } else if (dx > widthLessR) {
             column.kind = Kind::RightCorner;
-            column.chord = HalfChord(dx - width + radius, radius);
+            column.chord = halfChord(dx - width + radius, radius);
         } else {
             column.kind = Kind::Edge;
         }
@@ -92,15 +92,15 @@ void RoundRectMask::Reset(std::int32_t left, std::int32_t top, std::int32_t widt
     }
 }
 
-void RoundRectMask::RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const {
-    const std::span<const ColumnRun> row = Row(y);
-    runs.assign(row.begin(), row.end());
+void RoundRectMask::rowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const {
+    const std::span<const ColumnRun> kept = row(y);
+    runs.assign(kept.begin(), kept.end());
 }
 
-std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
+std::span<const ColumnRun> RoundRectMask::rowNotRemembered(std::int32_t y,
                                                            std::int32_t rowKey) const {
     if (rowKey < 0) {
-        RowRunsUncached(y, m_uncachedRow);
+        rowRunsUncached(y, m_uncachedRow);
         return m_uncachedRow;
     }
     const auto key = static_cast<std::size_t>(rowKey);
@@ -109,7 +109,7 @@ std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
         m_memoCount.assign(m_memoStart.size(), 0);
     }
     if (m_memoStart[key] < 0) {
-        RowRunsUncached(y, m_uncachedRow);
+        rowRunsUncached(y, m_uncachedRow);
         m_memoStart[key] = static_cast<std::int32_t>(m_memoRuns.size());
         m_memoCount[key] = static_cast<std::int32_t>(m_uncachedRow.size());
         for (const ColumnRun& run : m_uncachedRow) m_memoRuns.push_back(run);
@@ -117,11 +117,11 @@ std::span<const ColumnRun> RoundRectMask::RowNotRemembered(std::int32_t y,
     return {m_memoRuns.data() + m_memoStart[key], static_cast<std::size_t>(m_memoCount[key])};
 }
 
-void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const {
+void RoundRectMask::rowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const {
     runs.clear();
     if (!m_cached) {
         for (std::int32_t x = 0; x <= m_lastX; ++x) {
-            if (Contains(x, y)) AppendRun(runs, x, x);
+            if (contains(x, y)) appendRun(runs, x, x);
         }
         return;
     }
@@ -138,7 +138,7 @@ void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs
         const bool byBand = stretch.band && bandRow;
         switch (stretch.kind) {
             case Kind::Core:
-                if (coreRow || byBand) AppendRun(runs, stretch.first, stretch.last);
+                if (coreRow || byBand) appendRun(runs, stretch.first, stretch.last);
                 break;
             case Kind::LeftCorner:
             case Kind::RightCorner:
@@ -153,7 +153,7 @@ void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs
                             begin, end,
                             [&](const Column& column) { return column.chord <= cornerDistance; });
                         if (firstInside != end) {
-                            AppendRun(
+                            appendRun(
                                 runs,
                                 stretch.first + static_cast<std::int32_t>(firstInside - begin),
                                 stretch.last);
@@ -163,17 +163,17 @@ void RoundRectMask::RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs
                             begin, end,
                             [&](const Column& column) { return column.chord > cornerDistance; });
                         if (firstOutside != begin) {
-                            AppendRun(runs, stretch.first,
+                            appendRun(runs, stretch.first,
                                       stretch.first +
                                           static_cast<std::int32_t>(firstOutside - begin) - 1);
                         }
                     }
                 } else if (byBand) {
-                    AppendRun(runs, stretch.first, stretch.last);
+                    appendRun(runs, stretch.first, stretch.last);
                 }
                 break;
             case Kind::Edge:
-                if (byBand) AppendRun(runs, stretch.first, stretch.last);
+                if (byBand) appendRun(runs, stretch.first, stretch.last);
                 break;
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
-// IsInRoundRect for one rounded rectangle over a fixed range of columns, for the painters that
+// isInRoundRect for one rounded rectangle over a fixed range of columns, for the painters that
 // test every pixel of a face. The corner half-chords depend on the column only, so they are
 // worked out once per column, and the columns fall into a few stretches (corners, straight
 // middle, edges) within which a whole row is decided at once. Every answer equals
-// IsInRoundRect's. When the geometry is too large for that to be safe from overflow, each
-// test falls back to IsInRoundRect itself.
+// isInRoundRect's. When the geometry is too large for that to be safe from overflow, each
+// test falls back to isInRoundRect itself.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -22,7 +22,7 @@ struct ColumnRun {
 
 class RoundRectMask {
   public:
-    // The rectangle of IsInRoundRect; columns 0..lastX and rows 0..lastY are the ones tested.
+    // The rectangle of isInRoundRect; columns 0..lastX and rows 0..lastY are the ones tested.
     RoundRectMask(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                   std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
     // An empty rectangle over no columns, to be given its geometry by Reset.
@@ -31,12 +31,12 @@ class RoundRectMask {
     // Prepares the mask for another rectangle, as the constructor does; the room of the
     // column tables is kept, so a mask reused from face to face allocates nothing, and the
     // rectangle it already has keeps every row worked out.
-    void Reset(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+    void reset(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                std::int32_t radius, std::int32_t lastX, std::int32_t lastY);
 
-    // IsInRoundRect(x, y, ...) for 0 <= x <= lastX and 0 <= y <= lastY.
-    bool Contains(std::int32_t x, std::int32_t y) const {
-        if (!m_cached) return IsInRoundRect(x, y, m_left, m_top, m_width, m_height, m_radius);
+    // isInRoundRect(x, y, ...) for 0 <= x <= lastX and 0 <= y <= lastY.
+    bool contains(std::int32_t x, std::int32_t y) const {
+        if (!m_cached) return isInRoundRect(x, y, m_left, m_top, m_width, m_height, m_radius);
         const Column& column = m_columns[static_cast<std::size_t>(x)];
         const std::int32_t dy = y - m_top;
         switch (column.kind) {
@@ -56,23 +56,23 @@ class RoundRectMask {
 
     // Replaces runs with the inside columns of row y (0 <= y <= lastY), left to right, each
     // run as long as possible. Remembers the answers, so one mask is not for several threads.
-    void RowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
-    // The runs of RowRuns without a copy. The view holds until the next call of Row or
-    // RowRuns on this mask.
-    std::span<const ColumnRun> Row(std::int32_t y) const {
-        const std::int32_t rowKey = RowKey(y);
-        if (rowKey >= 0 && !m_memoStart.empty()) {
-            const std::int32_t start = m_memoStart[static_cast<std::size_t>(rowKey)];
+    void rowRuns(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    // The runs of rowRuns() without a copy. The view holds until the next call of row() or
+    // rowRuns() on this mask.
+    std::span<const ColumnRun> row(std::int32_t y) const {
+        const std::int32_t key = rowKey(y);
+        if (key >= 0 && !m_memoStart.empty()) {
+            const std::int32_t start = m_memoStart[static_cast<std::size_t>(key)];
             if (start >= 0) {
                 return {m_memoRuns.data() + start,
-                        static_cast<std::size_t>(m_memoCount[static_cast<std::size_t>(rowKey)])};
+                        static_cast<std::size_t>(m_memoCount[static_cast<std::size_t>(key)])};
             }
         }
-        return RowNotRemembered(y, rowKey);
+        return rowNotRemembered(y, key);
     }
     // Rows of equal keys have equal runs. -1 where the mask does not tell: such a row is to be
     // taken as unlike any other.
-    std::int32_t RowKey(std::int32_t y) const {
+    std::int32_t rowKey(std::int32_t y) const {
         if (!m_cached || m_radius < 0) return -1;
         // 4 * (1 + distance) + 2 * band + core in the corner rows, 2 * band + core in the rows
         // of no corner. No half-chord exceeds the radius, so every distance from the radius
@@ -121,9 +121,9 @@ class RoundRectMask {
     // the distance compared against the half-chords. Rows met before are copied from here:
     // per key, m_memoStart holds where the row's runs begin in m_memoRuns (-1: not yet worked
     // out) and m_memoCount how many there are.
-    void RowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
+    void rowRunsUncached(std::int32_t y, std::vector<ColumnRun>& runs) const;
     // Row for a row whose runs are not remembered yet, or never are (key -1).
-    std::span<const ColumnRun> RowNotRemembered(std::int32_t y, std::int32_t rowKey) const;
+    std::span<const ColumnRun> rowNotRemembered(std::int32_t y, std::int32_t rowKey) const;
     mutable std::vector<ColumnRun> m_uncachedRow;  // Row's answer where nothing is remembered
     mutable std::vector<std::int32_t> m_memoStart;
     mutable std::vector<std::int32_t> m_memoCount;

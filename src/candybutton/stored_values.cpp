@@ -8,7 +8,7 @@ namespace {
 
 // The stored value as T, or the default when the store holds nothing for the key.
 template <typename T>
-T ReadAs(const PropertyBag& bag, const QString& key, const T& defaultValue, const char* expected) {
+T readAs(const PropertyBag& bag, const QString& key, const T& defaultValue, const char* expected) {
     const PropertyValue value = bag.read(key, PropertyValue(defaultValue));
     if (std::holds_alternative<std::monostate>(value)) return defaultValue;
     if (const T* typed = std::get_if<T>(&value)) return *typed;
@@ -17,26 +17,26 @@ T ReadAs(const PropertyBag& bag, const QString& key, const T& defaultValue, cons
 
 }  // namespace
 
-std::int32_t ReadStoredInt32(const PropertyBag& bag, const QString& key,
+std::int32_t readStoredInt32(const PropertyBag& bag, const QString& key,
                              std::int32_t defaultValue) {
-    return ReadAs<std::int32_t>(bag, key, defaultValue, "a 32-bit integer");
+    return readAs<std::int32_t>(bag, key, defaultValue, "a 32-bit integer");
 }
 
-bool ReadStoredBool(const PropertyBag& bag, const QString& key, bool defaultValue) {
-    return ReadAs<bool>(bag, key, defaultValue, "a boolean");
+bool readStoredBool(const PropertyBag& bag, const QString& key, bool defaultValue) {
+    return readAs<bool>(bag, key, defaultValue, "a boolean");
 }
 
-QString ReadStoredText(const PropertyBag& bag, const QString& key, const QString& defaultValue) {
-    return ReadAs<QString>(bag, key, defaultValue, "a text");
+QString readStoredText(const PropertyBag& bag, const QString& key, const QString& defaultValue) {
+    return readAs<QString>(bag, key, defaultValue, "a text");
 }
 
-FontDesc ReadStoredFont(const PropertyBag& bag, const QString& key, const FontDesc& defaultValue) {
-    return ReadAs<FontDesc>(bag, key, defaultValue, "a font");
+FontDesc readStoredFont(const PropertyBag& bag, const QString& key, const FontDesc& defaultValue) {
+    return readAs<FontDesc>(bag, key, defaultValue, "a font");
 }
 
-PicturePtr ReadStoredPicture(const PropertyBag& bag, const QString& key,
+PicturePtr readStoredPicture(const PropertyBag& bag, const QString& key,
                              const PicturePtr& defaultValue) {
-    return ReadAs<PicturePtr>(bag, key, defaultValue, "a picture");
+    return readAs<PicturePtr>(bag, key, defaultValue, "a picture");
 }
 
 }  // namespace candy

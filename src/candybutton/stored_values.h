@@ -8,12 +8,12 @@
 
 namespace candy {
 
-std::int32_t ReadStoredInt32(const PropertyBag& bag, const QString& key, std::int32_t defaultValue);
-bool ReadStoredBool(const PropertyBag& bag, const QString& key, bool defaultValue);
-QString ReadStoredText(const PropertyBag& bag, const QString& key, const QString& defaultValue);
-FontDesc ReadStoredFont(const PropertyBag& bag, const QString& key, const FontDesc& defaultValue);
+std::int32_t readStoredInt32(const PropertyBag& bag, const QString& key, std::int32_t defaultValue);
+bool readStoredBool(const PropertyBag& bag, const QString& key, bool defaultValue);
+QString readStoredText(const PropertyBag& bag, const QString& key, const QString& defaultValue);
+FontDesc readStoredFont(const PropertyBag& bag, const QString& key, const FontDesc& defaultValue);
 // A stored "no picture" comes back as a null pointer.
-PicturePtr ReadStoredPicture(const PropertyBag& bag, const QString& key,
+PicturePtr readStoredPicture(const PropertyBag& bag, const QString& key,
                              const PicturePtr& defaultValue);
 
 }  // namespace candy

@@ -12,44 +12,44 @@ struct RaisedColors {
     ColorValue corner, diagonal, edge;
 };
 
-constexpr RaisedColors kPressed = {Rgb(220, 218, 209), Rgb(231, 230, 224), Rgb(231, 230, 224),
-                                   Rgb(225, 224, 216), Rgb(225, 224, 216), Rgb(235, 234, 229),
-                                   Rgb(215, 215, 204), Rgb(179, 179, 168), Rgb(157, 157, 146)};
+constexpr RaisedColors kPressed = {rgb(220, 218, 209), rgb(231, 230, 224), rgb(231, 230, 224),
+                                   rgb(225, 224, 216), rgb(225, 224, 216), rgb(235, 234, 229),
+                                   rgb(215, 215, 204), rgb(179, 179, 168), rgb(157, 157, 146)};
 
-constexpr RaisedColors kHover = {Rgb(254, 254, 253), Rgb(252, 252, 249), Rgb(252, 252, 249),
-                                 Rgb(238, 237, 229), Rgb(238, 237, 229), Rgb(215, 210, 198),
-                                 Rgb(232, 232, 221), Rgb(216, 216, 205), Rgb(206, 206, 195)};
+constexpr RaisedColors kHover = {rgb(254, 254, 253), rgb(252, 252, 249), rgb(252, 252, 249),
+                                 rgb(238, 237, 229), rgb(238, 237, 229), rgb(215, 210, 198),
+                                 rgb(232, 232, 221), rgb(216, 216, 205), rgb(206, 206, 195)};
 
-constexpr ColorValue kCheckedFace = Rgb(255, 255, 255);
-constexpr ColorValue kCheckedCorner = Rgb(203, 213, 214);
-constexpr ColorValue kCheckedDiagonal = Rgb(152, 175, 190);
-constexpr ColorValue kCheckedEdge = Rgb(122, 152, 175);
+constexpr ColorValue kCheckedFace = rgb(255, 255, 255);
+constexpr ColorValue kCheckedCorner = rgb(203, 213, 214);
+constexpr ColorValue kCheckedDiagonal = rgb(152, 175, 190);
+constexpr ColorValue kCheckedEdge = rgb(122, 152, 175);
 
-void DrawRaisedFace(PixelCanvas& canvas, std::int32_t right, std::int32_t bottom,
+void drawRaisedFace(PixelCanvas& canvas, std::int32_t right, std::int32_t bottom,
                     const RaisedColors& colors) {
-    DrawGradientBand(canvas, 0, 3, 3, colors.band1Start, colors.band1End, 1, 0, right);
-    DrawGradientBand(canvas, 4, Sub(bottom, 4), Sub(bottom, 6), colors.band2Start, colors.band2End,
+    drawGradientBand(canvas, 0, 3, 3, colors.band1Start, colors.band1End, 1, 0, right);
+    drawGradientBand(canvas, 4, sub(bottom, 4), sub(bottom, 6), colors.band2Start, colors.band2End,
                      0, 0, right);
-    DrawGradientBand(canvas, 0, 3, 3, colors.band3Start, colors.band3End, Sub(bottom, 4), 0, right);
-    DrawRoundedOutline(canvas, right, bottom, colors.corner, colors.diagonal, colors.edge);
+    drawGradientBand(canvas, 0, 3, 3, colors.band3Start, colors.band3End, sub(bottom, 4), 0, right);
+    drawRoundedOutline(canvas, right, bottom, colors.corner, colors.diagonal, colors.edge);
 }
 
 }  // namespace
 
-void DrawStyle1(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
-    const std::int32_t bottom = Sub(params.scaleHeight, 1);
-    const std::int32_t right = Sub(params.scaleWidth, 1);
-    FillParentBackColor(canvas, params, right, bottom);
+void drawStyle1(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
+    const std::int32_t bottom = sub(params.scaleHeight, 1);
+    const std::int32_t right = sub(params.scaleWidth, 1);
+    fillParentBackColor(canvas, params, right, bottom);
     switch (state) {
         case StatePressed:
-            DrawRaisedFace(canvas, right, bottom, kPressed);
+            drawRaisedFace(canvas, right, bottom, kPressed);
             break;
         case StateHover:
-            DrawRaisedFace(canvas, right, bottom, kHover);
+            drawRaisedFace(canvas, right, bottom, kHover);
             break;
         case StateChecked:
-            canvas.FillBox(1, 1, Sub(right, 1), Sub(bottom, 1), kCheckedFace);
-            DrawRoundedOutline(canvas, right, bottom, kCheckedCorner, kCheckedDiagonal,
+            canvas.fillBox(1, 1, sub(right, 1), sub(bottom, 1), kCheckedFace);
+            drawRoundedOutline(canvas, right, bottom, kCheckedCorner, kCheckedDiagonal,
                                kCheckedEdge);
             break;
         default:

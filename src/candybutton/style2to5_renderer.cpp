@@ -17,8 +17,8 @@
 namespace candy {
 namespace {
 
-constexpr ColorValue kWhite = Rgb(255, 255, 255);
-constexpr ColorValue kBlack = Rgb(0, 0, 0);
+constexpr ColorValue kWhite = rgb(255, 255, 255);
+constexpr ColorValue kBlack = rgb(0, 0, 0);
 
 // The runs of one face row, in the columns of the left half: where the outline ring shows,
 // the interior, the gloss zone within the interior, and all that is painted.
@@ -40,22 +40,22 @@ struct GlossShape {
     std::vector<RowPlan> rows;
     std::vector<ColumnRun> runs;
 
-    std::span<const ColumnRun> Runs(const RowPlan& row, RowPlan::Group group) const {
+    std::span<const ColumnRun> groupRuns(const RowPlan& row, RowPlan::Group group) const {
         return {runs.data() + row.begin[group],
                 static_cast<std::size_t>(row.begin[group + 1] - row.begin[group])};
     }
-    void Make(const Key& shapeKey);
+    void make(const Key& shapeKey);
 };
 
-void GlossShape::Make(const Key& shapeKey) {
+void GlossShape::make(const Key& shapeKey) {
     const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] =
         shapeKey;
     key = shapeKey;
     made = true;
     const std::int32_t half = right / 2;
-    interior.Reset(1, 1, Sub(right, 2), Sub(bottom, 2), r, half, bottom);
-    glossZone.Reset(glossLeft, glossTop, glossWidth, glossHeight, glossRadius, half, bottom);
-    ring.Reset(0, 0, right, bottom, r, half, bottom);
+    interior.reset(1, 1, sub(right, 2), sub(bottom, 2), r, half, bottom);
+    glossZone.reset(glossLeft, glossTop, glossWidth, glossHeight, glossRadius, half, bottom);
+    ring.reset(0, 0, right, bottom, r, half, bottom);
     rows.assign(static_cast<std::size_t>(bottom) + 1, RowPlan{});
     runs.clear();
     std::vector<ColumnRun> scratch;
@@ -68,8 +68,8 @@ void GlossShape::Make(const Key& shapeKey) {
     std::array<std::int32_t, 3> keysBefore{-1, -1, -1};
     for (std::int32_t y = 0; y <= bottom; ++y) {
         RowPlan& plan = rows[static_cast<std::size_t>(y)];
-        const std::array<std::int32_t, 3> keys{interior.RowKey(y), ring.RowKey(y),
-                                               glossZone.RowKey(y)};
+        const std::array<std::int32_t, 3> keys{interior.rowKey(y), ring.rowKey(y),
+                                               glossZone.rowKey(y)};
         const bool sameRuns =
             y > 0 && keys == keysBefore && keys[0] >= 0 && keys[1] >= 0 && keys[2] >= 0;
         keysBefore = keys;
@@ -81,16 +81,16 @@ void GlossShape::Make(const Key& shapeKey) {
             plan.begin[group] = static_cast<std::int32_t>(runs.size());
         };
         // Each mask is asked for one row at a time, so its view holds through the row.
-        const std::span<const ColumnRun> interiorRuns = interior.Row(y);
-        const std::span<const ColumnRun> ringRuns = ring.Row(y);
+        const std::span<const ColumnRun> interiorRuns = interior.row(y);
+        const std::span<const ColumnRun> ringRuns = ring.row(y);
         // Interior pixels win over ring pixels.
         mark(RowPlan::RingOnly);
-        SubtractRuns(ringRuns, interiorRuns, scratch);
+        subtractRuns(ringRuns, interiorRuns, scratch);
         append(scratch);
         mark(RowPlan::Interior);
         append(interiorRuns);
         mark(RowPlan::GlossInside);
-        for (const ColumnRun& g : glossZone.Row(y)) {
+        for (const ColumnRun& g : glossZone.row(y)) {
             for (const ColumnRun& i : interiorRuns) {
                 const std::int32_t first = std::max(g.first, i.first);
                 const std::int32_t last = std::min(g.last, i.last);
@@ -98,7 +98,7 @@ void GlossShape::Make(const Key& shapeKey) {
             }
         }
         mark(RowPlan::Painted);
-        UniteRuns(ringRuns, interiorRuns, scratch);
+        uniteRuns(ringRuns, interiorRuns, scratch);
         append(scratch);
         mark(RowPlan::Groups);
     }
@@ -124,7 +124,7 @@ struct ShapeWork {
 // How many shapes are kept at once: a window shows buttons of a few sizes, painted in turn.
 constexpr std::size_t kKeptShapes = 8;
 
-// The working room of PaintGlossFace, one per thread and kept from face to face, so a face
+// The working room of paintGlossFace, one per thread and kept from face to face, so a face
 // painted at a size met before allocates nothing.
 struct GlossScratch {
     std::array<ShapeWork, kKeptShapes> shapes;
@@ -132,11 +132,11 @@ struct GlossScratch {
     MirroredRow row;
     std::vector<double> glowX;
 
-    ShapeWork& WorkFor(const GlossShape::Key& key);
+    ShapeWork& workFor(const GlossShape::Key& key);
 };
 
 // The kept shape of the key, made anew in place of the one unused longest when none is.
-ShapeWork& GlossScratch::WorkFor(const GlossShape::Key& key) {
+ShapeWork& GlossScratch::workFor(const GlossShape::Key& key) {
     ShapeWork* oldest = &shapes.front();
     for (ShapeWork& work : shapes) {
         if (work.shape.made && work.shape.key == key) {
@@ -145,7 +145,7 @@ ShapeWork& GlossScratch::WorkFor(const GlossShape::Key& key) {
         }
         if (work.lastUse < oldest->lastUse) oldest = &work;
     }
-    oldest->shape.Make(key);
+    oldest->shape.make(key);
     oldest->lastUse = ++uses;
     return *oldest;
 }
@@ -154,21 +154,21 @@ ShapeWork& GlossScratch::WorkFor(const GlossShape::Key& key) {
 // ceil(pct * 2^15 / 100) that is (c * scale) >> 15 exactly: the scale overshoots pct / 100 by
 // less than 2^-15, which moves c * pct / 100 by less than 255 / 2^15 < 1 / 100, too little to
 // reach the next integer from any quotient of a division by 100.
-constexpr std::uint32_t ShadowScale(std::uint32_t pct) { return (pct * 32768u + 99u) / 100u; }
+constexpr std::uint32_t shadowScale(std::uint32_t pct) { return (pct * 32768u + 99u) / 100u; }
 
-constexpr bool ShadowScaleIsExact() {
+constexpr bool shadowScaleIsExact() {
     for (std::uint32_t pct = 0; pct <= 100; ++pct) {
         for (std::uint32_t c = 0; c <= 255; ++c) {
-            if ((c * ShadowScale(pct)) >> 15 != c * pct / 100) return false;
+            if ((c * shadowScale(pct)) >> 15 != c * pct / 100) return false;
         }
     }
     return true;
 }
-static_assert(ShadowScaleIsExact());
+static_assert(shadowScaleIsExact());
 
 // The shadowed colour of a body 0x00BBGGRR (explicit) for a scale: red and blue are scaled
 // together in the two halves of one 64-bit product (neither half exceeds 23 bits).
-inline std::uint32_t ShadowedArgb(std::uint64_t redBlue, std::uint32_t green, std::uint32_t scale) {
+inline std::uint32_t shadowedArgb(std::uint64_t redBlue, std::uint32_t green, std::uint32_t scale) {
     const std::uint64_t scaled = redBlue * scale;
     return 0xFF000000u | (static_cast<std::uint32_t>(scaled >> 47) << 16) |
            (((green * scale) >> 15) << 8) | static_cast<std::uint32_t>((scaled >> 15) & 0xFFu);
@@ -180,7 +180,7 @@ inline std::uint32_t ShadowedArgb(std::uint64_t redBlue, std::uint32_t green, st
 // empty and divide per pixel with checked arithmetic. The percentage never falls as n grows,
 // and at 100 the shadow leaves the body as it is: the scales stop at the first n of 100,
 // where the shadowed columns of a row end.
-void MakeShadowTables(std::int32_t r, std::int32_t lastShadowX, std::int32_t bottom,
+void makeShadowTables(std::int32_t r, std::int32_t lastShadowX, std::int32_t bottom,
                       std::vector<std::int32_t>& shadowByN,
                       std::vector<std::uint32_t>& shadowScaleByN) {
     shadowByN.clear();
@@ -200,20 +200,20 @@ void MakeShadowTables(std::int32_t r, std::int32_t lastShadowX, std::int32_t bot
     shadowScaleByN.clear();
     for (const std::int32_t pct : shadowByN) {
         if (pct >= 100) break;
-        shadowScaleByN.push_back(ShadowScale(static_cast<std::uint32_t>(pct)));
+        shadowScaleByN.push_back(shadowScale(static_cast<std::uint32_t>(pct)));
     }
 }
 
 }  // namespace
 
-GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
+GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
                             std::int32_t scaleHeight) {
     const std::int32_t r = radius;
     GlossParams g;
     switch (style) {
         case 2:
             g.glossSlopePct = 50;
-            g.glossLeft = RoundHalfEven(r / 2.0);
+            g.glossLeft = roundHalfEven(r / 2.0);
             g.glossTop = 1;
             g.glossRadius = r / 2;
             g.glossHeight = r;
@@ -227,25 +227,25 @@ GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             g.glossRadius = 5;
             g.glossHeight = 10;
             g.glowSpreadX = 100;
-            const std::int32_t spread = RoundHalfEven(100.0 - 700.0 / scaleHeight);
+            const std::int32_t spread = roundHalfEven(100.0 - 700.0 / scaleHeight);
             g.glowSpreadY = spread > 80 ? 80 : spread;
             break;
         }
         case 4:
             g.glossSlopePct = 70;
-            g.glossLeft = Sub(r / 3, 1);
+            g.glossLeft = sub(r / 3, 1);
             g.glossTop = 0;
             g.glossRadius = r / 2;
-            g.glossHeight = Sub(r, 2);
+            g.glossHeight = sub(r, 2);
             g.glowSpreadX = 100;
             g.glowSpreadY = 70;
             break;
         case 5:
             g.glossSlopePct = 50;
-            g.glossLeft = RoundHalfEven(-static_cast<double>(r) / 2.0);
-            g.glossTop = Sub(-2, r);
+            g.glossLeft = roundHalfEven(-static_cast<double>(r) / 2.0);
+            g.glossTop = sub(-2, r);
             g.glossRadius = r;
-            g.glossHeight = Add(Mul(2, r), 1);
+            g.glossHeight = add(mul(2, r), 1);
             g.glowSpreadX = 80;
             g.glowSpreadY = 70;
             break;
@@ -253,31 +253,31 @@ GlossParams MakeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             return g;
     }
     g.glossBasePct = 0;
-    g.glossWidth = Add(canvasWidth, Mul(2, r));
+    g.glossWidth = add(canvasWidth, mul(2, r));
     return g;
 }
 
-void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+void paintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                     std::int32_t right, std::int32_t bottom, ColorValue base,
                     const GlossParams& gloss, const FaceParams& params, FaceRecorder* recorder) {
     const std::int32_t r = params.cornerRadius;
-    const ColorValue baseRgb = TranslateColor(base);
-    const ColorValue brightRgb = TranslateColor(params.colorBright);
+    const ColorValue baseRgb = translateColor(base);
+    const ColorValue brightRgb = translateColor(params.colorBright);
 
     // Glow factors: worked out in double, kept as float, widened again for the products.
     const float kY =
-        static_cast<float>(Sub(100, gloss.glowSpreadY) / static_cast<double>(Mul(2, bottom)));
-    const float kX = static_cast<float>(Sub(100, gloss.glowSpreadX) / static_cast<double>(right));
+        static_cast<float>(sub(100, gloss.glowSpreadY) / static_cast<double>(mul(2, bottom)));
+    const float kX = static_cast<float>(sub(100, gloss.glowSpreadX) / static_cast<double>(right));
 
     std::int32_t brightness = params.borderBrightness;
     ColorValue border;
     if (brightness >= 0) {
-        border = BlendColors(baseRgb, kWhite, brightness);
+        border = blendColors(baseRgb, kWhite, brightness);
     } else {
-        std::int32_t darkness = Sub(0, brightness);
-        border = BlendColors(baseRgb, kBlack, darkness);
+        std::int32_t darkness = sub(0, brightness);
+        border = blendColors(baseRgb, kBlack, darkness);
     }
-    const std::uint32_t borderArgb = PixelCanvas::ToArgb(border);
+    const std::uint32_t borderArgb = PixelCanvas::toArgb(border);
 
     const std::int32_t half = right / 2;
     thread_local GlossScratch scratch;
@@ -289,18 +289,18 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                                    gloss.glossWidth,
                                    gloss.glossHeight,
                                    gloss.glossRadius};
-    ShapeWork& work = scratch.WorkFor(shapeKey);
+    ShapeWork& work = scratch.workFor(shapeKey);
     const GlossShape& shape = work.shape;
-    const std::int32_t glossEnd = Add(gloss.glossTop, gloss.glossHeight);
+    const std::int32_t glossEnd = add(gloss.glossTop, gloss.glossHeight);
     // The x < r shadow touches only the first r columns.
-    const std::int32_t lastShadowX = r > 0 ? std::min(Sub(r, 1), half) : -1;
+    const std::int32_t lastShadowX = r > 0 ? std::min(sub(r, 1), half) : -1;
 
     // The horizontal half of the glow's squared distance depends on the column only; with no
     // horizontal spread it is 0 everywhere and the body colour depends on the row only.
     std::vector<double>& glowX = scratch.glowX;
     glowX.resize(static_cast<std::size_t>(half) + 1);
     for (std::int32_t x = 0; x <= half; ++x) {
-        const double d = static_cast<double>(kX) * Sub(Sub(x, originX), half);
+        const double d = static_cast<double>(kX) * sub(sub(x, originX), half);
         glowX[static_cast<std::size_t>(x)] = d * d;
     }
     const bool glowByRow = kX == 0.0f;
@@ -311,9 +311,9 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
         if (!work.glowTableMade || work.glowTableFor != glowTableFor) {
             glowPctByRow.resize(static_cast<std::size_t>(bottom) + 1);
             for (std::int32_t y = 0; y <= bottom; ++y) {
-                const double dy = static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+                const double dy = static_cast<double>(kY) * sub(sub(y, originY), bottom);
                 glowPctByRow[static_cast<std::size_t>(y)] =
-                    ClampValue(RoundHalfEven(dy * dy), 0, 100);
+                    clampValue(roundHalfEven(dy * dy), 0, 100);
             }
             work.glowTableFor = glowTableFor;
             work.glowTableMade = true;
@@ -325,58 +325,58 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
     std::vector<std::uint32_t>& shadowScaleByN = work.shadowScaleByN;
     const std::array<std::int32_t, 3> shadowTablesFor{r, lastShadowX, bottom};
     if (!work.shadowTablesMade || work.shadowTablesFor != shadowTablesFor) {
-        MakeShadowTables(r, lastShadowX, bottom, shadowByN, shadowScaleByN);
+        makeShadowTables(r, lastShadowX, bottom, shadowByN, shadowScaleByN);
         work.shadowTablesFor = shadowTablesFor;
         work.shadowTablesMade = true;
     }
     const auto shadowedEnd = static_cast<std::int32_t>(shadowScaleByN.size());
     const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {
         if (!shadowByN.empty()) return shadowByN[static_cast<std::size_t>(x + shadowRow)];
-        return ClampValue(Mul(Add(x, shadowRow), 70) / r, 0, 100);
+        return clampValue(mul(add(x, shadowRow), 70) / r, 0, 100);
     };
 
     MirroredRow& row = scratch.row;
-    row.Reset(originX, right, half, recorder, &canvas);
+    row.reset(originX, right, half, recorder, &canvas);
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
     ColorValue glossColor = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
         const RowPlan& plan = shape.rows[static_cast<std::size_t>(y)];
-        const std::span<const ColumnRun> paintedRuns = shape.Runs(plan, RowPlan::Painted);
+        const std::span<const ColumnRun> paintedRuns = shape.groupRuns(plan, RowPlan::Painted);
         if (paintedRuns.empty()) continue;
-        const std::span<const ColumnRun> ringOnlyRuns = shape.Runs(plan, RowPlan::RingOnly);
-        const std::span<const ColumnRun> interiorRuns = shape.Runs(plan, RowPlan::Interior);
-        const std::int32_t py = Add(originY, y);
-        row.BeginRow(py);
-        for (const ColumnRun& run : ringOnlyRuns) row.Fill(run.first, run.last, borderArgb);
+        const std::span<const ColumnRun> ringOnlyRuns = shape.groupRuns(plan, RowPlan::RingOnly);
+        const std::span<const ColumnRun> interiorRuns = shape.groupRuns(plan, RowPlan::Interior);
+        const std::int32_t py = add(originY, y);
+        row.beginRow(py);
+        for (const ColumnRun& run : ringOnlyRuns) row.fill(run.first, run.last, borderArgb);
         if (!interiorRuns.empty()) {
             const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
             if (glossRow) {
-                std::int32_t pct = Add(gloss.glossBasePct, Mul(gloss.glossSlopePct, y) / r);
-                glossColor = BlendColors(kWhite, baseRgb, pct);
+                std::int32_t pct = add(gloss.glossBasePct, mul(gloss.glossSlopePct, y) / r);
+                glossColor = blendColors(kWhite, baseRgb, pct);
             }
             const double dy =
-                glowByRow ? 0.0 : static_cast<double>(kY) * Sub(Sub(y, originY), bottom);
+                glowByRow ? 0.0 : static_cast<double>(kY) * sub(sub(y, originY), bottom);
             const double glowY = dy * dy;
             const auto bodyAt = [&](std::int32_t x) {
-                const std::int32_t glow = RoundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
-                return BlendExplicit(brightRgb, baseRgb, ClampValue(glow, 0, 100));
+                const std::int32_t glow = roundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
+                return blendExplicit(brightRgb, baseRgb, clampValue(glow, 0, 100));
             };
             // Where the glow has no horizontal spread, column 0 adds nothing to the row's.
             const ColorValue rowBody =
                 glowByRow
-                    ? BlendExplicit(brightRgb, baseRgb, glowPctByRow[static_cast<std::size_t>(y)])
+                    ? blendExplicit(brightRgb, baseRgb, glowPctByRow[static_cast<std::size_t>(y)])
                     : bodyAt(0);
-            const std::uint32_t rowBodyArgb = PixelCanvas::ToArgb(rowBody);
-            const std::int32_t shadowRow = Mul(3, y) / 2;
+            const std::uint32_t rowBodyArgb = PixelCanvas::toArgb(rowBody);
+            const std::int32_t shadowRow = mul(3, y) / 2;
 
             for (const ColumnRun& run : interiorRuns) {
                 std::int32_t x = run.first;
                 // Shadowed columns at the left end.
                 if (glowByRow && !shadowByN.empty()) {
-                    // BlendExplicit(kBlack, rowBody, pct): each channel of the row's body
+                    // blendExplicit(kBlack, rowBody, pct): each channel of the row's body
                     // scaled by pct / 100, with nothing negative to truncate, and never a
-                    // system colour for ToArgb to resolve. From the first n of 100 on, the
+                    // system colour for toArgb to resolve. From the first n of 100 on, the
                     // columns are body coloured.
                     const std::int32_t shadowLast =
                         std::min({run.last, lastShadowX, shadowedEnd - 1 - shadowRow});
@@ -386,47 +386,47 @@ void PaintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t orig
                         const std::uint32_t green = (rowBody >> 8) & 0xFFu;
                         const std::uint32_t* scales = shadowScaleByN.data() + shadowRow;
                         for (; x <= shadowLast; ++x) {
-                            row.Set(x, ShadowedArgb(redBlue, green, scales[x]));
+                            row.set(x, shadowedArgb(redBlue, green, scales[x]));
                         }
                     }
                 } else {
                     for (; x <= run.last && x <= lastShadowX; ++x) {
                         const ColorValue body = glowByRow ? rowBody : bodyAt(x);
-                        row.Set(x, PixelCanvas::ToArgb(
-                                       BlendExplicit(kBlack, body, shadowAt(x, shadowRow))));
+                        row.set(x, PixelCanvas::toArgb(
+                                       blendExplicit(kBlack, body, shadowAt(x, shadowRow))));
                     }
                 }
                 if (x > run.last) continue;
                 if (glowByRow) {
-                    row.Fill(x, run.last, rowBodyArgb);
+                    row.fill(x, run.last, rowBodyArgb);
                 } else {
-                    for (; x <= run.last; ++x) row.Set(x, PixelCanvas::ToArgb(bodyAt(x)));
+                    for (; x <= run.last; ++x) row.set(x, PixelCanvas::toArgb(bodyAt(x)));
                 }
             }
 
             // The gloss zone, where it lies inside the interior.
-            const std::uint32_t glossArgb = PixelCanvas::ToArgb(glossColor);
-            for (const ColumnRun& run : shape.Runs(plan, RowPlan::GlossInside)) {
-                row.Fill(run.first, run.last, glossArgb);
+            const std::uint32_t glossArgb = PixelCanvas::toArgb(glossColor);
+            for (const ColumnRun& run : shape.groupRuns(plan, RowPlan::GlossInside)) {
+                row.fill(run.first, run.last, glossArgb);
             }
         }
-        row.Write(canvas, py, paintedRuns);
+        row.write(canvas, py, paintedRuns);
     }
 }
 
-void DrawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
-    const std::optional<ColouredFace> face = ColouredFaceFor(canvas, params, state);
+void drawStyle2To5(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
+    const std::optional<ColouredFace> face = colouredFaceFor(canvas, params, state);
     if (!face) return;
     const std::int32_t right = face->right;
     const std::int32_t bottom = face->bottom;
     const ColorValue base = face->base;
     // A face painted before with the same inputs is copied back.
     const FaceKey key =
-        ColouredFaceKey(canvas, params, *face, params.borderBrightness, params.scaleHeight);
-    PaintKeptFace(key, canvas, [&](FaceRecorder* recorder) {
+        colouredFaceKey(canvas, params, *face, params.borderBrightness, params.scaleHeight);
+    paintKeptFace(key, canvas, [&](FaceRecorder* recorder) {
         const GlossParams gloss =
-            MakeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
-        PaintGlossFace(canvas, 0, 0, right, bottom, base, gloss, params, recorder);
+            makeGlossParams(params.style, params.cornerRadius, canvas.width(), params.scaleHeight);
+        paintGlossFace(canvas, 0, 0, right, bottom, base, gloss, params, recorder);
     });
 }
 

@@ -9,7 +9,7 @@ namespace forms {
 namespace {
 
 // The part of the window shown at `progress` (0 to 1): a rectangle around its centre.
-QRegion CentreRegion(const QSize& size, double progress) {
+QRegion centreRegion(const QSize& size, double progress) {
     const int w = std::max(1, static_cast<int>(size.width() * progress));
     const int h = std::max(1, static_cast<int>(size.height() * progress));
     return QRegion((size.width() - w) / 2, (size.height() - h) / 2, w, h);
@@ -17,15 +17,15 @@ QRegion CentreRegion(const QSize& size, double progress) {
 
 }  // namespace
 
-bool AnimateWindow(HWND window, int milliseconds, std::uint32_t flags) {
-    QWidget* widget = WidgetFromHandle(window);
+bool animateWindow(HWND window, int milliseconds, std::uint32_t flags) {
+    QWidget* widget = widgetFromHandle(window);
     if (!widget || !widget->isWindow() || widget->isVisible()) return false;
     if (!(flags & AW_CENTER) || milliseconds <= 0) {
         widget->show();
         return true;
     }
     // The window is shown at once and grows out of its centre; the call does not wait.
-    widget->setMask(CentreRegion(widget->size(), 0.0));
+    widget->setMask(centreRegion(widget->size(), 0.0));
     widget->show();
     auto* animation = new QVariantAnimation(widget);
     animation->setStartValue(0.0);
@@ -33,7 +33,7 @@ bool AnimateWindow(HWND window, int milliseconds, std::uint32_t flags) {
     animation->setDuration(milliseconds);
     QObject::connect(animation, &QVariantAnimation::valueChanged, widget,
                      [widget](const QVariant& value) {
-                         widget->setMask(CentreRegion(widget->size(), value.toDouble()));
+                         widget->setMask(centreRegion(widget->size(), value.toDouble()));
                      });
     QObject::connect(animation, &QVariantAnimation::finished, widget,
                      [widget]() { widget->clearMask(); });
@@ -41,7 +41,7 @@ bool AnimateWindow(HWND window, int milliseconds, std::uint32_t flags) {
     return true;
 }
 
-bool ReleaseCapture() {
+bool releaseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     return true;
 }

@@ -7,11 +7,11 @@
 namespace forms {
 
 CaptionedElement::CaptionedElement(QWidget* parent) : QWidget(parent) {
-    InstallElementAccessibility();
+    installElementAccessibility();
 }
 
 void CaptionedElement::setBoundsTwips(int left, int top, int width, int height) {
-    PlaceInTwips(this, left, top, width, height);
+    placeInTwips(this, left, top, width, height);
 }
 
 void CaptionedElement::setCaption(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
-// When a control reports Click. A left press followed by a left release over the control is a
-// click; the second press of a double-click reports DblClick instead of MouseDown, and its
-// release gives MouseUp without a second Click. Right and middle presses never click.
+// When a control reports onClick(). A left press followed by a left release over the control
+// is a click; the second press of a double-click reports onDblClick() instead of onMouseDown(),
+// and its release gives onMouseUp() without a second onClick(). Right and middle presses never
+// click.
 namespace forms {
 
 class ClickRule {
@@ -14,7 +15,7 @@ class ClickRule {
     }
     // The second press of a left double-click.
     void doubleClick() { m_leftArmed = false; }
-    // A button went up. Returns whether Click follows the MouseUp.
+    // A button went up. Returns whether onClick() follows the onMouseUp().
     bool buttonUp(int button, bool overControl) {
         if (button != LeftButton) return false;
         const bool click = m_leftArmed && overControl;

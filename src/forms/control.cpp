@@ -32,12 +32,12 @@ Control::~Control() { delete m_d; }
 HWND Control::handle() const { return m_d->bridge.handle(); }
 
 void Control::setBoundsTwips(int left, int top, int width, int height) {
-    PlaceInTwips(this, left, top, width, height);
+    placeInTwips(this, left, top, width, height);
 }
 
 void Control::setTabIndex(int index) {
     m_d->tabIndex = index;
-    ApplyTabOrder(window());
+    applyTabOrder(window());
 }
 
 int Control::tabIndex() const { return m_d->tabIndex; }
@@ -104,7 +104,7 @@ void Control::onShow() {}
 
 // A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Control::event(QEvent* event) {
-    return CatchAtEventEdge("Control::event",
+    return catchAtEventEdge("Control::event",
                             [&] { return m_d->bridge.translate(event) || QWidget::event(event); });
 }
 
@@ -113,13 +113,13 @@ void Control::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // A face made for this density maps pixel for pixel; one from before a change of
     // density is scaled smoothly until the next paint replaces it.
-    SmoothWhenScaled(painter, m_d->face);
+    smoothWhenScaled(painter, m_d->face);
     painter.drawImage(QPoint(0, 0), m_d->face);
 }
 
-void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                        TwipsToPixels(height));
+void placeInTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
 }
 
 }  // namespace forms

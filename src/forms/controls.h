@@ -61,7 +61,7 @@ class Control : public QWidget, public ControlNotifications {
     const QImage& faceImage() const;
 
     // The control's own end of its procedure chain: turns messages into notifications.
-    // Anything installed with SetWindowProc ends up here when it calls the previous procedure.
+    // Anything installed with setWindowProc ends up here when it calls the previous procedure.
     virtual LRESULT defaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Notifications (see ControlNotifications); each does nothing here.
@@ -168,6 +168,6 @@ class Frame : public CaptionedElement {
 };
 
 // Places any widget at a twips rectangle of its parent.
-void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
+void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 
 }  // namespace forms

@@ -6,7 +6,7 @@
 namespace forms {
 namespace {
 
-QAccessibleInterface* ElementAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* elementAccessibleFactory(const QString& className, QObject* object) {
     (void)className;
     // A form is a window to the reader, named by its title.
     if (auto* form = qobject_cast<Form*>(object)) {
@@ -50,9 +50,9 @@ QString CaptionedElementAccessible::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
-void InstallElementAccessibility() {
+void installElementAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&ElementAccessibleFactory);
+        QAccessible::installFactory(&elementAccessibleFactory);
         return true;
     }();
     (void)installed;

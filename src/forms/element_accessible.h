@@ -23,6 +23,6 @@ class CaptionedElementAccessible : public QAccessibleWidget {
 
 // Makes Qt build the interfaces above for forms and their decorations; installed once per
 // process.
-void InstallElementAccessibility();
+void installElementAccessibility();
 
 }  // namespace forms

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-void LogEscapedException(const char* where, const std::exception* error) {
+void logEscapedException(const char* where, const std::exception* error) {
     const std::string what = error ? error->what() : "an exception of unknown type";
     // The log itself must not throw out of here either.
     try {

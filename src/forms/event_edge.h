@@ -1,22 +1,22 @@
 #pragma once
 // Qt's event loop cannot carry an exception: one that leaves an event handler ends the program.
-// Our windows run each event's work through CatchAtEventEdge, which writes the failure to the
+// Our windows run each event's work through catchAtEventEdge, which writes the failure to the
 // application's event log and lets the program go on; the event counts as handled.
 #include <exception>
 
 namespace forms {
 
 // Writes "<where>: <what>" to the event log (`error` is null for a non-standard exception).
-void LogEscapedException(const char* where, const std::exception* error);
+void logEscapedException(const char* where, const std::exception* error);
 
 template <typename Handler>
-bool CatchAtEventEdge(const char* where, Handler&& handler) {
+bool catchAtEventEdge(const char* where, Handler&& handler) {
     try {
         return handler();
     } catch (const std::exception& error) {
-        LogEscapedException(where, &error);
+        logEscapedException(where, &error);
     } catch (...) {
-        LogEscapedException(where, nullptr);
+        logEscapedException(where, nullptr);
     }
     return true;
 }

@@ -20,7 +20,7 @@
 namespace forms {
 namespace {
 
-Qt::WindowFlags FlagsFor(const FormDesign& design) {
+Qt::WindowFlags flagsFor(const FormDesign& design) {
     const Qt::WindowFlags toolFrame =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     // A plain window type keeps the taskbar button; a tool window has none. The two tool
@@ -30,7 +30,7 @@ Qt::WindowFlags FlagsFor(const FormDesign& design) {
 }
 
 // Whether the window system lets a client position its top-level windows (Wayland does not).
-bool ClientPlacesWindows() {
+bool clientPlacesWindows() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
@@ -91,16 +91,16 @@ LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
-            emit q->MouseDown(ButtonOfMessage(message), ShiftBitsFromKeyState(wParam, alt),
-                              static_cast<float>(PixelsToTwips(MouseX(lParam))),
-                              static_cast<float>(PixelsToTwips(MouseY(lParam))));
+            emit q->mouseDown(buttonOfMessage(message), shiftBitsFromKeyState(wParam, alt),
+                              static_cast<float>(pixelsToTwips(mouseX(lParam))),
+                              static_cast<float>(pixelsToTwips(mouseY(lParam))));
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            emit q->MouseUp(ButtonOfMessage(message), ShiftBitsFromKeyState(wParam, alt),
-                            static_cast<float>(PixelsToTwips(MouseX(lParam))),
-                            static_cast<float>(PixelsToTwips(MouseY(lParam))));
+            emit q->mouseUp(buttonOfMessage(message), shiftBitsFromKeyState(wParam, alt),
+                            static_cast<float>(pixelsToTwips(mouseX(lParam))),
+                            static_cast<float>(pixelsToTwips(mouseY(lParam))));
             return 0;
         case WM_LBUTTONDBLCLK:
             emit q->doubleClicked();
@@ -183,7 +183,7 @@ bool Form::Private::moveEvent(QMouseEvent* event) {
         // button only). Everywhere else the window follows the pointer itself, which keeps
         // every step of the pointer and works for all three buttons.
         QWindow* window = q->windowHandle();
-        if (!ClientPlacesWindows() && event->buttons() == Qt::LeftButton && window) {
+        if (!clientPlacesWindows() && event->buttons() == Qt::LeftButton && window) {
             q->releaseMouse();
             if (window->startSystemMove()) {
                 move = Move::None;
@@ -204,20 +204,20 @@ void Form::Private::endMove() {
 }
 
 Form::Form(const FormDesign& design, QWidget* parent)
-    : QWidget(parent, FlagsFor(design)), m_d(new Private(this)) {
+    : QWidget(parent, flagsFor(design)), m_d(new Private(this)) {
     // Before the title: a reader asked about the form on that change must already get its
     // window interface.
-    InstallElementAccessibility();
+    installElementAccessibility();
     m_d->design = design;
-    m_d->handle = RegisterWindow(m_d);
-    AttachWidget(m_d->handle, this);
+    m_d->handle = registerWindow(m_d);
+    attachWidget(m_d->handle, this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Every form keeps the application running while it is open, tool windows included.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(design.caption);
     if (!design.icon.isNull()) setWindowIcon(design.icon);
 
-    const QSize client(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     if (design.border == BorderStyle::FixedToolWindow) {
         setFixedSize(client);
     } else {
@@ -225,8 +225,8 @@ Form::Form(const FormDesign& design, QWidget* parent)
     }
     QPoint topLeft;
     if (design.clientPosition) {
-        topLeft = QPoint(TwipsToPixels(design.clientPosition->x()),
-                         TwipsToPixels(design.clientPosition->y()));
+        topLeft = QPoint(twipsToPixels(design.clientPosition->x()),
+                         twipsToPixels(design.clientPosition->y()));
     } else {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
@@ -237,8 +237,8 @@ Form::Form(const FormDesign& design, QWidget* parent)
 }
 
 Form::~Form() {
-    DetachWidget(m_d->handle);
-    UnregisterWindow(m_d->handle);
+    detachWidget(m_d->handle);
+    unregisterWindow(m_d->handle);
     delete m_d;
 }
 
@@ -247,7 +247,7 @@ HWND Form::handle() const { return m_d->handle; }
 const FormDesign& Form::design() const { return m_d->design; }
 
 void Form::open() {
-    ApplyTabOrder(this);
+    applyTabOrder(this);
     setAttribute(Qt::WA_QuitOnClose);
     if (!m_d->loaded) {
         m_d->loaded = true;
@@ -256,7 +256,7 @@ void Form::open() {
     if (!isVisible()) show();
 }
 
-void Form::Unload() { close(); }
+void Form::unload() { close(); }
 
 WindowState Form::windowState() const {
     if (m_d->deferredState) return *m_d->deferredState;
@@ -276,16 +276,16 @@ void Form::setWindowState(WindowState state) {
     m_d->applyState(state);
 }
 
-int Form::outerWidth() const { return PixelsToTwips(frameGeometry().width()); }
+int Form::outerWidth() const { return pixelsToTwips(frameGeometry().width()); }
 
-int Form::outerHeight() const { return PixelsToTwips(frameGeometry().height()); }
+int Form::outerHeight() const { return pixelsToTwips(frameGeometry().height()); }
 
 void Form::setOuterWidth(int twips) {
     if (windowState() != WindowState::Normal) {
         throw InvalidStateError("the window is maximized or minimized");
     }
     if (!m_d->outerRequest) m_d->outerRequest.emplace();
-    m_d->outerRequest->width = TwipsToPixels(twips);
+    m_d->outerRequest->width = twipsToPixels(twips);
     m_d->applyOuterRequest();
 }
 
@@ -294,15 +294,15 @@ void Form::setOuterHeight(int twips) {
         throw InvalidStateError("the window is maximized or minimized");
     }
     if (!m_d->outerRequest) m_d->outerRequest.emplace();
-    m_d->outerRequest->height = TwipsToPixels(twips);
+    m_d->outerRequest->height = twipsToPixels(twips);
     m_d->applyOuterRequest();
 }
 
-void Form::Refresh() { repaint(); }
+void Form::refresh() { repaint(); }
 
 // A failing message handler or paint is logged here, not carried into Qt's event loop.
 bool Form::event(QEvent* event) {
-    return CatchAtEventEdge("Form::event", [&] { return translateEvent(event); });
+    return catchAtEventEdge("Form::event", [&] { return translateEvent(event); });
 }
 
 bool Form::translateEvent(QEvent* event) {
@@ -317,7 +317,7 @@ bool Form::translateEvent(QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 m_d->lastPress = mouse->globalPosition().toPoint();
             }
-            SendMouseMessage(hwnd, *mouse);
+            sendMouseMessage(hwnd, *mouse);
             return true;
         }
         default:
@@ -337,7 +337,7 @@ bool Form::translateWindowEvent(QEvent* event) {
                 m_d->outerRequest.reset();
             }
             m_d->reportedOuter = frameGeometry().size();
-            SendMessage(hwnd, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+            sendMessage(hwnd, WM_SIZE, 0, makeSizeLParam(width(), height()));
             return handled;
         }
         case QEvent::WinIdChange:
@@ -346,7 +346,7 @@ bool Form::translateWindowEvent(QEvent* event) {
             return QWidget::event(event);
         case QEvent::Show:
             if (QWindow* window = windowHandle()) window->installEventFilter(this);
-            SendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
+            sendMessage(hwnd, WM_SHOWWINDOW, 1, 0);
             return QWidget::event(event);
         case QEvent::Move:
         case QEvent::WindowActivate: {
@@ -373,7 +373,7 @@ bool Form::translateWindowEvent(QEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    CatchAtEventEdge("Form::eventFilter", [&] {
+    catchAtEventEdge("Form::eventFilter", [&] {
         onNativeWindowEvent(watched, event);
         return true;
     });
@@ -390,7 +390,7 @@ void Form::onNativeWindowEvent(QObject* watched, QEvent* event) {
         // resize too.
         if (frameGeometry().size() != m_d->reportedOuter) {
             m_d->reportedOuter = frameGeometry().size();
-            SendMessage(m_d->handle, WM_SIZE, 0, MakeSizeLParam(width(), height()));
+            sendMessage(m_d->handle, WM_SIZE, 0, makeSizeLParam(width(), height()));
         }
     }
 }
@@ -399,11 +399,11 @@ void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_d->design.backColor.isValid()) painter.fillRect(rect(), m_d->design.backColor);
     if (!m_d->design.picture.isNull()) {
-        SmoothWhenScaled(painter, m_d->design.picture);
+        smoothWhenScaled(painter, m_d->design.picture);
         painter.drawImage(QPoint(0, 0), m_d->design.picture);
     }
 }
 
-Form* FormFromHandle(HWND window) { return qobject_cast<Form*>(WidgetFromHandle(window)); }
+Form* formFromHandle(HWND window) { return qobject_cast<Form*>(widgetFromHandle(window)); }
 
 }  // namespace forms

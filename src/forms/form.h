@@ -1,6 +1,6 @@
 #pragma once
 // A top-level window of the forms layer: laid out in twips, with a handle, a replaceable
-// window procedure and the Load / Resize / MouseDown / DblClick notifications.
+// window procedure and the loaded / resized / mouseDown / doubleClicked notifications.
 #include <QColor>
 #include <QIcon>
 #include <QImage>
@@ -41,7 +41,7 @@ struct FormDesign {
     QIcon icon;
 };
 
-// AnimateWindow flags.
+// animateWindow flags.
 inline constexpr std::uint32_t AW_CENTER = 0x10;
 
 class Form : public QWidget {
@@ -58,7 +58,7 @@ class Form : public QWidget {
     // already. Not named show(): QWidget::show() stays the plain call that skips loaded().
     void open();
     // Closes the window; the object is deleted later (WA_DeleteOnClose).
-    void Unload();
+    void unload();
 
     WindowState windowState() const;
     void setWindowState(WindowState state);
@@ -71,14 +71,14 @@ class Form : public QWidget {
     void setOuterHeight(int twips);
 
     // Repaints the window and all its child controls at once.
-    void Refresh();
+    void refresh();
 
   signals:
     void loaded();
     void resized();
     // button: 1 left, 2 right, 4 middle; modifiers: 1 shift, 2 ctrl, 4 alt; x, y in twips.
-    void MouseDown(int button, int modifiers, float x, float y);
-    void MouseUp(int button, int modifiers, float x, float y);
+    void mouseDown(int button, int modifiers, float x, float y);
+    void mouseUp(int button, int modifiers, float x, float y);
     void doubleClicked();
     void unloaded();
 
@@ -99,9 +99,9 @@ class Form : public QWidget {
 };
 
 // Platform operations on any window of the forms layer.
-bool AnimateWindow(HWND window, int milliseconds, std::uint32_t flags);
-bool ReleaseCapture();
+bool animateWindow(HWND window, int milliseconds, std::uint32_t flags);
+bool releaseCapture();
 // The form behind a handle, or nullptr.
-Form* FormFromHandle(HWND window);
+Form* formFromHandle(HWND window);
 
 }  // namespace forms

@@ -9,10 +9,10 @@
 
 namespace forms {
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { InstallElementAccessibility(); }
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { installElementAccessibility(); }
 
 void ImageBox::setPositionTwips(int left, int top) {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void ImageBox::setPicture(const QImage& picture) {
@@ -24,7 +24,7 @@ void ImageBox::setPicture(const QImage& picture) {
 void ImageBox::paintEvent(QPaintEvent*) {
     if (m_picture.isNull()) return;
     QPainter painter(this);
-    SmoothWhenScaled(painter, m_picture);
+    smoothWhenScaled(painter, m_picture);
     painter.drawImage(QPoint(0, 0), m_picture);
 }
 

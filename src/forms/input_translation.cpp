@@ -2,7 +2,7 @@
 
 namespace forms {
 
-WPARAM MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+WPARAM mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     WPARAM state = 0;
     if (buttons & Qt::LeftButton) state |= MK_LBUTTON;
     if (buttons & Qt::RightButton) state |= MK_RBUTTON;
@@ -12,7 +12,7 @@ WPARAM MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) 
     return state;
 }
 
-short ButtonBitsFromKeyState(WPARAM keyState) {
+short buttonBitsFromKeyState(WPARAM keyState) {
     short bits = 0;
     if (keyState & MK_LBUTTON) bits |= 1;
     if (keyState & MK_RBUTTON) bits |= 2;
@@ -20,7 +20,7 @@ short ButtonBitsFromKeyState(WPARAM keyState) {
     return bits;
 }
 
-short ShiftBitsFromKeyState(WPARAM keyState, bool alt) {
+short shiftBitsFromKeyState(WPARAM keyState, bool alt) {
     short bits = 0;
     if (keyState & MK_SHIFT) bits |= 1;
     if (keyState & MK_CONTROL) bits |= 2;
@@ -28,7 +28,7 @@ short ShiftBitsFromKeyState(WPARAM keyState, bool alt) {
     return bits;
 }
 
-short ShiftBitsFromModifiers(Qt::KeyboardModifiers modifiers) {
+short shiftBitsFromModifiers(Qt::KeyboardModifiers modifiers) {
     short bits = 0;
     if (modifiers & Qt::ShiftModifier) bits |= 1;
     if (modifiers & Qt::ControlModifier) bits |= 2;
@@ -36,7 +36,7 @@ short ShiftBitsFromModifiers(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-UINT ButtonDownMessage(Qt::MouseButton button) {
+UINT buttonDownMessage(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return WM_LBUTTONDOWN;
@@ -49,7 +49,7 @@ UINT ButtonDownMessage(Qt::MouseButton button) {
     }
 }
 
-UINT ButtonUpMessage(Qt::MouseButton button) {
+UINT buttonUpMessage(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return WM_LBUTTONUP;
@@ -62,7 +62,7 @@ UINT ButtonUpMessage(Qt::MouseButton button) {
     }
 }
 
-UINT ButtonDoubleClickMessage(Qt::MouseButton button) {
+UINT buttonDoubleClickMessage(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return WM_LBUTTONDBLCLK;
@@ -75,7 +75,7 @@ UINT ButtonDoubleClickMessage(Qt::MouseButton button) {
     }
 }
 
-short ButtonOfMessage(UINT message) {
+short buttonOfMessage(UINT message) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -94,7 +94,7 @@ short ButtonOfMessage(UINT message) {
     }
 }
 
-int VirtualKeyFromQtKey(int qtKey) {
+int virtualKeyFromQtKey(int qtKey) {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
         return qtKey;  // letters and digits share their ASCII codes
     }

@@ -8,23 +8,23 @@
 namespace forms {
 
 // wParam of a mouse message: MK_* flags of the buttons held and of Shift and Ctrl.
-WPARAM MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+WPARAM mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 // Notification button bits (1 left, 2 right, 4 middle) of the buttons named in a key state.
-short ButtonBitsFromKeyState(WPARAM keyState);
+short buttonBitsFromKeyState(WPARAM keyState);
 // Notification shift bits (1 shift, 2 ctrl, 4 alt) from a key state; alt is not part of a
 // key state and is taken from `alt`.
-short ShiftBitsFromKeyState(WPARAM keyState, bool alt);
-short ShiftBitsFromModifiers(Qt::KeyboardModifiers modifiers);
+short shiftBitsFromKeyState(WPARAM keyState, bool alt);
+short shiftBitsFromModifiers(Qt::KeyboardModifiers modifiers);
 
 // The down, up and double-click messages of one button; 0 for other buttons.
-UINT ButtonDownMessage(Qt::MouseButton button);
-UINT ButtonUpMessage(Qt::MouseButton button);
-UINT ButtonDoubleClickMessage(Qt::MouseButton button);
+UINT buttonDownMessage(Qt::MouseButton button);
+UINT buttonUpMessage(Qt::MouseButton button);
+UINT buttonDoubleClickMessage(Qt::MouseButton button);
 // Button bit (1, 2, 4) of a button message; 0 for any other message.
-short ButtonOfMessage(UINT message);
+short buttonOfMessage(UINT message);
 
 // The virtual-key code of a Qt key; 0 when the key has none.
-int VirtualKeyFromQtKey(int qtKey);
+int virtualKeyFromQtKey(int qtKey);
 
 }  // namespace forms

@@ -12,37 +12,37 @@
 namespace forms {
 namespace {
 
-void ForgetRequest(HWND window);
+void forgetRequest(HWND window);
 
 std::unordered_set<HWND>& pending() {
     static std::unordered_set<HWND> requests;
     // A window destroyed while its request waits takes the request with it.
-    static const bool listening = (AddWindowGoneListener(&ForgetRequest), true);
+    static const bool listening = (addWindowGoneListener(&forgetRequest), true);
     (void)listening;
     return requests;
 }
 
-void ForgetRequest(HWND window) { pending().erase(window); }
+void forgetRequest(HWND window) { pending().erase(window); }
 
 // Whether the pointer is over the window's visible part. Qt's enter/leave bookkeeping
 // already honours the widget mask (the window region).
-bool PointerOver(HWND window) {
-    const QWidget* widget = WidgetFromHandle(window);
+bool pointerOver(HWND window) {
+    const QWidget* widget = widgetFromHandle(window);
     return widget && widget->isVisible() && widget->underMouse();
 }
 
 }  // namespace
 
-bool TrackMouseLeave(HWND window) {
-    if (!IsWindow(window)) return false;
+bool trackMouseLeave(HWND window) {
+    if (!isWindow(window)) return false;
     pending().insert(window);
-    if (!PointerOver(window)) {
+    if (!pointerOver(window)) {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             QMetaObject::invokeMethod(
                 app,
                 [window]() {
-                    CatchAtEventEdge("NotifyPointerLeft", [window] {
-                        NotifyPointerLeft(window);
+                    catchAtEventEdge("NotifyPointerLeft", [window] {
+                        notifyPointerLeft(window);
                         return true;
                     });
                 },
@@ -52,11 +52,11 @@ bool TrackMouseLeave(HWND window) {
     return true;
 }
 
-bool LeaveRequestPending(HWND window) { return pending().count(window) != 0; }
+bool leaveRequestPending(HWND window) { return pending().count(window) != 0; }
 
-void NotifyPointerLeft(HWND window) {
+void notifyPointerLeft(HWND window) {
     if (pending().erase(window) == 0) return;
-    if (IsWindow(window)) SendMessage(window, WM_MOUSELEAVE, 0, 0);
+    if (isWindow(window)) sendMessage(window, WM_MOUSELEAVE, 0, 0);
 }
 
 }  // namespace forms

@@ -44,15 +44,15 @@ inline constexpr WPARAM HTCAPTION = 2;
 
 // Mouse coordinates travel in lParam: x in the low 16 bits, y in the high 16 bits,
 // each a signed 16-bit value in the window's client pixels.
-constexpr LPARAM MakeMouseLParam(int x, int y) {
+constexpr LPARAM makeMouseLParam(int x, int y) {
     const auto lo = static_cast<std::uint32_t>(static_cast<std::uint16_t>(x));
     const auto hi = static_cast<std::uint32_t>(static_cast<std::uint16_t>(y));
     return static_cast<LPARAM>(static_cast<std::int32_t>((hi << 16) | lo));
 }
-constexpr int MouseX(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
-constexpr int MouseY(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
+constexpr int mouseX(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
+constexpr int mouseY(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
 
 // WM_SIZE carries the new client size the same way (width low, height high).
-constexpr LPARAM MakeSizeLParam(int w, int h) { return MakeMouseLParam(w, h); }
+constexpr LPARAM makeSizeLParam(int w, int h) { return makeMouseLParam(w, h); }
 
 }  // namespace forms

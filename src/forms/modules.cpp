@@ -53,20 +53,20 @@ ModuleInfo* findByHandle(ModuleHandle handle) {
 
 }  // namespace
 
-ModuleHandle GetModuleHandle(std::string_view module) {
+ModuleHandle getModuleHandle(std::string_view module) {
     const ModuleInfo* info = find(module);
     if (!info || table().references.count(info->handle) == 0) return 0;
     return info->handle;
 }
 
-ModuleHandle LoadLibrary(std::string_view module) {
+ModuleHandle loadLibrary(std::string_view module) {
     const ModuleInfo* info = find(module);
     if (!info) return 0;
     ++table().references[info->handle];
     return info->handle;
 }
 
-bool FreeLibrary(ModuleHandle module) {
+bool freeLibrary(ModuleHandle module) {
     auto& refs = table().references;
     const auto it = refs.find(module);
     if (it == refs.end()) return false;
@@ -74,7 +74,7 @@ bool FreeLibrary(ModuleHandle module) {
     return true;
 }
 
-bool GetProcAddress(ModuleHandle module, std::string_view function) {
+bool getProcAddress(ModuleHandle module, std::string_view function) {
     if (table().references.count(module) == 0) return false;
     const ModuleInfo* info = findByHandle(module);
     return info && info->exports.count(std::string(function)) != 0;
@@ -82,7 +82,7 @@ bool GetProcAddress(ModuleHandle module, std::string_view function) {
 
 namespace testing {
 
-void SetExportAvailable(std::string_view module, std::string_view function, bool available) {
+void setExportAvailable(std::string_view module, std::string_view function, bool available) {
     if (ModuleInfo* info = find(module)) {
         if (available) {
             info->exports.insert(std::string(function));
@@ -92,7 +92,7 @@ void SetExportAvailable(std::string_view module, std::string_view function, bool
     }
 }
 
-void SetModuleLoaded(std::string_view module, bool loaded) {
+void setModuleLoaded(std::string_view module, bool loaded) {
     if (const ModuleInfo* info = find(module)) {
         if (loaded) {
             table().references[info->handle] = 1;
@@ -102,14 +102,14 @@ void SetModuleLoaded(std::string_view module, bool loaded) {
     }
 }
 
-int LoadCount(std::string_view module) {
+int loadCount(std::string_view module) {
     const ModuleInfo* info = find(module);
     if (!info) return 0;
     const auto it = table().references.find(info->handle);
     return it == table().references.end() ? 0 : it->second;
 }
 
-void Reset() { table() = ModuleTable(); }
+void reset() { table() = ModuleTable(); }
 
 }  // namespace testing
 }  // namespace forms

@@ -11,21 +11,21 @@ namespace forms {
 using ModuleHandle = std::uintptr_t;  // 0: none
 
 // Handle of an already loaded module (names without regard to case), else 0. Never loads.
-ModuleHandle GetModuleHandle(std::string_view module);
+ModuleHandle getModuleHandle(std::string_view module);
 // Loads a known module (reference counted) and returns its handle; 0 for an unknown one.
-ModuleHandle LoadLibrary(std::string_view module);
-// Drops one reference taken by LoadLibrary; the module unloads when none remain.
-bool FreeLibrary(ModuleHandle module);
+ModuleHandle loadLibrary(std::string_view module);
+// Drops one reference taken by loadLibrary; the module unloads when none remain.
+bool freeLibrary(ModuleHandle module);
 // Whether the loaded module exports the function.
-bool GetProcAddress(ModuleHandle module, std::string_view function);
+bool getProcAddress(ModuleHandle module, std::string_view function);
 
 // Test hooks: hide or show one export; make a module start unloaded or loaded. Reset()
 // returns to the real table.
 namespace testing {
-void SetExportAvailable(std::string_view module, std::string_view function, bool available);
-void SetModuleLoaded(std::string_view module, bool loaded);
-int LoadCount(std::string_view module);
-void Reset();
+void setExportAvailable(std::string_view module, std::string_view function, bool available);
+void setModuleLoaded(std::string_view module, bool loaded);
+int loadCount(std::string_view module);
+void reset();
 }  // namespace testing
 
 }  // namespace forms

@@ -4,14 +4,14 @@
 
 namespace forms {
 
-bool IsScaledOn(const QPainter& painter, const QImage& picture) {
+bool isScaledOn(const QPainter& painter, const QImage& picture) {
     const QPaintDevice* device = painter.device();
     const double deviceRatio = device != nullptr ? device->devicePixelRatioF() : 1.0;
     return deviceRatio != picture.devicePixelRatio();
 }
 
-void SmoothWhenScaled(QPainter& painter, const QImage& picture) {
-    if (IsScaledOn(painter, picture)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+void smoothWhenScaled(QPainter& painter, const QImage& picture) {
+    if (isScaledOn(painter, picture)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 }  // namespace forms

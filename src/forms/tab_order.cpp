@@ -7,7 +7,7 @@
 
 namespace forms {
 
-void ApplyTabOrder(QWidget* window) {
+void applyTabOrder(QWidget* window) {
     if (!window) return;
     const QList<Control*> found = window->findChildren<Control*>();
     std::vector<Control*> controls(found.begin(), found.end());

@@ -6,6 +6,6 @@ namespace forms {
 
 // Chains the focus order of every Control inside `window` by ascending tab index; controls
 // with the same index keep their creation order.
-void ApplyTabOrder(QWidget* window);
+void applyTabOrder(QWidget* window);
 
 }  // namespace forms

@@ -6,7 +6,7 @@ namespace forms {
 inline constexpr int TwipsPerPixel = 15;
 
 // Rounds to the nearest pixel, halves to even (the classic conversion).
-constexpr int TwipsToPixels(int twips) {
+constexpr int twipsToPixels(int twips) {
     const int q = twips / TwipsPerPixel;
     const int r = twips % TwipsPerPixel;
     const int twice = 2 * (r < 0 ? -r : r);
@@ -14,6 +14,6 @@ constexpr int TwipsToPixels(int twips) {
     if (twice > TwipsPerPixel) return r < 0 ? q - 1 : q + 1;
     return (q % 2 == 0) ? q : (r < 0 ? q - 1 : q + 1);
 }
-constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 }  // namespace forms

@@ -12,14 +12,14 @@
 namespace forms {
 namespace {
 
-UINT MouseMessageOf(const QMouseEvent& mouse) {
+UINT mouseMessageOf(const QMouseEvent& mouse) {
     switch (mouse.type()) {
         case QEvent::MouseButtonPress:
-            return ButtonDownMessage(mouse.button());
+            return buttonDownMessage(mouse.button());
         case QEvent::MouseButtonRelease:
-            return ButtonUpMessage(mouse.button());
+            return buttonUpMessage(mouse.button());
         case QEvent::MouseButtonDblClick:
-            return ButtonDoubleClickMessage(mouse.button());
+            return buttonDoubleClickMessage(mouse.button());
         default:
             return WM_MOUSEMOVE;
     }
@@ -27,26 +27,26 @@ UINT MouseMessageOf(const QMouseEvent& mouse) {
 
 }  // namespace
 
-void SendMouseMessage(HWND window, const QMouseEvent& mouse) {
+void sendMouseMessage(HWND window, const QMouseEvent& mouse) {
     if (mouse.type() == QEvent::MouseButtonPress &&
         (mouse.flags() & Qt::MouseEventCreatedDoubleClick)) {
         return;
     }
-    const UINT message = MouseMessageOf(mouse);
+    const UINT message = mouseMessageOf(mouse);
     if (message == 0) return;
     const QPoint at = mouse.position().toPoint();
-    SendMessage(window, message, MouseKeyState(mouse.buttons(), mouse.modifiers()),
-                MakeMouseLParam(at.x(), at.y()));
+    sendMessage(window, message, mouseKeyState(mouse.buttons(), mouse.modifiers()),
+                makeMouseLParam(at.x(), at.y()));
 }
 
 WindowBridge::WindowBridge(QWidget& widget, WindowTarget& target)
-    : m_widget(widget), m_handle(RegisterWindow(&target)) {
-    AttachWidget(m_handle, &m_widget);
+    : m_widget(widget), m_handle(registerWindow(&target)) {
+    attachWidget(m_handle, &m_widget);
 }
 
 WindowBridge::~WindowBridge() {
-    DetachWidget(m_handle);
-    UnregisterWindow(m_handle);
+    detachWidget(m_handle);
+    unregisterWindow(m_handle);
 }
 
 bool WindowBridge::contains(const QPoint& at) const {
@@ -61,15 +61,15 @@ bool WindowBridge::translate(QEvent* event) {
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             mouse->accept();
-            SendMouseMessage(m_handle, *mouse);
+            sendMouseMessage(m_handle, *mouse);
             return true;
         }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            const int vk = VirtualKeyFromQtKey(key->key());
+            const int vk = virtualKeyFromQtKey(key->key());
             if (vk != 0) {
-                SendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
+                sendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
                             static_cast<WPARAM>(vk), 0);
             }
             // Tab keeps moving the focus; every other key is the control's.
@@ -78,22 +78,22 @@ bool WindowBridge::translate(QEvent* event) {
             return true;
         }
         case QEvent::FocusIn:
-            SendMessage(m_handle, WM_SETFOCUS, 0, 0);
+            sendMessage(m_handle, WM_SETFOCUS, 0, 0);
             return false;
         case QEvent::FocusOut:
-            SendMessage(m_handle, WM_KILLFOCUS, 0, 0);
+            sendMessage(m_handle, WM_KILLFOCUS, 0, 0);
             return false;
         case QEvent::Resize:
-            SendMessage(m_handle, WM_SIZE, 0, MakeSizeLParam(m_widget.width(), m_widget.height()));
+            sendMessage(m_handle, WM_SIZE, 0, makeSizeLParam(m_widget.width(), m_widget.height()));
             return false;
         case QEvent::Show:
-            SendMessage(m_handle, WM_SHOWWINDOW, 1, 0);
+            sendMessage(m_handle, WM_SHOWWINDOW, 1, 0);
             return false;
         case QEvent::Hide:
-            SendMessage(m_handle, WM_SHOWWINDOW, 0, 0);
+            sendMessage(m_handle, WM_SHOWWINDOW, 0, 0);
             return false;
         case QEvent::Leave:
-            NotifyPointerLeft(m_handle);
+            notifyPointerLeft(m_handle);
             return false;
         default:
             return false;
@@ -103,11 +103,11 @@ bool WindowBridge::translate(QEvent* event) {
 LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wParam, LPARAM lParam) {
     const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
     auto mouseArgs = [&](short& modifiers, float& x, float& y) {
-        modifiers = ShiftBitsFromKeyState(wParam, alt);
-        x = static_cast<float>(MouseX(lParam));
-        y = static_cast<float>(MouseY(lParam));
+        modifiers = shiftBitsFromKeyState(wParam, alt);
+        x = static_cast<float>(mouseX(lParam));
+        y = static_cast<float>(mouseY(lParam));
     };
-    short button = ButtonOfMessage(message);
+    short button = buttonOfMessage(message);
     short modifiers = 0;
     float x = 0;
     float y = 0;
@@ -129,7 +129,7 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
             mouseArgs(modifiers, x, y);
-            const bool over = contains(QPoint(MouseX(lParam), MouseY(lParam)));
+            const bool over = contains(QPoint(mouseX(lParam), mouseY(lParam)));
             const short released = button;
             n.onMouseUp(button, modifiers, x, y);
             if (m_clicks.buttonUp(released, over)) n.onClick();
@@ -137,13 +137,13 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         }
         case WM_MOUSEMOVE:
             mouseArgs(modifiers, x, y);
-            button = ButtonBitsFromKeyState(wParam);
+            button = buttonBitsFromKeyState(wParam);
             n.onMouseMove(button, modifiers, x, y);
             return 0;
         case WM_KEYDOWN:
         case WM_KEYUP: {
             short key = static_cast<short>(wParam);
-            modifiers = ShiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
+            modifiers = shiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
             if (message == WM_KEYDOWN) {
                 n.onKeyDown(key, modifiers);
             } else {

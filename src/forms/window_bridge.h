@@ -22,7 +22,7 @@ namespace forms {
 // Sends a Qt mouse event to `window` as its mouse message: key state in wParam, position in
 // lParam. The press that completes a double-click sends nothing; the double-click event that
 // follows reports it.
-void SendMouseMessage(HWND window, const QMouseEvent& mouse);
+void sendMouseMessage(HWND window, const QMouseEvent& mouse);
 
 // The notifications of a control. Mouse coordinates are the control's pixels; button bits 1
 // left, 2 right, 4 middle; shift bits 1 shift, 2 ctrl, 4 alt; key codes are virtual-key

@@ -15,7 +15,7 @@ struct WndProc {
 };
 
 // Calls the given procedure; a null procedure returns 0.
-inline LRESULT CallWindowProc(WndProc proc, HWND window, UINT message, WPARAM wParam,
+inline LRESULT callWindowProc(WndProc proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam) {
     return proc.fn ? proc.fn(proc.context, window, message, wParam, lParam) : 0;
 }

@@ -38,9 +38,9 @@ WindowEntry* find(HWND window) {
 
 }  // namespace
 
-ProcessId CurrentProcessId() { return static_cast<ProcessId>(::getpid()); }
+ProcessId currentProcessId() { return static_cast<ProcessId>(::getpid()); }
 
-HWND RegisterWindow(WindowTarget* target, ProcessId owner) {
+HWND registerWindow(WindowTarget* target, ProcessId owner) {
     auto& reg = registry();
     // Handles are never reused, so a stale handle can never reach a newer window.
     const HWND handle = reg.nextHandle;
@@ -49,33 +49,33 @@ HWND RegisterWindow(WindowTarget* target, ProcessId owner) {
     return handle;
 }
 
-void UnregisterWindow(HWND window) {
+void unregisterWindow(HWND window) {
     if (registry().windows.erase(window) == 0) return;
     // A copy: a listener may add another one.
     const std::vector<WindowGoneListener> listeners = registry().goneListeners;
     for (const WindowGoneListener listener : listeners) listener(window);
 }
 
-void AddWindowGoneListener(WindowGoneListener listener) {
+void addWindowGoneListener(WindowGoneListener listener) {
     auto& listeners = registry().goneListeners;
     if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
         listeners.push_back(listener);
     }
 }
 
-bool IsWindow(HWND window) { return find(window) != nullptr; }
+bool isWindow(HWND window) { return find(window) != nullptr; }
 
-ProcessId GetWindowProcessId(HWND window) {
+ProcessId getWindowProcessId(HWND window) {
     const WindowEntry* entry = find(window);
     return entry ? entry->owner : 0;
 }
 
-WndProc GetWindowProc(HWND window) {
+WndProc getWindowProc(HWND window) {
     const WindowEntry* entry = find(window);
     return entry ? entry->procedure : WndProc{};
 }
 
-WndProc SetWindowProc(HWND window, WndProc procedure) {
+WndProc setWindowProc(HWND window, WndProc procedure) {
     WindowEntry* entry = find(window);
     if (!entry || !procedure) return {};
     const WndProc previous = entry->procedure;
@@ -83,12 +83,12 @@ WndProc SetWindowProc(HWND window, WndProc procedure) {
     return previous;
 }
 
-LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const WindowEntry* entry = find(window);
     if (!entry) return 0;
     // Copy the procedure first: the call may replace it or unregister the window.
     const WndProc procedure = entry->procedure;
-    return CallWindowProc(procedure, window, message, wParam, lParam);
+    return callWindowProc(procedure, window, message, wParam, lParam);
 }
 
 }  // namespace forms

@@ -15,32 +15,32 @@ class WindowTarget {
 };
 
 using ProcessId = std::uint64_t;
-ProcessId CurrentProcessId();
+ProcessId currentProcessId();
 
 // Registers a window; its procedure starts as the default procedure, which hands every
 // message to target->defaultProc (the default procedure's context is the target). `owner` names the
 // owning process (tests may pretend that a window belongs to another process).
-HWND RegisterWindow(WindowTarget* target, ProcessId owner = CurrentProcessId());
+HWND registerWindow(WindowTarget* target, ProcessId owner = currentProcessId());
 // Forgets the window: the handle stops being a window, messages to it are dropped. The
-// listeners added with AddWindowGoneListener hear of it afterwards, so that what they keep for
+// listeners added with addWindowGoneListener hear of it afterwards, so that what they keep for
 // the window does not outlive it.
-void UnregisterWindow(HWND window);
+void unregisterWindow(HWND window);
 
 using WindowGoneListener = void (*)(HWND window);
 // Adds a listener once; adding the same one again changes nothing.
-void AddWindowGoneListener(WindowGoneListener listener);
+void addWindowGoneListener(WindowGoneListener listener);
 
-bool IsWindow(HWND window);
+bool isWindow(HWND window);
 // The process that owns the window; 0 for a handle that is not a window.
-ProcessId GetWindowProcessId(HWND window);
+ProcessId getWindowProcessId(HWND window);
 
-WndProc GetWindowProc(HWND window);
+WndProc getWindowProc(HWND window);
 // Installs a new procedure and returns the previous one; returns a null procedure (and
 // changes nothing) when the handle is not a window or the new procedure is null.
-WndProc SetWindowProc(HWND window, WndProc procedure);
+WndProc setWindowProc(HWND window, WndProc procedure);
 
 // Delivers a message through the window's current procedure, synchronously.
 // Returns 0 for a handle that is not a window.
-LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace forms

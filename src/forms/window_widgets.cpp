@@ -12,11 +12,11 @@ std::unordered_map<HWND, QWidget*>& widgets() {
 
 }  // namespace
 
-void AttachWidget(HWND window, QWidget* widget) { widgets()[window] = widget; }
+void attachWidget(HWND window, QWidget* widget) { widgets()[window] = widget; }
 
-void DetachWidget(HWND window) { widgets().erase(window); }
+void detachWidget(HWND window) { widgets().erase(window); }
 
-QWidget* WidgetFromHandle(HWND window) {
+QWidget* widgetFromHandle(HWND window) {
     const auto it = widgets().find(window);
     return it == widgets().end() ? nullptr : it->second;
 }

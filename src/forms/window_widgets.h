@@ -8,9 +8,9 @@
 
 namespace forms {
 
-void AttachWidget(HWND window, QWidget* widget);
-void DetachWidget(HWND window);
+void attachWidget(HWND window, QWidget* widget);
+void detachWidget(HWND window);
 // The widget of a handle, or nullptr (not a window, or a window without a widget).
-QWidget* WidgetFromHandle(HWND window);
+QWidget* widgetFromHandle(HWND window);
 
 }  // namespace forms

@@ -8,12 +8,12 @@ namespace launcher {
 namespace {
 
 template <typename Text>
-Text* AddText(QWidget* parent, const char* name, const TextDesign& design) {
+Text* addText(QWidget* parent, const char* name, const TextDesign& design) {
     auto* text = new Text(parent);
     text->setObjectName(QLatin1String(name));
     text->setBoundsTwips(design.left, design.top, design.width, design.height);
     text->setCaption(design.caption);
-    text->setTextFont(ToQFont(design.font));
+    text->setTextFont(toQFont(design.font));
     text->setBackColor(design.backColor);
     return text;
 }
@@ -24,7 +24,7 @@ AboutWindow::AboutWindow(AboutWindowDesign design) : m_design(std::move(design))
 
 AboutWindow::~AboutWindow() { delete m_window.data(); }
 
-void AboutWindow::Show() {
+void AboutWindow::show() {
     if (m_window.isNull()) m_window = build();
     m_window->open();
 }
@@ -32,7 +32,7 @@ void AboutWindow::Show() {
 forms::Form* AboutWindow::build() const {
     auto* form = new forms::Form(m_design.window);
     form->setObjectName(QStringLiteral("Form3"));
-    auto* frame = AddText<forms::Frame>(form, "Frame1", m_design.frame);
+    auto* frame = addText<forms::Frame>(form, "Frame1", m_design.frame);
 
     auto* image = new forms::ImageBox(frame);
     image->setObjectName(QStringLiteral("Image1"));
@@ -41,7 +41,7 @@ forms::Form* AboutWindow::build() const {
 
     for (const auto& [name, text] : {std::pair{"Label3", &m_design.productName},
                                      std::pair{"Label4", &m_design.rightsNotice}}) {
-        auto* label = AddText<forms::Label>(frame, name, *text);
+        auto* label = addText<forms::Label>(frame, name, *text);
         label->setOpaque(true);
     }
     return form;

@@ -1,6 +1,6 @@
 #pragma once
 // The About window: a frame with the product's name, a rights notice and the logo. One per
-// process; closing it destroys the window, and the next Show builds it again, centred.
+// process; closing it destroys the window, and the next show() builds it again, centred.
 #include <QPointer>
 
 #include "forms/form.h"
@@ -15,7 +15,7 @@ class AboutWindow : public AboutTarget {
     ~AboutWindow() override;
 
     // Builds the window if it is not open, then shows it; an open window stays as it is.
-    void Show() override;
+    void show() override;
 
     // The open window, or nullptr.
     forms::Form* window() const { return m_window; }

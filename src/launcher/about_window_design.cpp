@@ -8,7 +8,7 @@ namespace launcher {
 
 namespace {
 
-TextDesign ReadTextDesign(const JsonFields& fields) {
+TextDesign readTextDesign(const JsonFields& fields) {
     fields.rejectUnknownKeys({"left", "top", "width", "height", "caption", "font", "backColor"});
     TextDesign design;
     design.left = fields.requireInt("left");
@@ -16,29 +16,29 @@ TextDesign ReadTextDesign(const JsonFields& fields) {
     design.width = fields.requireSize("width");
     design.height = fields.requireSize("height");
     design.caption = fields.requireString("caption");
-    design.font = ReadFontDesc(fields.requireObject("font"));
-    design.backColor = ReadColor(fields, "backColor");
+    design.font = readFontDesc(fields.requireObject("font"));
+    design.backColor = readColor(fields, "backColor");
     return design;
 }
 
 }  // namespace
 
-AboutWindowDesign ParseAboutWindowDesign(const QString& fileName, const QByteArray& json,
+AboutWindowDesign parseAboutWindowDesign(const QString& fileName, const QByteArray& json,
                                          const PictureLoader& pictures) {
-    const JsonFields root = ParseDesignDocument(fileName, json);
+    const JsonFields root = parseDesignDocument(fileName, json);
     root.rejectUnknownKeys({"window", "frame1", "image1", "label3", "label4"});
     AboutWindowDesign design;
-    design.window = ReadWindowDesign(root.requireObject("window"), pictures);
-    design.frame = ReadTextDesign(root.requireObject("frame1"));
-    design.logo = ReadPictureDesign(root.requireObject("image1"), pictures);
-    design.productName = ReadTextDesign(root.requireObject("label3"));
-    design.rightsNotice = ReadTextDesign(root.requireObject("label4"));
+    design.window = readWindowDesign(root.requireObject("window"), pictures);
+    design.frame = readTextDesign(root.requireObject("frame1"));
+    design.logo = readPictureDesign(root.requireObject("image1"), pictures);
+    design.productName = readTextDesign(root.requireObject("label3"));
+    design.rightsNotice = readTextDesign(root.requireObject("label4"));
     return design;
 }
 
-AboutWindowDesign LoadAboutWindowDesign(const QString& path) {
-    const DesignFile file = ReadDesignFile(path);
-    return ParseAboutWindowDesign(file.name, file.bytes, PicturesIn(file.directory));
+AboutWindowDesign loadAboutWindowDesign(const QString& path) {
+    const DesignFile file = readDesignFile(path);
+    return parseAboutWindowDesign(file.name, file.bytes, picturesIn(file.directory));
 }
 
 }  // namespace launcher

@@ -36,8 +36,8 @@ struct AboutWindowDesign {
 };
 
 // Throws DesignError.
-AboutWindowDesign ParseAboutWindowDesign(const QString& fileName, const QByteArray& json,
+AboutWindowDesign parseAboutWindowDesign(const QString& fileName, const QByteArray& json,
                                          const PictureLoader& pictures);
-AboutWindowDesign LoadAboutWindowDesign(const QString& path);
+AboutWindowDesign loadAboutWindowDesign(const QString& path);
 
 }  // namespace launcher

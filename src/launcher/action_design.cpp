@@ -18,30 +18,30 @@ constexpr std::pair<const char*, ActionKind> kKindNames[] = {
     {"ShowAbout", ShowAbout},
 };
 
-bool HasSchemeIn(const QUrl& url, std::initializer_list<const char*> schemes) {
+bool hasSchemeIn(const QUrl& url, std::initializer_list<const char*> schemes) {
     for (const char* scheme : schemes) {
         if (url.scheme() == QLatin1String(scheme)) return true;
     }
     return false;
 }
 
-ActionKind ReadKind(const JsonFields& fields) {
+ActionKind readKind(const JsonFields& fields) {
     const QString name = fields.requireString("kind");
-    if (const std::optional<ActionKind> kind = ActionKindNamed(name)) return *kind;
+    if (const std::optional<ActionKind> kind = actionKindNamed(name)) return *kind;
     fields.failKey("kind", QStringLiteral("must be OpenPageMaximized, OpenPageSized, "
                                           "OpenPageExternally, ShowTroubleshooting or ShowAbout, "
                                           "not \"%1\"")
                                .arg(name));
 }
 
-QString ReadAddress(const JsonFields& fields, ActionKind kind) {
+QString readAddress(const JsonFields& fields, ActionKind kind) {
     const QString address = fields.requireString("address");
-    const QString problem = AddressProblem(kind, address);
+    const QString problem = addressProblem(kind, address);
     if (!problem.isEmpty()) fields.failKey("address", problem);
     return address;
 }
 
-int ReadOuterSize(const JsonFields& fields, const char* key) {
+int readOuterSize(const JsonFields& fields, const char* key) {
     const int twips = fields.requireInt(key);
     if (twips <= 0) fields.failKey(key, QStringLiteral("must be more than 0"));
     return twips;
@@ -49,7 +49,7 @@ int ReadOuterSize(const JsonFields& fields, const char* key) {
 
 // The sized pages always answer a failure with the close-first message; the maximized ones
 // only when asked to.
-bool ReadCloseFirst(const JsonFields& fields, ActionKind kind) {
+bool readCloseFirst(const JsonFields& fields, ActionKind kind) {
     const std::optional<bool> closeFirst = fields.optionalBool("closeFirstOnFailure");
     if (kind == OpenPageSized && closeFirst == false) {
         fields.failKey("closeFirstOnFailure",
@@ -61,52 +61,52 @@ bool ReadCloseFirst(const JsonFields& fields, ActionKind kind) {
 
 }  // namespace
 
-std::optional<ActionKind> ActionKindNamed(const QString& name) {
+std::optional<ActionKind> actionKindNamed(const QString& name) {
     for (const auto& [text, kind] : kKindNames) {
         if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return kind;
     }
     return std::nullopt;
 }
 
-QString AddressProblem(ActionKind kind, const QString& address) {
+QString addressProblem(ActionKind kind, const QString& address) {
     const bool external = kind == OpenPageExternally;
     const QString allowed = external ? QStringLiteral("an http, https or mailto address")
                                      : QStringLiteral("an http or https address");
     const QString refused = QStringLiteral("must be %1, not \"%2\"").arg(allowed, address);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || address.trimmed() != address) return refused;
-    if (HasSchemeIn(url, {"http", "https"})) return url.host().isEmpty() ? refused : QString();
-    if (external && HasSchemeIn(url, {"mailto"})) return url.path().isEmpty() ? refused : QString();
+    if (hasSchemeIn(url, {"http", "https"})) return url.host().isEmpty() ? refused : QString();
+    if (external && hasSchemeIn(url, {"mailto"})) return url.path().isEmpty() ? refused : QString();
     return refused;
 }
 
-LaunchAction ReadLaunchAction(const JsonFields& fields, const QString& buttonName,
+LaunchAction readLaunchAction(const JsonFields& fields, const QString& buttonName,
                               const QString& caption) {
     LaunchAction action;
     action.buttonName = buttonName;
     action.caption = caption;
-    action.kind = ReadKind(fields);
+    action.kind = readKind(fields);
     switch (action.kind) {
         case OpenPageMaximized:
             fields.rejectUnknownKeys({"kind", "address", "closeFirstOnFailure"});
-            action.address = ReadAddress(fields, action.kind);
+            action.address = readAddress(fields, action.kind);
             break;
         case OpenPageSized:
             fields.rejectUnknownKeys({"kind", "address", "width", "height", "closeFirstOnFailure"});
-            action.address = ReadAddress(fields, action.kind);
-            action.widthTwips = ReadOuterSize(fields, "width");
-            action.heightTwips = ReadOuterSize(fields, "height");
+            action.address = readAddress(fields, action.kind);
+            action.widthTwips = readOuterSize(fields, "width");
+            action.heightTwips = readOuterSize(fields, "height");
             break;
         case OpenPageExternally:
             fields.rejectUnknownKeys({"kind", "address"});
-            action.address = ReadAddress(fields, action.kind);
+            action.address = readAddress(fields, action.kind);
             break;
         case ShowTroubleshooting:
         case ShowAbout:
             fields.rejectUnknownKeys({"kind"});
             break;
     }
-    action.closeFirstOnFailure = ReadCloseFirst(fields, action.kind);
+    action.closeFirstOnFailure = readCloseFirst(fields, action.kind);
     return action;
 }
 

@@ -16,13 +16,13 @@
 namespace launcher {
 
 // The action of the button `buttonName` whose caption is `caption`. Throws DesignError.
-LaunchAction ReadLaunchAction(const JsonFields& fields, const QString& buttonName,
+LaunchAction readLaunchAction(const JsonFields& fields, const QString& buttonName,
                               const QString& caption);
 
 // The kind written as `name` (case does not matter), or nothing.
-std::optional<ActionKind> ActionKindNamed(const QString& name);
+std::optional<ActionKind> actionKindNamed(const QString& name);
 
 // Why `address` cannot be opened by an action of `kind`, or an empty text when it can.
-QString AddressProblem(ActionKind kind, const QString& address);
+QString addressProblem(ActionKind kind, const QString& address);
 
 }  // namespace launcher

@@ -10,19 +10,19 @@ class BrowserTarget {
   public:
     virtual ~BrowserTarget() = default;
     // Shows the window, building it first if it is not open; a shown window keeps its state.
-    virtual void Show() = 0;
-    virtual void Maximize() = 0;
+    virtual void show() = 0;
+    virtual void maximize() = 0;
     // Outer size in twips; each throws while the window is maximized or minimized.
-    virtual void SetOuterWidth(int twips) = 0;
-    virtual void SetOuterHeight(int twips) = 0;
-    virtual void Navigate(const QString& address) = 0;
+    virtual void setOuterWidth(int twips) = 0;
+    virtual void setOuterHeight(int twips) = 0;
+    virtual void navigate(const QString& address) = 0;
 };
 
 class AboutTarget {
   public:
     virtual ~AboutTarget() = default;
     // Shows the About window, building it first if it is not open; never a second one.
-    virtual void Show() = 0;
+    virtual void show() = 0;
 };
 
 }  // namespace launcher

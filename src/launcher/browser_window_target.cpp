@@ -4,22 +4,22 @@
 
 namespace launcher {
 
-void BrowserWindowTarget::Show() { browser::BrowserWindow::instance().Show(); }
+void BrowserWindowTarget::show() { browser::BrowserWindow::instance().show(); }
 
-void BrowserWindowTarget::Maximize() {
+void BrowserWindowTarget::maximize() {
     browser::BrowserWindow::instance().setWindowState(forms::WindowState::Maximized);
 }
 
-void BrowserWindowTarget::SetOuterWidth(int twips) {
+void BrowserWindowTarget::setOuterWidth(int twips) {
     browser::BrowserWindow::instance().setOuterWidth(twips);
 }
 
-void BrowserWindowTarget::SetOuterHeight(int twips) {
+void BrowserWindowTarget::setOuterHeight(int twips) {
     browser::BrowserWindow::instance().setOuterHeight(twips);
 }
 
-void BrowserWindowTarget::Navigate(const QString& address) {
-    browser::BrowserWindow::instance().Navigate(address);
+void BrowserWindowTarget::navigate(const QString& address) {
+    browser::BrowserWindow::instance().navigate(address);
 }
 
 }  // namespace launcher

@@ -7,11 +7,11 @@ namespace launcher {
 
 class BrowserWindowTarget : public BrowserTarget {
   public:
-    void Show() override;
-    void Maximize() override;
-    void SetOuterWidth(int twips) override;
-    void SetOuterHeight(int twips) override;
-    void Navigate(const QString& address) override;
+    void show() override;
+    void maximize() override;
+    void setOuterWidth(int twips) override;
+    void setOuterHeight(int twips) override;
+    void navigate(const QString& address) override;
 };
 
 }  // namespace launcher

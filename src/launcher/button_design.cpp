@@ -14,9 +14,9 @@ constexpr const char* kNumberKeys[] = {
 };
 constexpr const char* kBoolKeys[] = {"Checked", "DisplayHand"};
 
-void WriteExtent(candy::MemoryPropertyBag& bag, const JsonFields& fields, const char* key,
+void writeExtent(candy::MemoryPropertyBag& bag, const JsonFields& fields, const char* key,
                  const char* sizeName, int twips) {
-    const int expected = TwipsToHimetric(twips);
+    const int expected = twipsToHimetric(twips);
     if (fields.has(key)) {
         const int stored = fields.requireInt(key);
         if (stored != expected) {
@@ -33,7 +33,7 @@ void WriteExtent(candy::MemoryPropertyBag& bag, const JsonFields& fields, const 
 
 }  // namespace
 
-candy::MemoryPropertyBag ReadStoredProperties(const JsonFields& fields, int widthTwips,
+candy::MemoryPropertyBag readStoredProperties(const JsonFields& fields, int widthTwips,
                                               int heightTwips) {
     fields.rejectUnknownKeys({"Font", "Caption", "ForeColor", "PictureAlignment", "Style",
                               "Checked", "ColorButtonHover", "ColorButtonUp", "ColorButtonDown",
@@ -42,7 +42,7 @@ candy::MemoryPropertyBag ReadStoredProperties(const JsonFields& fields, int widt
     candy::MemoryPropertyBag bag;
     const candy::PropertyValue noDefault;
     if (fields.has("Font")) {
-        bag.write(QStringLiteral("Font"), ReadFontDesc(fields.requireObject("Font")), noDefault);
+        bag.write(QStringLiteral("Font"), readFontDesc(fields.requireObject("Font")), noDefault);
     }
     if (fields.has("Caption")) {
         bag.write(QStringLiteral("Caption"), fields.requireString("Caption"), noDefault);
@@ -53,12 +53,12 @@ candy::MemoryPropertyBag ReadStoredProperties(const JsonFields& fields, int widt
     for (const char* key : kBoolKeys) {
         if (fields.has(key)) bag.write(QLatin1String(key), fields.requireBool(key), noDefault);
     }
-    WriteExtent(bag, fields, "_ExtentX", "width", widthTwips);
-    WriteExtent(bag, fields, "_ExtentY", "height", heightTwips);
+    writeExtent(bag, fields, "_ExtentX", "width", widthTwips);
+    writeExtent(bag, fields, "_ExtentY", "height", heightTwips);
     return bag;
 }
 
-ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName, int index) {
+ButtonDesign readButtonDesign(const QJsonValue& element, const QString& fileName, int index) {
     const QString listPlace = QStringLiteral("%1: buttons[%2]").arg(fileName).arg(index);
     if (!element.isObject()) {
         JsonFields(QJsonObject(), listPlace).fail(QStringLiteral("must be an object"));
@@ -79,9 +79,9 @@ ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName
     design.tabIndex = fields.requireSize("tabIndex");
     design.toolTipText = fields.requireString("toolTipText");
     const JsonFields properties = fields.requireObject("properties");
-    design.properties = ReadStoredProperties(properties, design.width, design.height);
+    design.properties = readStoredProperties(properties, design.width, design.height);
     const QString caption = properties.optionalString("Caption").value_or(design.toolTipText);
-    design.action = ReadLaunchAction(fields.requireObject("action"), design.name, caption);
+    design.action = readLaunchAction(fields.requireObject("action"), design.name, caption);
     return design;
 }
 

@@ -2,7 +2,7 @@
 // One button of a design file:
 //   {"name": "CandyButton1", "left": 4080, "top": 3360, "width": 1335, "height": 495,
 //    "tabIndex": 0, "toolTipText": "163邮箱",
-//    "properties": { the button's stored property set, see ReadStoredProperties },
+//    "properties": { the button's stored property set, see readStoredProperties },
 //    "action": { what a click does, see action_design.h }}
 #include <QString>
 
@@ -27,7 +27,7 @@ struct ButtonDesign {
 };
 
 // Element `index` of the "buttons" list of `fileName`.
-ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName, int index);
+ButtonDesign readButtonDesign(const QJsonValue& element, const QString& fileName, int index);
 
 // The stored property set: any of "font" (a font, see font_design.h), "caption" (text),
 // "style", "pictureAlignment", "foreColor", "colorButtonHover", "colorButtonUp",
@@ -35,7 +35,7 @@ ButtonDesign ReadButtonDesign(const QJsonValue& element, const QString& fileName
 // texts; colours are 0x00BBGGRR), "checked", "displayHand" (true/false), "_extentX",
 // "_extentY". A missing key reads as the button's default. The extents, when given, must agree
 // with the size in twips; when absent they are computed from it.
-candy::MemoryPropertyBag ReadStoredProperties(const JsonFields& fields, int widthTwips,
+candy::MemoryPropertyBag readStoredProperties(const JsonFields& fields, int widthTwips,
                                               int heightTwips);
 
 }  // namespace launcher

@@ -5,7 +5,7 @@
 
 namespace launcher {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
     const auto invalid = [](std::string error) {
         CommandLine bad;
@@ -35,7 +35,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
 }
 
-std::string HelpText(const std::string& programName) {
+std::string helpText(const std::string& programName) {
     return "Usage: " + programName +
            " [--version | --help | --screenshot FILE | --export-design DIR]\n"
            "\n"
@@ -52,7 +52,7 @@ std::string HelpText(const std::string& programName) {
            "the built-in design of the main or the About window.\n";
 }
 
-bool HaveDisplay() {
+bool haveDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||

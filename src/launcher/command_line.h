@@ -9,19 +9,19 @@ struct CommandLine {
     enum class Mode { Run, Version, Help, Screenshot, ExportDesign, Invalid };
     Mode mode = Mode::Run;
     std::string screenshotFile;   // Mode::Screenshot
-    std::string exportDirectory;  // Mode::ExportDesign
+    std::string exportDirectory;  // Mode::exportDesign
     std::string error;            // Mode::Invalid: what is wrong, one line
 };
 
 // `arguments` without the program name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // What --help prints.
-std::string HelpText(const std::string& programName);
+std::string helpText(const std::string& programName);
 
 // Whether a graphical session is reachable: DISPLAY or WAYLAND_DISPLAY is set, or Qt was
 // asked for a platform that needs none (offscreen, minimal).
-bool HaveDisplay();
+bool haveDisplay();
 
 inline constexpr const char* kNoDisplayMessage =
     "no graphical display: run it inside a desktop session, or use --screenshot FILE";

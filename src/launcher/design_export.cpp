@@ -14,55 +14,55 @@ namespace launcher {
 namespace {
 
 // A picture loader that notes each name it is asked for.
-PictureLoader NotingNames(const QString& directory, QStringList& names) {
-    const PictureLoader pictures = PicturesIn(directory);
+PictureLoader notingNames(const QString& directory, QStringList& names) {
+    const PictureLoader pictures = picturesIn(directory);
     return [pictures, &names](const QString& name) {
         if (!names.contains(name)) names.push_back(name);
         return pictures(name);
     };
 }
 
-[[noreturn]] void Fail(const QString& path, const QString& what) {
+[[noreturn]] void fail(const QString& path, const QString& what) {
     throw DesignError((path + QStringLiteral(": ") + what).toStdString());
 }
 
-void CopyFile(const QString& from, const QString& to) {
+void copyFile(const QString& from, const QString& to) {
     if (!QDir().mkpath(QFileInfo(to).absolutePath())) {
-        Fail(QFileInfo(to).absolutePath(), QStringLiteral("cannot be created"));
+        fail(QFileInfo(to).absolutePath(), QStringLiteral("cannot be created"));
     }
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) Fail(from, source.errorString());
+    if (!source.open(QIODevice::ReadOnly)) fail(from, source.errorString());
     QFile target(to);
     // NewOnly: a file that appeared since the check is still not overwritten.
     if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
         target.write(source.readAll()) != source.size() || !target.flush()) {
-        Fail(to, QStringLiteral("cannot be written: ") + target.errorString());
+        fail(to, QStringLiteral("cannot be written: ") + target.errorString());
     }
 }
 
 }  // namespace
 
-QStringList BuiltInDesignFiles() {
-    const QString builtIn = ResourceDirectory();
+QStringList builtInDesignFiles() {
+    const QString builtIn = resourceDirectory();
     QStringList files = {QStringLiteral("form1.json"), QStringLiteral("form3.json")};
     QStringList pictures;
-    const DesignFile mainWindow = ReadDesignFile(builtIn + QStringLiteral("/form1.json"));
-    ParseMainWindowDesign(mainWindow.name, mainWindow.bytes, NotingNames(builtIn, pictures));
-    const DesignFile aboutWindow = ReadDesignFile(builtIn + QStringLiteral("/form3.json"));
-    ParseAboutWindowDesign(aboutWindow.name, aboutWindow.bytes, NotingNames(builtIn, pictures));
+    const DesignFile mainWindow = readDesignFile(builtIn + QStringLiteral("/form1.json"));
+    parseMainWindowDesign(mainWindow.name, mainWindow.bytes, notingNames(builtIn, pictures));
+    const DesignFile aboutWindow = readDesignFile(builtIn + QStringLiteral("/form3.json"));
+    parseAboutWindowDesign(aboutWindow.name, aboutWindow.bytes, notingNames(builtIn, pictures));
     return files + pictures;
 }
 
-void ExportDesign(const QString& directory) {
+void exportDesign(const QString& directory) {
     const QDir target(directory);
-    const QStringList files = BuiltInDesignFiles();
+    const QStringList files = builtInDesignFiles();
     for (const QString& file : files) {
         const QString path = QDir::cleanPath(target.absoluteFilePath(file));
-        if (QFileInfo::exists(path)) Fail(path, QStringLiteral("exists already; nothing written"));
+        if (QFileInfo::exists(path)) fail(path, QStringLiteral("exists already; nothing written"));
     }
-    const QDir builtIn(ResourceDirectory());
+    const QDir builtIn(resourceDirectory());
     for (const QString& file : files) {
-        CopyFile(builtIn.filePath(file), QDir::cleanPath(target.absoluteFilePath(file)));
+        copyFile(builtIn.filePath(file), QDir::cleanPath(target.absoluteFilePath(file)));
     }
 }
 

@@ -8,11 +8,11 @@ namespace launcher {
 
 // The files of the built-in designs, relative to their folder: the two design files first,
 // then each picture they name once.
-QStringList BuiltInDesignFiles();
+QStringList builtInDesignFiles();
 
 // Copies the built-in design files into `directory`, creating it and any folder below it.
 // Writes nothing when one of the files is there already, so that no edited design is lost.
 // Throws DesignError naming the file that is in the way or cannot be written.
-void ExportDesign(const QString& directory);
+void exportDesign(const QString& directory);
 
 }  // namespace launcher

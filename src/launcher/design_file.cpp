@@ -7,21 +7,21 @@
 
 // The resources are compiled into the launcher's static library; registering them explicitly
 // keeps the linker from dropping them.
-static void RegisterLauncherResources() { Q_INIT_RESOURCE(tovrin); }
+static void registerLauncherResources() { Q_INIT_RESOURCE(tovrin); }
 
 namespace launcher {
 
 namespace {
 
-void EnsureResources() {
-    static const bool registered = (RegisterLauncherResources(), true);
+void ensureResources() {
+    static const bool registered = (registerLauncherResources(), true);
     (void)registered;
 }
 
 }  // namespace
 
-DesignFile ReadDesignFile(const QString& path) {
-    EnsureResources();
+DesignFile readDesignFile(const QString& path) {
+    ensureResources();
     const QFileInfo info(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -31,8 +31,8 @@ DesignFile ReadDesignFile(const QString& path) {
     return {info.absoluteFilePath(), info.absolutePath(), file.readAll()};
 }
 
-QString ResourceDirectory() {
-    EnsureResources();
+QString resourceDirectory() {
+    ensureResources();
     return QStringLiteral(":/tovrin");
 }
 

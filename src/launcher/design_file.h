@@ -12,9 +12,9 @@ struct DesignFile {
 };
 
 // Throws DesignError when the file cannot be read.
-DesignFile ReadDesignFile(const QString& path);
+DesignFile readDesignFile(const QString& path);
 
 // The compiled-in design files and pictures.
-QString ResourceDirectory();
+QString resourceDirectory();
 
 }  // namespace launcher

@@ -4,12 +4,12 @@
 
 namespace launcher {
 
-OpenerCommand ExternalOpenerCommand(const QString& address) {
+OpenerCommand externalOpenerCommand(const QString& address) {
     return {"xdg-open", {address.toStdString()}};
 }
 
-bool OpenExternally(const QString& address) {
-    const OpenerCommand command = ExternalOpenerCommand(address);
+bool openExternally(const QString& address) {
+    const OpenerCommand command = externalOpenerCommand(address);
     return forms::processStarter().start(command.program, command.arguments,
                                          forms::ShowState::MinimizedFocus);
 }

@@ -12,10 +12,10 @@ struct OpenerCommand {
 };
 
 // xdg-open with the address as its single argument.
-OpenerCommand ExternalOpenerCommand(const QString& address);
+OpenerCommand externalOpenerCommand(const QString& address);
 
 // Starts the opener, requested minimized with focus, without waiting for it. Returns false
 // when it could not be started.
-bool OpenExternally(const QString& address);
+bool openExternally(const QString& address);
 
 }  // namespace launcher

@@ -24,14 +24,14 @@
 
 namespace launcher::startup {
 
-inline long long MonotonicNanoseconds() {
+inline long long monotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 // Milliseconds since the kernel started this process, or -1.
-inline double MillisecondsSinceProcessStart() {
+inline double millisecondsSinceProcessStart() {
     std::FILE* file = std::fopen("/proc/self/stat", "r");
     if (file == nullptr) return -1;
     char line[1024] = {};
@@ -54,7 +54,7 @@ inline double MillisecondsSinceProcessStart() {
 }
 
 // The VmRSS line of /proc/self/status in kB, or -1.
-inline long ResidentKilobytes() {
+inline long residentKilobytes() {
     std::FILE* file = std::fopen("/proc/self/status", "r");
     if (file == nullptr) return -1;
     char line[256];
@@ -69,7 +69,7 @@ inline long ResidentKilobytes() {
     return kilobytes;
 }
 
-inline bool WebEngineMapped() {
+inline bool webEngineMapped() {
     std::FILE* file = std::fopen("/proc/self/maps", "r");
     if (file == nullptr) return false;
     char line[4096];
@@ -81,11 +81,11 @@ inline bool WebEngineMapped() {
     return found;
 }
 
-inline void PrintFirstPaintReport() {
-    const long long stamp = MonotonicNanoseconds();
-    const double elapsed = MillisecondsSinceProcessStart();
+inline void printFirstPaintReport() {
+    const long long stamp = monotonicNanoseconds();
+    const double elapsed = millisecondsSinceProcessStart();
     std::printf("first-paint monotonic_ns=%lld elapsed_ms=%.0f vmrss_kb=%ld webengine=%s\n", stamp,
-                elapsed, ResidentKilobytes(), WebEngineMapped() ? "yes" : "no");
+                elapsed, residentKilobytes(), webEngineMapped() ? "yes" : "no");
     std::fflush(stdout);
 }
 
@@ -106,7 +106,7 @@ class FirstPaintReporter : public QObject {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {
-                    PrintFirstPaintReport();
+                    printFirstPaintReport();
                     QCoreApplication::exit(0);
                 },
                 Qt::QueuedConnection);

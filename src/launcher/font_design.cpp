@@ -4,7 +4,7 @@
 
 namespace launcher {
 
-candy::FontDesc ReadFontDesc(const JsonFields& fields) {
+candy::FontDesc readFontDesc(const JsonFields& fields) {
     fields.rejectUnknownKeys(
         {"name", "size", "weight", "charset", "italic", "underline", "strikethrough"});
     candy::FontDesc desc;
@@ -22,7 +22,7 @@ candy::FontDesc ReadFontDesc(const JsonFields& fields) {
     return desc;
 }
 
-QFont ToQFont(const candy::FontDesc& desc) {
+QFont toQFont(const candy::FontDesc& desc) {
     QFont font(desc.name);
     font.setPointSizeF(desc.points);
     // Classic weights run 1..1000 like OpenType's, which Qt 6 takes as they are.

@@ -8,10 +8,10 @@
 
 namespace launcher {
 
-candy::FontDesc ReadFontDesc(const JsonFields& fields);
+candy::FontDesc readFontDesc(const JsonFields& fields);
 
 // The Qt font of a stored font. A face the system lacks (SimSun, Tahoma on Linux) is left to
 // the system's font substitution, which picks a face that has the characters of the text.
-QFont ToQFont(const candy::FontDesc& desc);
+QFont toQFont(const candy::FontDesc& desc);
 
 }  // namespace launcher

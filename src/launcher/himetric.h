@@ -3,7 +3,7 @@
 namespace launcher {
 
 // twips × 127 / 72 (2540 HIMETRIC make 1440 twips), rounded to the nearest, halves to even.
-constexpr int TwipsToHimetric(int twips) {
+constexpr int twipsToHimetric(int twips) {
     const long long scaled = static_cast<long long>(twips) * 127;
     long long q = scaled / 72;
     long long r = scaled % 72;

@@ -14,9 +14,9 @@ namespace launcher {
 
 namespace {
 
-QString Quoted(const QString& key) { return QStringLiteral("key \"%1\"").arg(key); }
+QString quoted(const QString& key) { return QStringLiteral("key \"%1\"").arg(key); }
 
-std::optional<int> WholeNumber(const QJsonValue& value) {
+std::optional<int> wholeNumber(const QJsonValue& value) {
     if (!value.isDouble()) return std::nullopt;
     const double number = value.toDouble();
     if (std::floor(number) != number || number < std::numeric_limits<int>::min() ||
@@ -26,7 +26,7 @@ std::optional<int> WholeNumber(const QJsonValue& value) {
     return static_cast<int>(number);
 }
 
-std::optional<std::int32_t> HexBits(const QString& text) {
+std::optional<std::int32_t> hexBits(const QString& text) {
     if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || text.size() < 3 ||
         text.size() > 10) {
         return std::nullopt;
@@ -105,7 +105,7 @@ QJsonValue JsonFields::value(const char* key) const { return LowerKey(key).value
 
 QJsonValue JsonFields::require(const char* key) const {
     const QJsonValue v = value(key);
-    if (v.isUndefined()) fail(QStringLiteral("missing ") + Quoted(QString::fromLatin1(key)));
+    if (v.isUndefined()) fail(QStringLiteral("missing ") + quoted(QString::fromLatin1(key)));
     return v;
 }
 
@@ -114,15 +114,15 @@ void JsonFields::fail(const QString& what) const {
 }
 
 void JsonFields::failKey(const char* key, const QString& what) const {
-    fail(Quoted(spelling(key)) + QLatin1Char(' ') + what);
+    fail(quoted(spelling(key)) + QLatin1Char(' ') + what);
 }
 
 void JsonFields::wrongType(const char* key, const char* expected) const {
-    fail(Quoted(spelling(key)) + QStringLiteral(" must be ") + QLatin1String(expected));
+    fail(quoted(spelling(key)) + QStringLiteral(" must be ") + QLatin1String(expected));
 }
 
 int JsonFields::requireInt(const char* key) const {
-    const std::optional<int> number = WholeNumber(require(key));
+    const std::optional<int> number = wholeNumber(require(key));
     if (!number) wrongType(key, "a whole number");
     return *number;
 }
@@ -140,9 +140,9 @@ std::optional<int> JsonFields::optionalInt(const char* key) const {
 
 std::int32_t JsonFields::requireBits(const char* key) const {
     const QJsonValue v = require(key);
-    if (const std::optional<int> number = WholeNumber(v)) return *number;
+    if (const std::optional<int> number = wholeNumber(v)) return *number;
     if (v.isString()) {
-        if (const std::optional<std::int32_t> bits = HexBits(v.toString())) return *bits;
+        if (const std::optional<std::int32_t> bits = hexBits(v.toString())) return *bits;
     }
     wrongType(key, "a whole number or a hexadecimal text such as \"0x0000A000\"");
 }
@@ -201,7 +201,7 @@ void JsonFields::rejectUnknownKeys(std::initializer_list<const char*> known) con
     }
 }
 
-JsonFields ParseDesignDocument(const QString& fileName, const QByteArray& bytes) {
+JsonFields parseDesignDocument(const QString& fileName, const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -215,7 +215,7 @@ JsonFields ParseDesignDocument(const QString& fileName, const QByteArray& bytes)
         throw DesignError(
             QStringLiteral("%1: the design must be a JSON object").arg(fileName).toStdString());
     }
-    if (const std::optional<RepeatedKey> repeated = FindRepeatedKey(bytes)) {
+    if (const std::optional<RepeatedKey> repeated = findRepeatedKey(bytes)) {
         const QString place = repeated->place.isEmpty()
                                   ? fileName
                                   : fileName + QStringLiteral(": ") + repeated->place;

@@ -56,6 +56,6 @@ class JsonFields {
 };
 
 // The top-level object of a design file, or DesignError naming the file.
-JsonFields ParseDesignDocument(const QString& fileName, const QByteArray& bytes);
+JsonFields parseDesignDocument(const QString& fileName, const QByteArray& bytes);
 
 }  // namespace launcher

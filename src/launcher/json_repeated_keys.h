@@ -15,6 +15,6 @@ struct RepeatedKey {
 // The first key that an object of `json` holds twice, compared without regard to case as the
 // design readers compare keys. Any text is accepted (what is not JSON has no repeated keys);
 // call it once the text is known to be JSON.
-std::optional<RepeatedKey> FindRepeatedKey(QByteArrayView json);
+std::optional<RepeatedKey> findRepeatedKey(QByteArrayView json);
 
 }  // namespace launcher

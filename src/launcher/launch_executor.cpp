@@ -10,7 +10,7 @@ namespace launcher {
 
 namespace {
 
-void ShowMessage(const char* text) {
+void showMessage(const char* text) {
     forms::messageBoxes().show(text, kApplicationTitle, forms::MessageIcon::None);
 }
 
@@ -19,45 +19,45 @@ void ShowMessage(const char* text) {
 LaunchExecutor::LaunchExecutor(BrowserTarget& browser, AboutTarget& about)
     : m_browser(browser), m_about(about) {}
 
-void LaunchExecutor::Run(const LaunchAction& action) {
+void LaunchExecutor::run(const LaunchAction& action) {
     switch (action.kind) {
         case ActionKind::OpenPageMaximized:
         case ActionKind::OpenPageSized:
             if (!action.closeFirstOnFailure) {
-                OpenPage(action);
+                openPage(action);
                 return;
             }
             try {
-                OpenPage(action);
+                openPage(action);
             } catch (...) {
                 // The window is left as the failing step found it.
-                ShowMessage(kCloseFirstMessage);
+                showMessage(kCloseFirstMessage);
             }
             return;
         case ActionKind::OpenPageExternally:
-            if (!OpenExternally(action.address)) {
+            if (!openExternally(action.address)) {
                 qWarning().noquote()
                     << "could not start the desktop's opener for" << action.address;
             }
             return;
         case ActionKind::ShowTroubleshooting:
-            ShowMessage(kTroubleshootingText);
+            showMessage(kTroubleshootingText);
             return;
         case ActionKind::ShowAbout:
-            m_about.Show();
+            m_about.show();
             return;
     }
 }
 
-void LaunchExecutor::OpenPage(const LaunchAction& action) {
-    m_browser.Show();
+void LaunchExecutor::openPage(const LaunchAction& action) {
+    m_browser.show();
     if (action.kind == ActionKind::OpenPageMaximized) {
-        m_browser.Maximize();
+        m_browser.maximize();
     } else {
-        m_browser.SetOuterWidth(action.widthTwips);
-        m_browser.SetOuterHeight(action.heightTwips);
+        m_browser.setOuterWidth(action.widthTwips);
+        m_browser.setOuterHeight(action.heightTwips);
     }
-    m_browser.Navigate(action.address);
+    m_browser.navigate(action.address);
 }
 
 }  // namespace launcher

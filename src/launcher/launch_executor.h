@@ -11,10 +11,10 @@ class LaunchExecutor {
 
     // Runs one action. Returns when it is done: after a message box only once it was dismissed.
     // Actions without a failure path of their own pass failures on to the caller.
-    void Run(const LaunchAction& action);
+    void run(const LaunchAction& action);
 
   private:
-    void OpenPage(const LaunchAction& action);
+    void openPage(const LaunchAction& action);
 
     BrowserTarget& m_browser;
     AboutTarget& m_about;

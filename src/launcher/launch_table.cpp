@@ -10,27 +10,27 @@ namespace launcher {
 namespace {
 
 // Only the buttons are read: the rows need no pictures, so no window system either.
-std::vector<LaunchAction> ReadBuiltInActions() {
-    const DesignFile file = ReadDesignFile(ResourceDirectory() + "/form1.json");
-    const QJsonArray buttons = ParseDesignDocument(file.name, file.bytes).requireArray("buttons");
+std::vector<LaunchAction> readBuiltInActions() {
+    const DesignFile file = readDesignFile(resourceDirectory() + "/form1.json");
+    const QJsonArray buttons = parseDesignDocument(file.name, file.bytes).requireArray("buttons");
     std::vector<LaunchAction> actions;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        actions.push_back(ReadButtonDesign(buttons.at(i), file.name, static_cast<int>(i)).action);
+        actions.push_back(readButtonDesign(buttons.at(i), file.name, static_cast<int>(i)).action);
     }
     return actions;
 }
 
-const std::vector<LaunchAction>& Table() {
-    static const std::vector<LaunchAction> table = ReadBuiltInActions();
+const std::vector<LaunchAction>& table() {
+    static const std::vector<LaunchAction> table = readBuiltInActions();
     return table;
 }
 
 }  // namespace
 
-std::span<const LaunchAction> LaunchTable() { return Table(); }
+std::span<const LaunchAction> launchTable() { return table(); }
 
-const LaunchAction* FindLaunchAction(const QString& buttonName) {
-    for (const LaunchAction& action : Table()) {
+const LaunchAction* findLaunchAction(const QString& buttonName) {
+    for (const LaunchAction& action : table()) {
         if (action.buttonName == buttonName) return &action;
     }
     return nullptr;

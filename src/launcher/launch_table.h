@@ -8,9 +8,9 @@
 namespace launcher {
 
 // The rows in the built-in design's creation order (CandyButton1 to 21, 23, 22).
-std::span<const LaunchAction> LaunchTable();
+std::span<const LaunchAction> launchTable();
 
 // The built-in row of a button, or nullptr for a name that has none.
-const LaunchAction* FindLaunchAction(const QString& buttonName);
+const LaunchAction* findLaunchAction(const QString& buttonName);
 
 }  // namespace launcher

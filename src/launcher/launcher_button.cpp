@@ -4,11 +4,11 @@
 
 namespace launcher {
 
-LauncherButton* CreateLauncherButton(QWidget* parent, const ButtonDesign& design,
+LauncherButton* createLauncherButton(QWidget* parent, const ButtonDesign& design,
                                      std::function<void()> onClick) {
     auto button = std::make_unique<LauncherButton>(parent);
     button->setObjectName(design.name);
-    button->ReadProperties(design.properties);
+    button->readProperties(design.properties);
     button->setBoundsTwips(design.left, design.top, design.width, design.height);
     button->setTabIndex(design.tabIndex);
     button->setToolTipText(design.toolTipText);

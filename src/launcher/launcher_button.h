@@ -1,6 +1,6 @@
 #pragma once
 // The control behind the launcher's 23 buttons. Everything the main window does with a
-// button goes through CreateLauncherButton, so that changing the type below is the whole of
+// button goes through createLauncherButton, so that changing the type below is the whole of
 // switching controls.
 #include <QString>
 #include <QWidget>
@@ -16,7 +16,7 @@ using LauncherButton = candy::CandyButtonWindow;
 // Creates the button as a child window of `parent` from its design: stored properties,
 // bounds in twips, tab position, tooltip; `onClick` runs for each completed click. Throws
 // candy::PropertyTypeError for a stored value of the wrong type.
-LauncherButton* CreateLauncherButton(QWidget* parent, const ButtonDesign& design,
+LauncherButton* createLauncherButton(QWidget* parent, const ButtonDesign& design,
                                      std::function<void()> onClick);
 
 }  // namespace launcher

@@ -31,7 +31,7 @@ namespace {
 
 using launcher::CommandLine;
 
-void SetApplicationInfo() {
+void setApplicationInfo() {
     QCoreApplication::setApplicationName(QStringLiteral("tovrin"));
     QCoreApplication::setOrganizationName(QString::fromUtf8(launcher::kVersionInfo.companyName));
     QCoreApplication::setApplicationVersion(
@@ -41,14 +41,14 @@ void SetApplicationInfo() {
 }
 
 // The designs a start uses; problems with the user's files go to standard error.
-launcher::StartDesigns LoadDesigns() {
-    launcher::StartDesigns designs = launcher::LoadStartDesigns();
-    launcher::PrintDesignProblems(designs.problems);
+launcher::StartDesigns loadDesigns() {
+    launcher::StartDesigns designs = launcher::loadStartDesigns();
+    launcher::printDesignProblems(designs.problems);
     return designs;
 }
 
-int TakeScreenshot(const std::string& file) {
-    const QImage picture = launcher::DrawMainWindow(LoadDesigns().main);
+int takeScreenshot(const std::string& file) {
+    const QImage picture = launcher::drawMainWindow(loadDesigns().main);
     const QString path = QString::fromLocal8Bit(file.c_str());
     if (!picture.save(path, "PNG")) {
         std::cerr << "tovrin: cannot write " << file << '\n';
@@ -69,29 +69,29 @@ class ExternalBrowser : public launcher::BrowserTarget {
 };
 #endif
 
-int ExportDesign(const std::string& directory) {
-    launcher::ExportDesign(QString::fromLocal8Bit(directory.c_str()));
+int exportDesign(const std::string& directory) {
+    launcher::exportDesign(QString::fromLocal8Bit(directory.c_str()));
     std::cout << "tovrin: the built-in design is in " << directory << '\n';
     return 0;
 }
 
 // Off screen nobody could dismiss a message box, so there standard error says it all.
-bool OnDesktop() {
+bool onDesktop() {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 // A later start in this session asked for the main window: restore it if minimized and bring
 // it to the front.
-void BringForward(QWidget& window) {
+void bringForward(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();
 }
 
-int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
-    const launcher::StartDesigns designs = LoadDesigns();
+int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
+    const launcher::StartDesigns designs = loadDesigns();
     const launcher::MainWindowDesign& mainDesign = designs.main;
     launcher::AboutWindow about(designs.about);
     QApplication::setWindowIcon(mainDesign.window.icon);
@@ -104,7 +104,7 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
     const auto newMainWindow = [&] {
         return new launcher::MainWindow(
             mainDesign,
-            [&executor](const launcher::LaunchAction& action) { executor.Run(action); });
+            [&executor](const launcher::LaunchAction& action) { executor.run(action); });
     };
     QPointer<launcher::MainWindow> mainWindow = newMainWindow();
     // While the browser or About window keeps the process alive, a closed main window is built
@@ -114,16 +114,16 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
             mainWindow = newMainWindow();
             mainWindow->open();
         }
-        BringForward(*mainWindow);
+        bringForward(*mainWindow);
     });
     // For the start-up benchmark: report the first painted frame of the main window and quit.
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
         new launcher::startup::FirstPaintReporter(mainWindow);
     }
     mainWindow->open();
-    if (!designs.problems.empty() && OnDesktop()) {
+    if (!designs.problems.empty() && onDesktop()) {
         QTimer::singleShot(0, mainWindow,
-                           [&designs] { launcher::ShowDesignProblems(designs.problems); });
+                           [&designs] { launcher::showDesignProblems(designs.problems); });
     }
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);
@@ -131,7 +131,7 @@ int RunLauncher(QApplication& app, launcher::SingleInstance& instance) {
 }
 
 // Another launcher runs in this session: it shows its main window, and this start ends.
-int HandOver(launcher::SingleInstance& instance) {
+int handOver(launcher::SingleInstance& instance) {
     if (instance.handOver(800)) return 0;
     std::cerr << "tovrin: a launcher already runs in this session but does not answer\n";
     return 1;
@@ -141,16 +141,16 @@ int HandOver(launcher::SingleInstance& instance) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLine command = launcher::ParseCommandLine(arguments);
+    const CommandLine command = launcher::parseCommandLine(arguments);
     switch (command.mode) {
         case CommandLine::Mode::Version:
-            std::cout << launcher::VersionText();
+            std::cout << launcher::versionText();
             return 0;
         case CommandLine::Mode::Help:
-            std::cout << launcher::HelpText("tovrin");
+            std::cout << launcher::helpText("tovrin");
             return 0;
         case CommandLine::Mode::Invalid:
-            std::cerr << "tovrin: " << command.error << "\n" << launcher::HelpText("tovrin");
+            std::cerr << "tovrin: " << command.error << "\n" << launcher::helpText("tovrin");
             return 2;
         case CommandLine::Mode::Screenshot:
         case CommandLine::Mode::ExportDesign:
@@ -159,25 +159,25 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::Run:
             break;
     }
-    if (!launcher::HaveDisplay()) {
+    if (!launcher::haveDisplay()) {
         std::cerr << "tovrin: " << launcher::kNoDisplayMessage << '\n';
         return 1;
     }
 #ifdef TOVRIN_WITH_BROWSER
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
 #endif
     QApplication app(argc, argv);
-    SetApplicationInfo();
+    setApplicationInfo();
     try {
         if (command.mode == CommandLine::Mode::Screenshot) {
-            return TakeScreenshot(command.screenshotFile);
+            return takeScreenshot(command.screenshotFile);
         }
         if (command.mode == CommandLine::Mode::ExportDesign) {
-            return ExportDesign(command.exportDirectory);
+            return exportDesign(command.exportDirectory);
         }
-        launcher::SingleInstance instance(launcher::SessionInstancePaths());
-        if (!instance.claim()) return HandOver(instance);
-        return RunLauncher(app, instance);
+        launcher::SingleInstance instance(launcher::sessionInstancePaths());
+        if (!instance.claim()) return handOver(instance);
+        return runLauncher(app, instance);
     } catch (const std::exception& error) {
         // A built-in design that cannot be used, or an export that cannot be written.
         std::cerr << "tovrin: " << error.what() << '\n';

@@ -11,7 +11,7 @@ MainWindow::MainWindow(const MainWindowDesign& design, ActionRunner actionRunner
     : forms::Form(design.window), m_runAction(std::move(actionRunner)) {
     setObjectName(QStringLiteral("Form1"));
     for (const ButtonDesign& buttonDesign : design.buttons) {
-        m_buttons.push_back(CreateLauncherButton(
+        m_buttons.push_back(createLauncherButton(
             this, buttonDesign, [this, action = buttonDesign.action] { runAction(action); }));
     }
     m_mailBanner = new forms::ImageBox(this);
@@ -21,8 +21,8 @@ MainWindow::MainWindow(const MainWindowDesign& design, ActionRunner actionRunner
     m_mailBanner->setToolTipText(design.mailBanner.toolTipText);
 
     connect(this, &forms::Form::loaded, this, &MainWindow::onLoad);
-    connect(this, &forms::Form::MouseDown, this, &MainWindow::onBackgroundMouseDown);
-    connect(this, &forms::Form::doubleClicked, this, &forms::Form::Unload);
+    connect(this, &forms::Form::mouseDown, this, &MainWindow::onBackgroundMouseDown);
+    connect(this, &forms::Form::doubleClicked, this, &forms::Form::unload);
 }
 
 LauncherButton* MainWindow::button(const QString& name) const {
@@ -33,14 +33,14 @@ LauncherButton* MainWindow::button(const QString& name) const {
 }
 
 void MainWindow::onLoad() {
-    forms::AnimateWindow(handle(), 300, forms::AW_CENTER);
-    Refresh();
+    forms::animateWindow(handle(), 300, forms::AW_CENTER);
+    refresh();
 }
 
 // Which button, the shift state and the position do not matter: any press drags.
 void MainWindow::onBackgroundMouseDown() {
-    forms::ReleaseCapture();
-    forms::SendMessage(handle(), forms::WM_NCLBUTTONDOWN, forms::HTCAPTION, 0);
+    forms::releaseCapture();
+    forms::sendMessage(handle(), forms::WM_NCLBUTTONDOWN, forms::HTCAPTION, 0);
 }
 
 void MainWindow::runAction(const LaunchAction& action) {

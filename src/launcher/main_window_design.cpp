@@ -7,18 +7,18 @@
 
 namespace launcher {
 
-MainWindowDesign ParseMainWindowDesign(const QString& fileName, const QByteArray& json,
+MainWindowDesign parseMainWindowDesign(const QString& fileName, const QByteArray& json,
                                        const PictureLoader& pictures) {
-    const JsonFields root = ParseDesignDocument(fileName, json);
+    const JsonFields root = parseDesignDocument(fileName, json);
     root.rejectUnknownKeys({"window", "image1", "buttons"});
     MainWindowDesign design;
-    design.window = ReadWindowDesign(root.requireObject("window"), pictures);
-    design.mailBanner = ReadPictureDesign(root.requireObject("image1"), pictures);
+    design.window = readWindowDesign(root.requireObject("window"), pictures);
+    design.mailBanner = readPictureDesign(root.requireObject("image1"), pictures);
 
     const QJsonArray buttons = root.requireArray("buttons");
     QSet<QString> names;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        ButtonDesign button = ReadButtonDesign(buttons.at(i), fileName, static_cast<int>(i));
+        ButtonDesign button = readButtonDesign(buttons.at(i), fileName, static_cast<int>(i));
         const JsonFields place(QJsonObject(),
                                QStringLiteral("%1: button %2").arg(fileName, button.name));
         if (names.contains(button.name)) place.fail(QStringLiteral("appears more than once"));
@@ -28,9 +28,9 @@ MainWindowDesign ParseMainWindowDesign(const QString& fileName, const QByteArray
     return design;
 }
 
-MainWindowDesign LoadMainWindowDesign(const QString& path) {
-    const DesignFile file = ReadDesignFile(path);
-    return ParseMainWindowDesign(file.name, file.bytes, PicturesIn(file.directory));
+MainWindowDesign loadMainWindowDesign(const QString& path) {
+    const DesignFile file = readDesignFile(path);
+    return parseMainWindowDesign(file.name, file.bytes, picturesIn(file.directory));
 }
 
 }  // namespace launcher

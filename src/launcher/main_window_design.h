@@ -22,10 +22,10 @@ struct MainWindowDesign {
 
 // Reads a design from its text; `fileName` names it in error messages. Button names must
 // differ from each other. Throws DesignError.
-MainWindowDesign ParseMainWindowDesign(const QString& fileName, const QByteArray& json,
+MainWindowDesign parseMainWindowDesign(const QString& fileName, const QByteArray& json,
                                        const PictureLoader& pictures);
 
 // Reads the design file at `path`; its pictures are named relative to its directory.
-MainWindowDesign LoadMainWindowDesign(const QString& path);
+MainWindowDesign loadMainWindowDesign(const QString& path);
 
 }  // namespace launcher

@@ -5,17 +5,17 @@
 
 namespace launcher {
 
-PictureDesign ReadPictureDesign(const JsonFields& fields, const PictureLoader& pictures) {
+PictureDesign readPictureDesign(const JsonFields& fields, const PictureLoader& pictures) {
     fields.rejectUnknownKeys({"left", "top", "width", "height", "picture", "toolTipText"});
     PictureDesign design;
     design.left = fields.requireInt("left");
     design.top = fields.requireInt("top");
     design.width = fields.requireSize("width");
     design.height = fields.requireSize("height");
-    design.picture = ReadPicture(fields, "picture", pictures);
+    design.picture = readPicture(fields, "picture", pictures);
     design.toolTipText = fields.optionalString("toolTipText").value_or(QString());
-    const QSize natural(forms::PixelsToTwips(design.picture.width()),
-                        forms::PixelsToTwips(design.picture.height()));
+    const QSize natural(forms::pixelsToTwips(design.picture.width()),
+                        forms::pixelsToTwips(design.picture.height()));
     if (natural != QSize(design.width, design.height)) {
         fields.fail(QStringLiteral("the picture is %1 × %2 twips, not %3 × %4")
                         .arg(natural.width())

@@ -20,6 +20,6 @@ struct PictureDesign {
     QString toolTipText;
 };
 
-PictureDesign ReadPictureDesign(const JsonFields& fields, const PictureLoader& pictures);
+PictureDesign readPictureDesign(const JsonFields& fields, const PictureLoader& pictures);
 
 }  // namespace launcher

@@ -4,7 +4,7 @@
 
 namespace launcher {
 
-PictureLoader PicturesIn(const QString& directory) {
+PictureLoader picturesIn(const QString& directory) {
     return [directory](const QString& name) { return QImage(QDir(directory).filePath(name)); };
 }
 

@@ -10,6 +10,6 @@ namespace launcher {
 using PictureLoader = std::function<QImage(const QString& name)>;
 
 // Pictures in `directory`, named by their path relative to it.
-PictureLoader PicturesIn(const QString& directory);
+PictureLoader picturesIn(const QString& directory);
 
 }  // namespace launcher

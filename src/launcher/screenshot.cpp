@@ -6,7 +6,7 @@
 
 namespace launcher {
 
-QImage DrawMainWindow(const MainWindowDesign& design) {
+QImage drawMainWindow(const MainWindowDesign& design) {
     MainWindow form(design, [](const LaunchAction&) {});
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     // Shown without the opening animation, so the picture has every control in place.

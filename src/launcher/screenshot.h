@@ -8,6 +8,6 @@ namespace launcher {
 
 // Builds the main window from `design` (its buttons do nothing), lays it out, draws its
 // client area and closes it again.
-QImage DrawMainWindow(const MainWindowDesign& design);
+QImage drawMainWindow(const MainWindowDesign& design);
 
 }  // namespace launcher

@@ -17,22 +17,22 @@ namespace {
 constexpr char kShowRequest[] = "show\n";
 constexpr char kShownAnswer[] = "shown\n";
 
-QString FileNamePart(QString text) {
+QString fileNamePart(QString text) {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
     return text.replace(unsafe, QStringLiteral("-"));
 }
 
 // ":0.1" -> "0"; "host:10.0" -> "host-10". The screen number does not make another session.
-QString X11DisplayPart(const QString& display) {
+QString x11DisplayPart(const QString& display) {
     QString name = display;
     const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
     const qsizetype dot = name.indexOf(QLatin1Char('.'), colon + 1);
     if (colon >= 0 && dot > colon) name.truncate(dot);
     if (name.startsWith(QLatin1Char(':'))) name.remove(0, 1);
-    return FileNamePart(name);
+    return fileNamePart(name);
 }
 
-QString RuntimeFolder() {
+QString runtimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
     return QDir::tempPath();
@@ -40,20 +40,20 @@ QString RuntimeFolder() {
 
 }  // namespace
 
-QString SessionName(const QString& waylandDisplay, const QString& x11Display) {
+QString sessionName(const QString& waylandDisplay, const QString& x11Display) {
     if (!waylandDisplay.isEmpty()) {
-        return FileNamePart(QFileInfo(waylandDisplay).fileName());
+        return fileNamePart(QFileInfo(waylandDisplay).fileName());
     }
-    if (!x11Display.isEmpty()) return QStringLiteral("x11-") + X11DisplayPart(x11Display);
+    if (!x11Display.isEmpty()) return QStringLiteral("x11-") + x11DisplayPart(x11Display);
     return QStringLiteral("nodisplay");
 }
 
-InstancePaths SessionInstancePaths() {
+InstancePaths sessionInstancePaths() {
     const QString session =
-        SessionName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"));
+        sessionName(qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"));
     // The user id keeps users apart where the temporary folder is shared.
     const QString base =
-        QDir(RuntimeFolder())
+        QDir(runtimeFolder())
             .filePath(QStringLiteral("tovrin-%1-%2").arg(QString::number(geteuid()), session));
     return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
 }

@@ -18,11 +18,11 @@ struct InstancePaths {
 // The session a start belongs to, from WAYLAND_DISPLAY and DISPLAY as a file-name part:
 // "wayland-0", "x11-0" (":0" and ":0.1" are one display), "x11-host-10"; "nodisplay" when both
 // are empty. Every start in one session gets the same name.
-QString SessionName(const QString& waylandDisplay, const QString& x11Display);
+QString sessionName(const QString& waylandDisplay, const QString& x11Display);
 
 // The lock file and socket of this user's launcher in the current session, in the user's
 // runtime folder (XDG_RUNTIME_DIR, else the temporary folder).
-InstancePaths SessionInstancePaths();
+InstancePaths sessionInstancePaths();
 
 class SingleInstance : public QObject {
     Q_OBJECT

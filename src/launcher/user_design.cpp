@@ -16,9 +16,9 @@ namespace {
 
 // The user's file when it exists and loads; else the built-in one, with the reason noted.
 template <typename Design>
-Design LoadUserOrBuiltIn(const char* fileName, Design (*load)(const QString&),
+Design loadUserOrBuiltIn(const char* fileName, Design (*load)(const QString&),
                          std::vector<QString>& problems) {
-    const QString userFile = QDir(UserDesignDirectory()).filePath(QLatin1String(fileName));
+    const QString userFile = QDir(userDesignDirectory()).filePath(QLatin1String(fileName));
     if (QFileInfo::exists(userFile)) {
         try {
             return load(userFile);
@@ -29,12 +29,12 @@ Design LoadUserOrBuiltIn(const char* fileName, Design (*load)(const QString&),
             problems.push_back(line + QStringLiteral("; the built-in design is used instead"));
         }
     }
-    return load(ResourceDirectory() + QLatin1Char('/') + QLatin1String(fileName));
+    return load(resourceDirectory() + QLatin1Char('/') + QLatin1String(fileName));
 }
 
 }  // namespace
 
-QString UserDesignDirectory() {
+QString userDesignDirectory() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base)) {
         base = QDir::home().filePath(QStringLiteral(".config"));
@@ -42,19 +42,19 @@ QString UserDesignDirectory() {
     return QDir(base).filePath(QStringLiteral("tovrin"));
 }
 
-StartDesigns LoadStartDesigns() {
+StartDesigns loadStartDesigns() {
     StartDesigns designs;
-    designs.main = LoadUserOrBuiltIn("form1.json", &LoadMainWindowDesign, designs.problems);
-    designs.about = LoadUserOrBuiltIn("form3.json", &LoadAboutWindowDesign, designs.problems);
+    designs.main = loadUserOrBuiltIn("form1.json", &loadMainWindowDesign, designs.problems);
+    designs.about = loadUserOrBuiltIn("form3.json", &loadAboutWindowDesign, designs.problems);
     return designs;
 }
 
-void PrintDesignProblems(const std::vector<QString>& problems) {
+void printDesignProblems(const std::vector<QString>& problems) {
     for (const QString& problem : problems)
         std::cerr << "tovrin: " << problem.toStdString() << '\n';
 }
 
-void ShowDesignProblems(const std::vector<QString>& problems) {
+void showDesignProblems(const std::vector<QString>& problems) {
     if (problems.empty()) return;
     QStringList lines(problems.begin(), problems.end());
     forms::messageBoxes().show(lines.join(QStringLiteral("\n\n")).toStdString(), kApplicationTitle,

@@ -12,7 +12,7 @@ namespace launcher {
 
 // $XDG_CONFIG_HOME/tovrin, or ~/.config/tovrin when the variable is unset, empty or not an
 // absolute path.
-QString UserDesignDirectory();
+QString userDesignDirectory();
 
 struct StartDesigns {
     MainWindowDesign main;
@@ -22,12 +22,12 @@ struct StartDesigns {
 };
 
 // The designs a start uses, each the user's own where it exists and can be used.
-StartDesigns LoadStartDesigns();
+StartDesigns loadStartDesigns();
 
 // Writes each problem as one line to standard error.
-void PrintDesignProblems(const std::vector<QString>& problems);
+void printDesignProblems(const std::vector<QString>& problems);
 
 // Shows the problems in one message box; returns when it is dismissed.
-void ShowDesignProblems(const std::vector<QString>& problems);
+void showDesignProblems(const std::vector<QString>& problems);
 
 }  // namespace launcher

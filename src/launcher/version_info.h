@@ -20,6 +20,6 @@ struct VersionInfo {
 inline constexpr VersionInfo kVersionInfo{};
 
 // What --version prints, UTF-8, one entry a line.
-std::string VersionText();
+std::string versionText();
 
 }  // namespace launcher

@@ -7,7 +7,7 @@ namespace launcher {
 
 namespace {
 
-forms::BorderStyle ReadBorderStyle(const JsonFields& fields) {
+forms::BorderStyle readBorderStyle(const JsonFields& fields) {
     const QString name = fields.requireString("borderStyle");
     const std::pair<const char*, forms::BorderStyle> styles[] = {
         {"FixedToolWindow", forms::BorderStyle::FixedToolWindow},
@@ -25,7 +25,7 @@ forms::BorderStyle ReadBorderStyle(const JsonFields& fields) {
 
 }  // namespace
 
-QColor ReadColor(const JsonFields& fields, const char* key) {
+QColor readColor(const JsonFields& fields, const char* key) {
     const QString text = fields.requireString(key);
     if (text.compare(QLatin1String("ButtonFace"), Qt::CaseInsensitive) == 0) {
         return QApplication::palette().color(QPalette::Button);
@@ -39,7 +39,7 @@ QColor ReadColor(const JsonFields& fields, const char* key) {
                    QStringLiteral("must be \"ButtonFace\" or \"#RRGGBB\", not \"%1\"").arg(text));
 }
 
-QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures) {
+QImage readPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures) {
     const QString name = fields.requireString(key);
     QImage picture = pictures(name);
     if (picture.isNull()) {
@@ -48,12 +48,12 @@ QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoade
     return picture;
 }
 
-forms::FormDesign ReadWindowDesign(const JsonFields& fields, const PictureLoader& pictures) {
+forms::FormDesign readWindowDesign(const JsonFields& fields, const PictureLoader& pictures) {
     fields.rejectUnknownKeys({"caption", "borderStyle", "clientWidth", "clientHeight", "clientLeft",
                               "clientTop", "showInTaskbar", "backColor", "picture", "icon"});
     forms::FormDesign design;
     design.caption = fields.requireString("caption");
-    design.border = ReadBorderStyle(fields);
+    design.border = readBorderStyle(fields);
     design.clientWidth = fields.requireSize("clientWidth");
     design.clientHeight = fields.requireSize("clientHeight");
     if (fields.has("clientLeft") || fields.has("clientTop")) {
@@ -61,10 +61,10 @@ forms::FormDesign ReadWindowDesign(const JsonFields& fields, const PictureLoader
             QPoint(fields.requireInt("clientLeft"), fields.requireInt("clientTop"));
     }
     design.showInTaskbar = fields.requireBool("showInTaskbar");
-    design.backColor = ReadColor(fields, "backColor");
-    if (fields.has("picture")) design.picture = ReadPicture(fields, "picture", pictures);
+    design.backColor = readColor(fields, "backColor");
+    if (fields.has("picture")) design.picture = readPicture(fields, "picture", pictures);
     if (fields.has("icon")) {
-        design.icon = QIcon(QPixmap::fromImage(ReadPicture(fields, "icon", pictures)));
+        design.icon = QIcon(QPixmap::fromImage(readPicture(fields, "icon", pictures)));
     }
     return design;
 }

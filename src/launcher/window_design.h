@@ -13,12 +13,12 @@
 
 namespace launcher {
 
-forms::FormDesign ReadWindowDesign(const JsonFields& fields, const PictureLoader& pictures);
+forms::FormDesign readWindowDesign(const JsonFields& fields, const PictureLoader& pictures);
 
 // "ButtonFace" (the system's button-face colour) or "#RRGGBB".
-QColor ReadColor(const JsonFields& fields, const char* key);
+QColor readColor(const JsonFields& fields, const char* key);
 
 // A picture named under `key`, loaded; DesignError when it cannot be read.
-QImage ReadPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures);
+QImage readPicture(const JsonFields& fields, const char* key, const PictureLoader& pictures);
 
 }  // namespace launcher

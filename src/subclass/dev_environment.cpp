@@ -10,9 +10,9 @@ ModeQuery& currentQuery() {
 
 }  // namespace
 
-ModeQuery FindDevEnvironmentModeQuery() { return currentQuery(); }
+ModeQuery findDevEnvironmentModeQuery() { return currentQuery(); }
 
-ModeQuery SetDevEnvironmentModeQuery(ModeQuery query) {
+ModeQuery setDevEnvironmentModeQuery(ModeQuery query) {
     const ModeQuery previous = currentQuery();
     currentQuery() = query;
     return previous;

@@ -11,9 +11,9 @@ namespace subclass {
 using ModeQuery = std::int32_t (*)();
 
 // The mode query of the development environment the process runs in, or null.
-ModeQuery FindDevEnvironmentModeQuery();
+ModeQuery findDevEnvironmentModeQuery();
 
 // Makes `query` the development environment's mode query (null: none); returns the previous.
-ModeQuery SetDevEnvironmentModeQuery(ModeQuery query);
+ModeQuery setDevEnvironmentModeQuery(ModeQuery query);
 
 }  // namespace subclass

@@ -4,13 +4,13 @@
 
 namespace subclass {
 
-void ShowError(const std::string& type, const std::string& routine, const std::string& text) {
+void showError(const std::string& type, const std::string& routine, const std::string& text) {
     const std::string where = type + "." + routine;
     forms::eventLog().error(where + ": " + text);
     forms::messageBoxes().show(text + ".", "Error in " + where, forms::MessageIcon::Warning);
 }
 
-std::string MessageNumberHex(std::int32_t message) {
+std::string messageNumberHex(std::int32_t message) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     auto value = static_cast<std::uint32_t>(message);
     std::string digits;

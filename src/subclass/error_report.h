@@ -8,10 +8,10 @@ namespace subclass {
 
 // Event log: "<type>.<routine>: <text>". Message box: text "<text>.", caption
 // "Error in <type>.<routine>", warning icon, OK button.
-void ShowError(const std::string& type, const std::string& routine, const std::string& text);
+void showError(const std::string& type, const std::string& routine, const std::string& text);
 
 // A message number as the error texts write it: upper-case hexadecimal without leading zeros,
 // negative numbers as their 32-bit pattern (0x200 -> "200", -2 -> "FFFFFFFE").
-std::string MessageNumberHex(std::int32_t message);
+std::string messageNumberHex(std::int32_t message);
 
 }  // namespace subclass

@@ -14,46 +14,46 @@ constexpr std::int32_t kModeStopped = 0;
 // in progress through the hook. While another procedure has been installed above the hook,
 // putting ours back would cut that one out of the chain: the hook then stays in place, passes
 // every message through, and tries again after the next one.
-void Release(WindowRecord& record) {
+void release(WindowRecord& record) {
     if (record.windowGone) {
-        DiscardGoneWindow(record.window);  // nothing to put back: the window is gone
+        discardGoneWindow(record.window);  // nothing to put back: the window is gone
         return;
     }
-    if (forms::GetWindowProc(record.window) != HookFor(record)) return;
-    forms::SetWindowProc(record.window, record.previous);
-    DiscardInstalled(&record);  // the record is gone from here on
+    if (forms::getWindowProc(record.window) != hookFor(record)) return;
+    forms::setWindowProc(record.window, record.previous);
+    discardInstalled(&record);  // the record is gone from here on
 }
 
 // Ends one hook call: releases the hook when asked to and no other call is in progress.
-LRESULT Leave(WindowRecord& record, LRESULT result, bool releaseNow) {
+LRESULT leave(WindowRecord& record, LRESULT result, bool releaseNow) {
     --record.nesting;
-    if ((releaseNow || record.windowGone) && record.nesting == 0) Release(record);
+    if ((releaseNow || record.windowGone) && record.nesting == 0) release(record);
     return result;
 }
 
 // Whether the message goes to the owner's callback from this table. For a message in no table
 // this test and the previous procedure are all the hook does.
-inline bool Wanted(const WindowRecord& record, const MessageTable& table, UINT message) {
+inline bool wanted(const WindowRecord& record, const MessageTable& table, UINT message) {
     return record.callback && table.matches(message);
 }
 
 // The rest of a hook call once the previous procedure has answered: a release asked for
 // meanwhile, then the owner's callback after the previous procedure.
-LRESULT AfterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam,
+LRESULT afterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam,
                       LRESULT result) {
-    if (record.releaseRequested && record.nesting == 1) return Leave(record, result, true);
+    if (record.releaseRequested && record.nesting == 1) return leave(record, result, true);
 
-    if (Wanted(record, record.after, message)) {
+    if (wanted(record, record.after, message)) {
         bool handled = false;
-        record.callback->OnSubclassMessage(false, handled, result, record.window, message, wParam,
+        record.callback->onSubclassMessage(false, handled, result, record.window, message, wParam,
                                            lParam, record.userValue);
     }
-    return Leave(record, result, false);
+    return leave(record, result, false);
 }
 
 // A hook call in full: the run mode, the callback before the previous procedure, the
 // previous procedure and what follows it.
-[[gnu::noinline]] LRESULT FullHookCall(WindowRecord& record, HWND window, UINT message,
+[[gnu::noinline]] LRESULT fullHookCall(WindowRecord& record, HWND window, UINT message,
                                        WPARAM wParam, LPARAM lParam) {
     bool handled = false;
     LRESULT result = 0;
@@ -63,22 +63,22 @@ LRESULT AfterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM 
         const std::int32_t mode = record.modeQuery();
         if (mode == kModeStopped) {
             record.releaseRequested = true;
-            return Leave(record, result, true);
+            return leave(record, result, true);
         }
         if (mode != kModeRunning) {  // paused: nothing may reach the owner
-            result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
-            return Leave(record, result, record.releaseRequested);
+            result = forms::callWindowProc(record.previous, window, message, wParam, lParam);
+            return leave(record, result, record.releaseRequested);
         }
     }
 
-    if (Wanted(record, record.before, message)) {
-        record.callback->OnSubclassMessage(true, handled, result, record.window, message, wParam,
+    if (wanted(record, record.before, message)) {
+        record.callback->onSubclassMessage(true, handled, result, record.window, message, wParam,
                                            lParam, record.userValue);
-        if (handled) return Leave(record, result, false);
+        if (handled) return leave(record, result, false);
     }
 
-    result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
-    return AfterPrevious(record, message, wParam, lParam, result);
+    result = forms::callWindowProc(record.previous, window, message, wParam, lParam);
+    return afterPrevious(record, message, wParam, lParam, result);
 }
 
 }  // namespace
@@ -88,18 +88,18 @@ LRESULT AfterPrevious(WindowRecord& record, UINT message, WPARAM wParam, LPARAM 
 // and out around the previous procedure. Anything else, or a message that merely shares its
 // bit in wantedBits with a wanted one, takes the full call, with the same outcome it would
 // have had from the start.
-LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT hookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord& record = *static_cast<WindowRecord*>(context);
     const std::uint64_t bit = std::uint64_t{1} << (message & 63u);
     if (record.modeQuery || (record.wantedBits & bit) != 0) {
-        return FullHookCall(record, window, message, wParam, lParam);
+        return fullHookCall(record, window, message, wParam, lParam);
     }
     ++record.nesting;
-    const LRESULT result = forms::CallWindowProc(record.previous, window, message, wParam, lParam);
+    const LRESULT result = forms::callWindowProc(record.previous, window, message, wParam, lParam);
     // The previous procedure may have asked for the release, destroyed the window or changed
     // the tables.
     if (record.releaseRequested || record.windowGone || (record.wantedBits & bit) != 0) {
-        return AfterPrevious(record, message, wParam, lParam, result);
+        return afterPrevious(record, message, wParam, lParam, result);
     }
     --record.nesting;
     return result;

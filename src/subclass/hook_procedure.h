@@ -8,9 +8,9 @@ namespace subclass {
 // Hands the message to the owner's callback before and/or after the window's previous
 // procedure, as the record's tables say, and releases the hook once its removal has been asked
 // for. `context` is the window's record.
-LRESULT HookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT hookProc(void* context, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The procedure value under which the hook of `record` is installed.
-inline forms::WndProc HookFor(WindowRecord& record) { return {&HookProc, &record}; }
+inline forms::WndProc hookFor(WindowRecord& record) { return {&hookProc, &record}; }
 
 }  // namespace subclass

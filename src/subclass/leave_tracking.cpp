@@ -6,38 +6,38 @@
 namespace subclass {
 namespace {
 
-bool TrackLeave(const TrackMouseEventRequest& request) {
-    return (request.dwFlags & TME_LEAVE) != 0 && forms::TrackMouseLeave(request.hwndTrack);
+bool trackLeave(const TrackMouseEventRequest& request) {
+    return (request.dwFlags & TME_LEAVE) != 0 && forms::trackMouseLeave(request.hwndTrack);
 }
 
 }  // namespace
 
-bool IsExportAvailable(std::string_view function, std::string_view module) {
-    if (const forms::ModuleHandle loaded = forms::GetModuleHandle(module)) {
-        return forms::GetProcAddress(loaded, function);
+bool isExportAvailable(std::string_view function, std::string_view module) {
+    if (const forms::ModuleHandle loaded = forms::getModuleHandle(module)) {
+        return forms::getProcAddress(loaded, function);
     }
-    const forms::ModuleHandle handle = forms::LoadLibrary(module);
+    const forms::ModuleHandle handle = forms::loadLibrary(module);
     if (!handle) return false;
-    const bool found = forms::GetProcAddress(handle, function);
-    forms::FreeLibrary(handle);  // loaded only for the question
+    const bool found = forms::getProcAddress(handle, function);
+    forms::freeLibrary(handle);  // loaded only for the question
     return found;
 }
 
-void RequestLeaveNotice(forms::HWND window, bool trackInUser32) {
+void requestLeaveNotice(forms::HWND window, bool trackInUser32) {
     TrackMouseEventRequest request;
     request.cbSize = 16;
     request.dwFlags = TME_LEAVE;
     request.hwndTrack = window;
     request.dwHoverTime = 0;
     if (trackInUser32) {
-        User32TrackMouseEvent(request);
+        user32TrackMouseEvent(request);
     } else {
-        Comctl32TrackMouseEvent(request);
+        comctl32TrackMouseEvent(request);
     }
 }
 
-bool User32TrackMouseEvent(const TrackMouseEventRequest& request) { return TrackLeave(request); }
+bool user32TrackMouseEvent(const TrackMouseEventRequest& request) { return trackLeave(request); }
 
-bool Comctl32TrackMouseEvent(const TrackMouseEventRequest& request) { return TrackLeave(request); }
+bool comctl32TrackMouseEvent(const TrackMouseEventRequest& request) { return trackLeave(request); }
 
 }  // namespace subclass

@@ -21,15 +21,15 @@ struct TrackMouseEventRequest {
 
 // Whether `module` exports `function`. A module that is not loaded yet is loaded for the
 // question and freed again; a loaded one stays as it is.
-bool IsExportAvailable(std::string_view function, std::string_view module);
+bool isExportAvailable(std::string_view function, std::string_view module);
 
 // Asks for one WM_MOUSELEAVE for `window`, through TrackMouseEvent of "User32" when
 // `trackInUser32` is true, else through _TrackMouseEvent of "Comctl32". The outcome is ignored:
 // when the request fails no notice follows.
-void RequestLeaveNotice(forms::HWND window, bool trackInUser32);
+void requestLeaveNotice(forms::HWND window, bool trackInUser32);
 
 // The two tracking functions, as the libraries offer them. True when the request was accepted.
-bool User32TrackMouseEvent(const TrackMouseEventRequest& request);
-bool Comctl32TrackMouseEvent(const TrackMouseEventRequest& request);
+bool user32TrackMouseEvent(const TrackMouseEventRequest& request);
+bool comctl32TrackMouseEvent(const TrackMouseEventRequest& request);
 
 }  // namespace subclass

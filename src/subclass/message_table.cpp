@@ -3,7 +3,7 @@
 namespace subclass {
 namespace {
 
-void UpdatePresent(MessageTable& table) {
+void updatePresent(MessageTable& table) {
     table.present = 0;
     for (std::int32_t i = 0; i < table.count; ++i) {
         const auto number = static_cast<std::uint32_t>(table.entries[static_cast<std::size_t>(i)]);
@@ -13,7 +13,7 @@ void UpdatePresent(MessageTable& table) {
 
 }  // namespace
 
-AddOutcome AddMessage(MessageTable& table, std::int32_t message) {
+AddOutcome addMessage(MessageTable& table, std::int32_t message) {
     if (message == ALL_MESSAGES) {
         table.count = ALL_MESSAGES;
         table.present = ~std::uint64_t{0};
@@ -26,28 +26,28 @@ AddOutcome AddMessage(MessageTable& table, std::int32_t message) {
         std::int32_t& entry = table.entries[static_cast<std::size_t>(i)];
         if (entry == 0) {
             entry = message;
-            UpdatePresent(table);
+            updatePresent(table);
             return AddOutcome::Added;
         }
         if (entry == message) return AddOutcome::Added;
     }
     table.entries[static_cast<std::size_t>(inUse)] = message;
     table.count = inUse + 1;
-    UpdatePresent(table);
+    updatePresent(table);
     return AddOutcome::Added;
 }
 
-bool DeleteMessage(MessageTable& table, std::int32_t message) {
+bool deleteMessage(MessageTable& table, std::int32_t message) {
     if (message == ALL_MESSAGES) {
         table.count = 0;
-        UpdatePresent(table);
+        updatePresent(table);
         return true;
     }
     for (std::int32_t i = 0; i < table.count; ++i) {
         std::int32_t& entry = table.entries[static_cast<std::size_t>(i)];
         if (entry == message) {
             entry = 0;
-            UpdatePresent(table);
+            updatePresent(table);
             return true;
         }
     }

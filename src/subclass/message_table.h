@@ -14,8 +14,8 @@ struct MessageTable {
     // a hole left by a deletion); ALL_MESSAGES: matches every message.
     std::int32_t count = 0;
     // Quick rejection: bit (n mod 64) is set for every number n among the entries in use, and
-    // every bit while the table matches everything. Kept up to date by AddMessage and
-    // DeleteMessage.
+    // every bit while the table matches everything. Kept up to date by addMessage and
+    // deleteMessage.
     std::uint64_t present = 0;
     std::array<std::int32_t, MSG_ENTRIES> entries{};
 
@@ -36,10 +36,10 @@ enum class AddOutcome { Added, Overflow };
 // ALL_MESSAGES makes the table match everything. Otherwise the message fills the first hole,
 // or is already there, or is appended; a table whose count has reached MSG_ENTRIES overflows
 // (even with a hole) and stays unchanged.
-AddOutcome AddMessage(MessageTable& table, std::int32_t message);
+AddOutcome addMessage(MessageTable& table, std::int32_t message);
 
 // ALL_MESSAGES empties the table. Otherwise the first entry equal to the message becomes a
 // hole (the count stays); returns false when no entry in use equals the message.
-bool DeleteMessage(MessageTable& table, std::int32_t message);
+bool deleteMessage(MessageTable& table, std::int32_t message);
 
 }  // namespace subclass

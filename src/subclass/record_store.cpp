@@ -11,11 +11,11 @@ namespace {
 
 using Store = std::unordered_map<const WindowRecord*, std::shared_ptr<WindowRecord>>;
 
-void ForgetWindow(HWND window);
+void forgetWindow(HWND window);
 
 Store& store() {
     static Store* const instance = new Store;  // see the header: never destroyed on purpose
-    static const bool listening = (forms::AddWindowGoneListener(&ForgetWindow), true);
+    static const bool listening = (forms::addWindowGoneListener(&forgetWindow), true);
     (void)listening;
     return *instance;
 }
@@ -23,14 +23,14 @@ Store& store() {
 // Every hook of a destroyed window goes. While a message to the window is still on its way
 // through the hooks, the one in progress may still call the ones below it: then the records
 // are only marked, and the outermost hook call frees them all on its way out.
-void ForgetWindow(HWND window) {
+void forgetWindow(HWND window) {
     bool inProgress = false;
     for (const auto& [key, record] : store()) {
         if (record->window != window) continue;
         record->windowGone = true;
         inProgress = inProgress || record->nesting > 0;
     }
-    if (!inProgress) DiscardGoneWindow(window);
+    if (!inProgress) discardGoneWindow(window);
 }
 
 bool& allocationsFail() {
@@ -40,19 +40,19 @@ bool& allocationsFail() {
 
 }  // namespace
 
-std::shared_ptr<WindowRecord> NewRecord() {
+std::shared_ptr<WindowRecord> newRecord() {
     if (allocationsFail()) throw std::bad_alloc();
     return std::make_shared<WindowRecord>();
 }
 
-void KeepInstalled(std::shared_ptr<WindowRecord> record) {
+void keepInstalled(std::shared_ptr<WindowRecord> record) {
     const WindowRecord* key = record.get();
     store()[key] = std::move(record);
 }
 
-void DiscardInstalled(const WindowRecord* record) { store().erase(record); }
+void discardInstalled(const WindowRecord* record) { store().erase(record); }
 
-void DiscardGoneWindow(HWND window) {
+void discardGoneWindow(HWND window) {
     std::vector<const WindowRecord*> gone;
     for (const auto& [key, record] : store()) {
         if (record->window != window) continue;
@@ -62,13 +62,13 @@ void DiscardGoneWindow(HWND window) {
     for (const WindowRecord* key : gone) store().erase(key);
 }
 
-std::size_t InstalledRecordCount() { return store().size(); }
+std::size_t installedRecordCount() { return store().size(); }
 
 namespace testing {
 
-void FailRecordAllocations(bool fail) { allocationsFail() = fail; }
+void failRecordAllocations(bool fail) { allocationsFail() = fail; }
 
-std::size_t InstalledRecordCount() { return store().size(); }
+std::size_t installedRecordCount() { return store().size(); }
 
 }  // namespace testing
 }  // namespace subclass

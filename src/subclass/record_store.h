@@ -15,25 +15,25 @@
 namespace subclass {
 
 // A fresh record with empty tables. Throws std::bad_alloc when memory is exhausted.
-std::shared_ptr<WindowRecord> NewRecord();
+std::shared_ptr<WindowRecord> newRecord();
 
 // Holds the record while its hook is installed.
-void KeepInstalled(std::shared_ptr<WindowRecord> record);
+void keepInstalled(std::shared_ptr<WindowRecord> record);
 
 // Lets go of the record; it is freed once no caller holds it any more.
-void DiscardInstalled(const WindowRecord* record);
+void discardInstalled(const WindowRecord* record);
 
 // Frees every record of a destroyed window, unless a hook call on it is still in progress.
-void DiscardGoneWindow(HWND window);
+void discardGoneWindow(HWND window);
 
 // How many records are held (for tests of their release).
-std::size_t InstalledRecordCount();
+std::size_t installedRecordCount();
 
 namespace testing {
-// While set, NewRecord fails as if memory were exhausted.
-void FailRecordAllocations(bool fail);
+// While set, newRecord fails as if memory were exhausted.
+void failRecordAllocations(bool fail);
 // Records held for installed hooks, of every service.
-std::size_t InstalledRecordCount();
+std::size_t installedRecordCount();
 }  // namespace testing
 
 }  // namespace subclass

@@ -23,7 +23,7 @@ constexpr const char* kDefaultType = "CandyButton";
 
 enum class Table { Before, After };
 
-MessageTable& TableOf(WindowRecord& record, Table table) {
+MessageTable& tableOf(WindowRecord& record, Table table) {
     return table == Table::Before ? record.before : record.after;
 }
 
@@ -38,7 +38,7 @@ struct SubclassService::Impl {
     ModeQuery templateModeQuery = nullptr;
 
     void reportError(const std::string& routine, const std::string& text) const {
-        ShowError(self ? self->className() : kDefaultType, routine, text);
+        showError(self ? self->className() : kDefaultType, routine, text);
     }
 
     // The owner whose message callback serves `ordinal`, or null.
@@ -57,8 +57,8 @@ struct SubclassService::Impl {
     }
 
     void addToTable(WindowRecord& record, std::int32_t message, Table table) const {
-        const AddOutcome outcome = AddMessage(TableOf(record, table), message);
-        UpdateWantedBits(record);
+        const AddOutcome outcome = addMessage(tableOf(record, table), message);
+        updateWantedBits(record);
         if (outcome == AddOutcome::Overflow) {
             reportError("zAddMsg",
                         "Message table overflow. Either increase the value of Const MSG_ENTRIES "
@@ -67,11 +67,11 @@ struct SubclassService::Impl {
     }
 
     void deleteFromTable(WindowRecord& record, std::int32_t message, Table table) const {
-        const bool deleted = DeleteMessage(TableOf(record, table), message);
-        UpdateWantedBits(record);
+        const bool deleted = deleteMessage(tableOf(record, table), message);
+        updateWantedBits(record);
         if (!deleted) {
             reportError("zDelMsg",
-                        "Message &H" + MessageNumberHex(message) + " not found in table");
+                        "Message &H" + messageNumberHex(message) + " not found in table");
         }
     }
 };
@@ -87,11 +87,11 @@ SubclassService::~SubclassService() {
 
 bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal,
                                SubclassOwner* owner, bool ideGuard) {
-    if (!forms::IsWindow(window)) {
+    if (!forms::isWindow(window)) {
         m_impl->reportError("sc_Subclass", "Invalid window handle");
         return false;
     }
-    if (forms::GetWindowProcessId(window) != forms::CurrentProcessId()) {
+    if (forms::getWindowProcessId(window) != forms::currentProcessId()) {
         m_impl->reportError("sc_Subclass", "Window handle belongs to another process");
         return false;
     }
@@ -105,7 +105,7 @@ bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal
 
     std::shared_ptr<WindowRecord> record;
     try {
-        record = NewRecord();
+        record = newRecord();
     } catch (const std::bad_alloc&) {
         m_impl->reportError("sc_Subclass",
                             "VirtualAlloc failed, error: " + std::to_string(kErrorNotEnoughMemory));
@@ -115,16 +115,16 @@ bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal
         m_impl->reportError("sc_Subclass", "Window handle is already subclassed");
         return false;
     }
-    if (ideGuard) m_impl->templateModeQuery = FindDevEnvironmentModeQuery();
+    if (ideGuard) m_impl->templateModeQuery = findDevEnvironmentModeQuery();
 
     record->window = window;
     record->modeQuery = m_impl->templateModeQuery;
     record->owner = owner;
     record->callback = callback;
-    UpdateWantedBits(*record);
+    updateWantedBits(*record);
     record->userValue = userValue;
 
-    const forms::WndProc previous = forms::SetWindowProc(window, HookFor(*record));
+    const forms::WndProc previous = forms::setWindowProc(window, hookFor(*record));
     if (!previous) {
         // The key stays in the window table; its record is released with the last reference.
         m_impl->reportError("sc_Subclass", "SetWindowLong failed, error #" +
@@ -132,7 +132,7 @@ bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal
         return false;
     }
     record->previous = previous;
-    KeepInstalled(std::move(record));
+    keepInstalled(std::move(record));
     return true;
 }
 
@@ -177,7 +177,7 @@ LRESULT SubclassService::callPreviousProcedure(HWND window, UINT message, WPARAM
                                                LPARAM lParam) {
     const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return 0;
-    return forms::CallWindowProc(lookup.record->previous, window, message, wParam, lParam);
+    return forms::callWindowProc(lookup.record->previous, window, message, wParam, lParam);
 }
 
 std::intptr_t SubclassService::userValue(HWND window) {

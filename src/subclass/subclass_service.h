@@ -27,7 +27,7 @@ class SubclassOwner {
     virtual std::string className() const = 0;
     // Called for every message in a table. `handled` starts false and `result` 0 (before
     // delivery) or the previous procedure's result (after delivery); both may be changed.
-    virtual void OnSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window,
+    virtual void onSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window,
                                    UINT message, WPARAM wParam, LPARAM lParam,
                                    std::intptr_t& userValue) = 0;
     // Whether the owner has a message callback at `ordinal` (1 = its message callback).

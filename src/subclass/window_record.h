@@ -27,7 +27,7 @@ struct alignas(64) WindowRecord {
     SubclassOwner* owner = nullptr;
     // The window's procedure before the hook was installed.
     forms::WndProc previous;
-    // Whose OnSubclassMessage receives the messages; null when the owner has no callback.
+    // Whose onSubclassMessage receives the messages; null when the owner has no callback.
     SubclassOwner* callback = nullptr;
     // Bit (n mod 64) is set for every message n that either table may match, while there is a
     // callback: a message whose bit is clear reaches the callback at neither point. Beside
@@ -40,7 +40,7 @@ struct alignas(64) WindowRecord {
 };
 
 // Brings wantedBits up to date after a change of either table or of the callback.
-inline void UpdateWantedBits(WindowRecord& record) {
+inline void updateWantedBits(WindowRecord& record) {
     record.wantedBits = record.callback ? record.before.present | record.after.present : 0;
 }
 

@@ -2,10 +2,10 @@
 
 namespace subclass {
 
-std::string WindowKey(HWND window) { return std::to_string(window) + "h"; }
+std::string windowKey(HWND window) { return std::to_string(window) + "h"; }
 
 bool WindowTable::add(HWND window, const std::shared_ptr<WindowRecord>& record) {
-    std::string key = WindowKey(window);
+    std::string key = windowKey(window);
     if (m_byKey.count(key) != 0) return false;
     m_entries.emplace_back(key, record);
     m_byKey.emplace(std::move(key), std::prev(m_entries.end()));
@@ -13,13 +13,13 @@ bool WindowTable::add(HWND window, const std::shared_ptr<WindowRecord>& record) 
 }
 
 WindowTable::Lookup WindowTable::find(HWND window) const {
-    const auto it = m_byKey.find(WindowKey(window));
+    const auto it = m_byKey.find(windowKey(window));
     if (it == m_byKey.end()) return {};
     return {true, it->second->second.lock()};
 }
 
 bool WindowTable::remove(HWND window) {
-    const auto it = m_byKey.find(WindowKey(window));
+    const auto it = m_byKey.find(windowKey(window));
     if (it == m_byKey.end()) return false;
     m_entries.erase(it->second);
     m_byKey.erase(it);

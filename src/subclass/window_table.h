@@ -13,7 +13,7 @@
 namespace subclass {
 
 // The key of a window: its handle in decimal followed by "h" (window 1234 has key "1234h").
-std::string WindowKey(HWND window);
+std::string windowKey(HWND window);
 
 class WindowTable {
   public:

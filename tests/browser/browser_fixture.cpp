@@ -15,7 +15,7 @@ void BrowserTest::TearDown() { closeWindow(); }
 QWidget* BrowserTest::view() { return browserView() ? browserView()->widget() : nullptr; }
 
 bool BrowserTest::navigateAndWait(const QUrl& url) {
-    browserWindow().Navigate(url.toString());
+    browserWindow().navigate(url.toString());
     return waitForPage(url.path());
 }
 
@@ -32,7 +32,7 @@ bool BrowserTest::waitForPage(const QString& path) {
 QVariant BrowserTest::eval(const QString& script) {
     if (!browserView()) return QVariant();
     auto result = std::make_shared<std::optional<QVariant>>();
-    browserView()->RunScript(script, [result](const QVariant& value) { *result = value; });
+    browserView()->runScript(script, [result](const QVariant& value) { *result = value; });
     (void)QTest::qWaitFor([&] { return result->has_value() || !browserView(); }, 10000);
     return result->value_or(QVariant());
 }
@@ -61,7 +61,7 @@ void BrowserTest::closeWindow() {
         QTest::qWaitFor([&] { return window.isNull() && !browserWindow().window(); }, 10000));
 }
 
-int VisibleWindowCount() {
+int visibleWindowCount() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->isWindow()) ++count;

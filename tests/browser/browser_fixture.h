@@ -42,6 +42,6 @@ class BrowserTest : public ::testing::Test {
 };
 
 // Visible top-level windows of the application.
-int VisibleWindowCount();
+int visibleWindowCount();
 
 }  // namespace browser_test

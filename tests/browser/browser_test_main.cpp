@@ -14,7 +14,7 @@ namespace browser_test {
 
 bool gWebEngineLoadedAtStart = false;
 
-bool LibraryLoaded(const char* name) {
+bool libraryLoaded(const char* name) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
     QApplication app(argc, argv);
-    browser_test::gWebEngineLoadedAtStart = browser_test::LibraryLoaded("libQt6WebEngineCore");
+    browser_test::gWebEngineLoadedAtStart = browser_test::libraryLoaded("libQt6WebEngineCore");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -25,7 +25,7 @@ class ChromiumFlagsTest : public ::testing::TestWithParam<FlagsCase> {};
 
 TEST_P(ChromiumFlagsTest, UserFlagsAreKept) {
     ScopedVariable flags("QTWEBENGINE_CHROMIUM_FLAGS", GetParam().user);
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), GetParam().expected);
 }
 
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SandboxTest, TurnedOffOnlyForRoot) {
     ScopedVariable sandbox("QTWEBENGINE_DISABLE_SANDBOX", std::nullopt);
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
     if (geteuid() == 0) {
         EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), "1");
     } else {
@@ -51,8 +51,8 @@ TEST(SandboxTest, TurnedOffOnlyForRoot) {
 
 TEST(StartUpTest, WebEngineWaitsForTheBrowserWindow) {
     EXPECT_FALSE(gWebEngineLoadedAtStart);
-    browser::BrowserWindow::instance().Show();
-    EXPECT_TRUE(LibraryLoaded("libQt6WebEngineCore"));
+    browser::BrowserWindow::instance().show();
+    EXPECT_TRUE(libraryLoaded("libQt6WebEngineCore"));
     ASSERT_NE(browser::BrowserWindow::instance().window(), nullptr);
     browser::BrowserWindow::instance().window()->close();
 }

@@ -12,9 +12,9 @@ namespace {
 using ErrorPageTest = BrowserTest;
 
 TEST_F(ErrorPageTest, RefusedConnectionShowsTheAddressAndTheReason) {
-    const QUrl address = ClosedPortUrl("/missing");
-    browserWindow().Show();
-    browserWindow().Navigate(address.toString());
+    const QUrl address = closedPortUrl("/missing");
+    browserWindow().show();
+    browserWindow().navigate(address.toString());
 
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !eval("document.getElementById('address')").isNull(); }, kLoadTimeoutMs));
@@ -32,7 +32,7 @@ struct EscapeCase {
 class ErrorPageMarkupTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(ErrorPageMarkupTest, AddressAndReasonStayText) {
-    const QString html = browser::ErrorPageHtml(GetParam().address, GetParam().reason);
+    const QString html = browser::errorPageHtml(GetParam().address, GetParam().reason);
     EXPECT_FALSE(html.contains("<script")) << html.toStdString();
     EXPECT_FALSE(html.contains("<img")) << html.toStdString();
     EXPECT_FALSE(html.contains("\"x=\"")) << html.toStdString();

@@ -1,4 +1,4 @@
-// Opens the browser window as the launcher does (Show, then Navigate), waits for the page named
+// Opens the browser window as the launcher does (show(), then navigate()), waits for the page named
 // on the command line and prints the milliseconds from the start of main to its loadFinished.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,16 +34,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s URL\n", argv[0]);
         return 2;
     }
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
     QApplication app(argc, argv);
     browser::BrowserWindow& form = browser::BrowserWindow::instance();
-    form.Show();
+    form.show();
     browser::BrowserView* browserView = form.browserView();
     if (!browserView) return 1;
     LoadWatcher watcher(timer);
     QObject::connect(browserView->widget(), SIGNAL(loadFinished(bool)), &watcher,
                      SLOT(loadFinished(bool)));
-    form.Navigate(QString::fromLocal8Bit(argv[1]));
+    form.navigate(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }
 

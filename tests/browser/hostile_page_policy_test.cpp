@@ -9,7 +9,7 @@ namespace {
 
 using browser::DialogFlood;
 using browser::RendererEndResponse;
-using browser::RespondToRendererEnd;
+using browser::respondToRendererEnd;
 
 TEST(DialogFloodTest, ThirdDialogInQuickSuccessionOffersToStopThem) {
     DialogFlood flood;
@@ -56,7 +56,7 @@ TEST(RendererEndPolicyTest, ReloadsOnceThenShowsWhatHappened) {
         {false, browser::kRendererCrashWindowMs, RendererEndResponse::Reload},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RespondToRendererEnd(c.normalEnd, c.sinceAutoReload), c.response)
+        EXPECT_EQ(respondToRendererEnd(c.normalEnd, c.sinceAutoReload), c.response)
             << c.normalEnd << " " << c.sinceAutoReload.value_or(-1);
     }
 }

@@ -31,7 +31,7 @@ class HostilePageTest : public BrowserTest {
   protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        browserWindow().Show();
+        browserWindow().show();
         ASSERT_NE(view(), nullptr);
     }
 
@@ -90,7 +90,7 @@ TEST_F(HostilePageTest, AlertStormCanBeStoppedAndLeavesOtherWindowsUsable) {
     EXPECT_EQ(windowModal, dialogs);
     EXPECT_EQ(title(), "done false");
     EXPECT_EQ(buttonClicks, 1);
-    EXPECT_EQ(VisibleWindowCount(), 2);
+    EXPECT_EQ(visibleWindowCount(), 2);
 }
 
 TEST_F(HostilePageTest, DeadRendererReloadsOnceThenExplainsWithAReloadLink) {
@@ -117,7 +117,7 @@ TEST_F(HostilePageTest, DeadRendererReloadsOnceThenExplainsWithAReloadLink) {
                                 kLoadTimeoutMs))
         << eval("document.body ? document.body.innerText : ''").toString().toStdString();
     EXPECT_TRUE(eval("document.getElementById('reason').textContent").toString().contains("终止"));
-    EXPECT_EQ(VisibleWindowCount(), 1);
+    EXPECT_EQ(visibleWindowCount(), 1);
 
     // The link brings the page back.
     eval("document.getElementById('reload').click()");

@@ -15,7 +15,7 @@ struct LinkCase {
 class LinkPolicyTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkPolicyTest, OnlyWebAddressesAreFollowed) {
-    const auto url = browser::FollowableLink(GetParam().href);
+    const auto url = browser::followableLink(GetParam().href);
     EXPECT_EQ(url.has_value(), GetParam().followed);
     if (url) {
         EXPECT_EQ(*url, QUrl(GetParam().href.toString()));
@@ -56,7 +56,7 @@ TEST(NewWindowDestinationTest, OnlyUserStartedRequestsForWebAddressesLeadAnywher
         {"", true, false},
     };
     for (const auto& c : cases) {
-        const auto url = browser::NewWindowDestination(QUrl(c.url), c.userInitiated);
+        const auto url = browser::newWindowDestination(QUrl(c.url), c.userInitiated);
         EXPECT_EQ(url.has_value(), c.followed) << c.url << " " << c.userInitiated;
         if (url) {
             EXPECT_EQ(*url, QUrl(c.url));

@@ -52,7 +52,7 @@ void LoopbackServer::serve(QTcpSocket* socket) {
     socket->disconnectFromHost();
 }
 
-QUrl ClosedPortUrl(const QString& path) {
+QUrl closedPortUrl(const QString& path) {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();

@@ -28,6 +28,6 @@ class LoopbackServer : public QObject {
 };
 
 // A loopback address on which nothing listens (a port that was free a moment ago).
-QUrl ClosedPortUrl(const QString& path);
+QUrl closedPortUrl(const QString& path);
 
 }  // namespace browser_test

@@ -30,14 +30,14 @@ struct Usage {
     int renderers = 0;
 };
 
-qint64 FieldKb(const QByteArray& text, const QByteArray& name) {
+qint64 fieldKb(const QByteArray& text, const QByteArray& name) {
     const qsizetype at = text.indexOf("\n" + name);
     if (at < 0) return 0;
     return text.mid(at + name.size() + 1).trimmed().split(' ').value(0).toLongLong();
 }
 
 // This process and every process below it.
-Usage Measure() {
+Usage measure() {
     QHash<qint64, qint64> parentOf;
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
         bool isPid = false;
@@ -60,9 +60,9 @@ Usage Measure() {
         QFile rollup(dir + "smaps_rollup");
         QFile cmdline(dir + "cmdline");
         if (!status.open(QIODevice::ReadOnly)) continue;
-        usage.rssKb += FieldKb("\n" + status.readAll(), "VmRSS:");
+        usage.rssKb += fieldKb("\n" + status.readAll(), "VmRSS:");
         if (rollup.open(QIODevice::ReadOnly))
-            usage.pssKb += FieldKb("\n" + rollup.readAll(), "Pss:");
+            usage.pssKb += fieldKb("\n" + rollup.readAll(), "Pss:");
         if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer")) {
             ++usage.renderers;
         }
@@ -72,21 +72,21 @@ Usage Measure() {
 }
 
 // Lets the engine finish what a load or a close started before a figure is taken.
-Usage Settled() {
+Usage settled() {
     QTest::qWait(1500);
-    return Measure();
+    return measure();
 }
 
-bool LoadAndWait(browser::BrowserWindow& form, const QUrl& url) {
+bool loadAndWait(browser::BrowserWindow& form, const QUrl& url) {
     browser::BrowserView* browserView = form.browserView();
     if (!browserView) return false;
-    browserView->Navigate(url.toString());
+    browserView->navigate(url.toString());
     return QTest::qWaitFor(
         [&] {
             if (browserView->url() != url) return false;
             bool done = false;
             bool answered = false;
-            browserView->RunScript("document.readyState === 'complete'", [&](const QVariant& v) {
+            browserView->runScript("document.readyState === 'complete'", [&](const QVariant& v) {
                 done = v.toBool();
                 answered = true;
             });
@@ -96,14 +96,14 @@ bool LoadAndWait(browser::BrowserWindow& form, const QUrl& url) {
         kTimeoutMs);
 }
 
-bool OpenLoadClose(browser::BrowserWindow& form, const QUrl& url) {
-    form.Show();
-    if (!LoadAndWait(form, url)) return false;
+bool openLoadClose(browser::BrowserWindow& form, const QUrl& url) {
+    form.show();
+    if (!loadAndWait(form, url)) return false;
     form.window()->close();
     return QTest::qWaitFor([&] { return form.window() == nullptr; }, kTimeoutMs);
 }
 
-void Report(const char* what, const Usage& first, const Usage& after) {
+void report(const char* what, const Usage& first, const Usage& after) {
     std::printf(
         "%s: first %.1f MiB RSS / %.1f MiB PSS (%d processes), after %d more "
         "%.1f MiB RSS / %.1f MiB PSS (%d processes), ratio RSS %.3f PSS %.3f\n",
@@ -113,7 +113,7 @@ void Report(const char* what, const Usage& first, const Usage& after) {
         static_cast<double>(after.pssKb) / first.pssKb);
 }
 
-QByteArray PageHtml() {
+QByteArray pageHtml() {
     QByteArray html =
         "<!DOCTYPE html><html><body><h1>memory</h1><canvas id='c' width='400' "
         "height='300'></canvas><script>var g = document.getElementById('c')"
@@ -126,10 +126,10 @@ QByteArray PageHtml() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    browser::PrepareEnvironment();
+    browser::prepareEnvironment();
     QApplication app(argc, argv);
     browser_test::LoopbackServer server;
-    server.addPage("/page", PageHtml());
+    server.addPage("/page", pageHtml());
     browser::BrowserWindow& form = browser::BrowserWindow::instance();
     auto page = [&](int i) {
         QUrl url = server.url("/page");
@@ -137,24 +137,24 @@ int main(int argc, char** argv) {
         return url;
     };
 
-    if (!OpenLoadClose(form, page(0))) return 1;
-    const Usage firstClose = Settled();
+    if (!openLoadClose(form, page(0))) return 1;
+    const Usage firstClose = settled();
     for (int i = 1; i <= kRounds; ++i) {
-        if (!OpenLoadClose(form, page(i))) return 1;
+        if (!openLoadClose(form, page(i))) return 1;
     }
-    const Usage afterCloses = Settled();
-    Report("open, load, close", firstClose, afterCloses);
+    const Usage afterCloses = settled();
+    report("open, load, close", firstClose, afterCloses);
     std::printf("renderer processes with the window closed: %d after the first, %d after %d more\n",
                 firstClose.renderers, afterCloses.renderers, kRounds);
 
-    form.Show();
-    if (!LoadAndWait(form, page(100))) return 1;
-    const Usage firstLoad = Settled();
+    form.show();
+    if (!loadAndWait(form, page(100))) return 1;
+    const Usage firstLoad = settled();
     for (int i = 1; i <= kRounds; ++i) {
-        if (!LoadAndWait(form, page(100 + i))) return 1;
+        if (!loadAndWait(form, page(100 + i))) return 1;
     }
-    const Usage afterLoads = Settled();
-    Report("page loads in one window", firstLoad, afterLoads);
+    const Usage afterLoads = settled();
+    report("page loads in one window", firstLoad, afterLoads);
     std::fflush(stdout);
     form.window()->close();
     return 0;

@@ -45,7 +45,7 @@ class NewWindowTest : public BrowserTest {
         m_server.addPage("/storm", kPopupStormPage);
         m_server.addPage("/target", kTargetPage);
         m_server.addPage("/other", kTargetPage);
-        browserWindow().Show();
+        browserWindow().show();
         ASSERT_NE(view(), nullptr);
     }
 };
@@ -60,7 +60,7 @@ TEST_F(NewWindowTest, ClickedNewWindowLinkOpensInTheSameWindow) {
     clickAt(at);
 
     EXPECT_TRUE(waitForPage("/target"));
-    EXPECT_EQ(VisibleWindowCount(), 1);
+    EXPECT_EQ(visibleWindowCount(), 1);
     EXPECT_EQ(browserWindow().window()->geometry(), geometryBefore);
     EXPECT_EQ(browserWindow().window()->windowState(), stateBefore);
 }
@@ -71,7 +71,7 @@ TEST_F(NewWindowTest, PopupStormWithoutAGestureOpensAndFollowsNothing) {
     // A wrongly followed request would need a moment to show.
     QTest::qWait(1500);
     EXPECT_TRUE(waitForPage("/storm")) << browserView()->url().toString().toStdString();
-    EXPECT_EQ(VisibleWindowCount(), 1);
+    EXPECT_EQ(visibleWindowCount(), 1);
 }
 
 struct PopupCase {
@@ -102,7 +102,7 @@ TEST_P(ScriptPopupTest, ClickedButtonFollowsTheAddressItAsksFor) {
         QTest::qWait(1500);
     }
     EXPECT_TRUE(waitForPage(c.expectedPath)) << browserView()->url().toString().toStdString();
-    EXPECT_EQ(VisibleWindowCount(), 1);
+    EXPECT_EQ(visibleWindowCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

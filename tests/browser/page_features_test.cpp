@@ -18,7 +18,7 @@ namespace browser_test {
 namespace {
 
 // A box covering the top-left corner whose click runs `action`; the page's title reports back.
-QByteArray ClickPage(const QByteArray& action) {
+QByteArray clickPage(const QByteArray& action) {
     return "<!DOCTYPE html><html><body style='margin:0'>"
            "<div id='box' style='width:200px;height:100px;background:#dec' onclick=\"" +
            action + "\">go</div></body></html>";
@@ -28,7 +28,7 @@ class PageFeaturesTest : public BrowserTest {
   protected:
     void SetUp() override {
         BrowserTest::SetUp();
-        browserWindow().Show();
+        browserWindow().show();
         ASSERT_NE(view(), nullptr);
     }
 };
@@ -43,7 +43,7 @@ class PermissionTest : public PageFeaturesTest,
                        public ::testing::WithParamInterface<PermissionCase> {};
 
 TEST_P(PermissionTest, SiteGetsOnlyWhatTheUserAllows) {
-    m_server.addPage("/ask", ClickPage("Notification.requestPermission().then("
+    m_server.addPage("/ask", clickPage("Notification.requestPermission().then("
                                        "function (r) { document.title = r; })"));
     ASSERT_TRUE(navigateAndWait(m_server.url("/ask")));
     const QPoint at(50, 30);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PageFeaturesTest, FullScreenRequestTakesTheWindowAndGivesItBack) {
-    m_server.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    m_server.addPage("/video", clickPage("document.documentElement.requestFullscreen()"));
     ASSERT_TRUE(navigateAndWait(m_server.url("/video")));
     const QPoint at(50, 30);
     ASSERT_TRUE(waitForElementAt(at, "box"));
@@ -103,7 +103,7 @@ class EscapeFullScreenTest : public PageFeaturesTest,
                              public ::testing::WithParamInterface<forms::WindowState> {};
 
 TEST_P(EscapeFullScreenTest, EscapeLeavesFullScreenToTheStateBefore) {
-    m_server.addPage("/video", ClickPage("document.documentElement.requestFullscreen()"));
+    m_server.addPage("/video", clickPage("document.documentElement.requestFullscreen()"));
     browserWindow().setWindowState(GetParam());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return browserWindow().window()->windowState() == GetParam(); }));

@@ -7,6 +7,6 @@ namespace browser_test {
 extern bool gWebEngineLoadedAtStart;
 
 // Whether a library whose file name contains `name` is mapped into this process.
-bool LibraryLoaded(const char* name);
+bool libraryLoaded(const char* name);
 
 }  // namespace browser_test

@@ -17,8 +17,8 @@ class WindowTest : public BrowserTest {
   protected:
     // browserView's size must be the window's outer size (frame and title bar included).
     ::testing::AssertionResult viewCoversOuterSize() {
-        const QSize outer(forms::TwipsToPixels(browserWindow().window()->outerWidth()),
-                          forms::TwipsToPixels(browserWindow().window()->outerHeight()));
+        const QSize outer(forms::twipsToPixels(browserWindow().window()->outerWidth()),
+                          forms::twipsToPixels(browserWindow().window()->outerHeight()));
         if (!view()) return ::testing::AssertionFailure() << "no browser component";
         if (view()->size() != outer || view()->pos() != QPoint(0, 0)) {
             return ::testing::AssertionFailure()
@@ -30,7 +30,7 @@ class WindowTest : public BrowserTest {
 };
 
 TEST_F(WindowTest, ComponentTakesTheOuterSizeFromTheFirstAppearance) {
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_NE(browserWindow().window(), nullptr);
     EXPECT_TRUE(browserWindow().window()->isVisible());
     EXPECT_TRUE(viewCoversOuterSize());
@@ -38,7 +38,7 @@ TEST_F(WindowTest, ComponentTakesTheOuterSizeFromTheFirstAppearance) {
 }
 
 TEST_F(WindowTest, ComponentFollowsEverySizeRequest) {
-    browserWindow().Show();
+    browserWindow().show();
     browserWindow().setOuterWidth(8100);
     EXPECT_TRUE(viewCoversOuterSize());
     browserWindow().setOuterHeight(5040);
@@ -51,7 +51,7 @@ class RefusedSizeTest : public WindowTest, public ::testing::WithParamInterface<
 
 TEST_P(RefusedSizeTest, SizingFailsAndChangesNothing) {
     m_server.addPage("/page", "<html><body>page</body></html>");
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_TRUE(navigateAndWait(m_server.url("/page")));
     browserWindow().setWindowState(GetParam());
     ASSERT_TRUE(
@@ -82,25 +82,25 @@ INSTANTIATE_TEST_SUITE_P(States, RefusedSizeTest,
                          });
 
 TEST_F(WindowTest, ShowingAnOpenWindowKeepsItsState) {
-    browserWindow().Show();
+    browserWindow().show();
     browserWindow().setWindowState(WindowState::Maximized);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return browserWindow().window()->windowState() == WindowState::Maximized; }));
     forms::Form* window = browserWindow().window();
-    browserWindow().Show();
+    browserWindow().show();
     EXPECT_EQ(browserWindow().window(), window);
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized);
 }
 
 TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
     m_server.addPage("/page", "<html><body>page</body></html>");
-    browserWindow().Show();
+    browserWindow().show();
     browserWindow().setOuterWidth(12495);
     browserWindow().setOuterHeight(8715);
     ASSERT_TRUE(navigateAndWait(m_server.url("/page")));
     closeWindow();
 
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_NE(browserWindow().window(), nullptr);
     EXPECT_EQ(browserWindow().window()->size(), QSize(312, 206));
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Normal);
@@ -109,10 +109,10 @@ TEST_F(WindowTest, ClosedWindowComesBackAtItsDesignSize) {
 }
 
 TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {
-    browserWindow().Show();
+    browserWindow().show();
     QPointer<forms::Form> closed = browserWindow().window();
     closed->close();  // Qt deletes it later, at the next turn of the event loop
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_NE(browserWindow().window(), nullptr);
     EXPECT_NE(browserWindow().window(), closed.data());
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
@@ -123,7 +123,7 @@ TEST_F(WindowTest, ShowRightAfterACloseBuildsANewWindow) {
 TEST_F(WindowTest, SizingOrNavigatingAClosedWindowFails) {
     EXPECT_THROW(browserWindow().setOuterWidth(8100), InvalidStateError);
     EXPECT_THROW(browserWindow().setOuterHeight(5040), InvalidStateError);
-    EXPECT_THROW(browserWindow().Navigate("http://127.0.0.1/"), InvalidStateError);
+    EXPECT_THROW(browserWindow().navigate("http://127.0.0.1/"), InvalidStateError);
     EXPECT_EQ(browserWindow().window(), nullptr);
 }
 

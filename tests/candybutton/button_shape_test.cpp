@@ -25,29 +25,29 @@ TEST(CornerRadiusForStyle, FollowsTheStyleTable) {
         {6, 2, 2, 0},    {0, 89, 33, {}},   {1, 89, 33, {}},   {7, 89, 33, {}},   {-1, 89, 33, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CornerRadiusForStyle(c.style, c.width, c.height), c.radius)
+        EXPECT_EQ(cornerRadiusForStyle(c.style, c.width, c.height), c.radius)
             << "style " << c.style << " " << c.width << "x" << c.height;
     }
 }
 
 TEST(XorRectIntoRegion, AddsAndRemovesTheHalfOpenRectangle) {
     QRegion region;
-    XorRectIntoRegion(region, 2, 3, 5, 7);
+    xorRectIntoRegion(region, 2, 3, 5, 7);
     EXPECT_EQ(region, QRegion(QRect(2, 3, 3, 4)));
 
     QRegion reversed;
-    XorRectIntoRegion(reversed, 5, 7, 2, 3);
+    xorRectIntoRegion(reversed, 5, 7, 2, 3);
     EXPECT_EQ(reversed, region);
     QRegion mixed;
-    XorRectIntoRegion(mixed, 5, 3, 2, 7);
+    xorRectIntoRegion(mixed, 5, 3, 2, 7);
     EXPECT_EQ(mixed, region);
 
     // Overlap is removed, the rest of both is kept.
-    XorRectIntoRegion(region, 4, 3, 8, 4);
+    xorRectIntoRegion(region, 4, 3, 8, 4);
     EXPECT_EQ(region,
               QRegion(QRect(2, 3, 2, 1)) + QRegion(QRect(5, 3, 3, 1)) + QRegion(QRect(2, 4, 3, 3)));
 
-    XorRectIntoRegion(region, 4, 3, 8, 4);
+    xorRectIntoRegion(region, 4, 3, 8, 4);
     EXPECT_EQ(region, QRegion(QRect(2, 3, 3, 4)));
 }
 
@@ -56,7 +56,7 @@ TEST(XorRectIntoRegion, EmptyRectangleChangesNothing) {
     for (const QRect& r : {QRect(QPoint(1, 1), QPoint(1, 5)), QRect(QPoint(3, 2), QPoint(9, 2)),
                            QRect(QPoint(2, 2), QPoint(2, 2))}) {
         QRegion region = start;
-        XorRectIntoRegion(region, r.left(), r.top(), r.right(), r.bottom());
+        xorRectIntoRegion(region, r.left(), r.top(), r.right(), r.bottom());
         EXPECT_EQ(region, start);
     }
 }
@@ -69,7 +69,7 @@ struct Row {
 };
 
 // The region row by row as "first-last", "empty", or every run when a row is broken.
-std::string DescribeRow(const QRegion& region, int y, int width) {
+std::string describeRow(const QRegion& region, int y, int width) {
     std::string text;
     int runStart = -1;
     for (int x = -1; x <= width + 1; ++x) {
@@ -86,7 +86,7 @@ std::string DescribeRow(const QRegion& region, int y, int width) {
 }
 
 // The top half as listed; the lower half mirrors it (row bottom - y equals row y).
-void ExpectMirroredRows(const QRegion& region, int width, int height,
+void expectMirroredRows(const QRegion& region, int width, int height,
                         const std::vector<Row>& topRows) {
     const int bottom = height - 1;
     std::vector<std::string> expected(height, "empty");
@@ -97,25 +97,25 @@ void ExpectMirroredRows(const QRegion& region, int width, int height,
     }
     for (int y = -1; y <= height; ++y) {
         const std::string want = (y < 0 || y >= height) ? "empty" : expected[y];
-        EXPECT_EQ(DescribeRow(region, y, width), want) << "row " << y;
+        EXPECT_EQ(describeRow(region, y, width), want) << "row " << y;
     }
 }
 
-std::vector<Row> RowsWithRange(std::vector<Row> rows, int from, int to, int first, int last) {
+std::vector<Row> rowsWithRange(std::vector<Row> rows, int from, int to, int first, int last) {
     for (int y = from; y <= to; ++y) {
         rows.push_back({y, first, last});
     }
     return rows;
 }
 
-QRegion RegionFor(ButtonStyle style, int width, int height) {
-    const auto radius = CornerRadiusForStyle(style, width, height);
+QRegion regionFor(ButtonStyle style, int width, int height) {
+    const auto radius = cornerRadiusForStyle(style, width, height);
     EXPECT_TRUE(radius.has_value());
-    return BuildRoundRegion(width - 1, height - 1, radius.value_or(0));
+    return buildRoundRegion(width - 1, height - 1, radius.value_or(0));
 }
 
 TEST(BuildRoundRegion, Style2On89x33) {
-    const std::vector<Row> rows = RowsWithRange({{1, 13, 75},
+    const std::vector<Row> rows = rowsWithRange({{1, 13, 75},
                                                  {2, 10, 78},
                                                  {3, 8, 80},
                                                  {4, 7, 81},
@@ -126,55 +126,55 @@ TEST(BuildRoundRegion, Style2On89x33) {
                                                  {9, 2, 86},
                                                  {10, 2, 86}},
                                                 11, 21, 1, 87);
-    ExpectMirroredRows(RegionFor(2, 89, 33), 89, 33, rows);
+    expectMirroredRows(regionFor(2, 89, 33), 89, 33, rows);
 }
 
 TEST(BuildRoundRegion, Style3On49x73) {
-    const std::vector<Row> rows = RowsWithRange(
+    const std::vector<Row> rows = rowsWithRange(
         {{1, 9, 39}, {2, 7, 41}, {3, 5, 43}, {4, 4, 44}, {5, 3, 45}, {6, 2, 46}, {7, 2, 46}}, 8, 64,
         1, 47);
-    ExpectMirroredRows(RegionFor(3, 49, 73), 49, 73, rows);
+    expectMirroredRows(regionFor(3, 49, 73), 49, 73, rows);
 }
 
 TEST(BuildRoundRegion, Style6On89x33) {
-    const std::vector<Row> rows = RowsWithRange(
+    const std::vector<Row> rows = rowsWithRange(
         {{1, 8, 80}, {2, 6, 82}, {3, 5, 83}, {4, 3, 85}, {5, 3, 85}, {6, 2, 86}}, 7, 25, 1, 87);
-    ExpectMirroredRows(RegionFor(6, 89, 33), 89, 33, rows);
+    expectMirroredRows(regionFor(6, 89, 33), 89, 33, rows);
 }
 
 TEST(BuildRoundRegion, ZeroRadiusIsThePlainInnerBox) {
     for (const QSize size : {QSize(89, 33), QSize(10, 7), QSize(3, 3), QSize(4, 9)}) {
-        const QRegion region = BuildRoundRegion(size.width() - 1, size.height() - 1, 0);
+        const QRegion region = buildRoundRegion(size.width() - 1, size.height() - 1, 0);
         EXPECT_EQ(region, QRegion(QRect(1, 1, size.width() - 2, size.height() - 2)))
             << size.width() << "x" << size.height();
     }
 }
 
 // The pixels the renderers paint: the left half by the pixel test, the right half mirrored.
-bool Painted(int x, int y, int right, int bottom, int radius) {
+bool painted(int x, int y, int right, int bottom, int radius) {
     if (y < 0 || y > bottom || x < 0 || x > right) {
         return false;
     }
     const int column = x <= right / 2 ? x : right - x;
-    return IsInRoundRect(column, y, 0, 0, right, bottom, radius);
+    return isInRoundRect(column, y, 0, 0, right, bottom, radius);
 }
 
-void ExpectRegionIsPaintedSet(const QRegion& region, int width, int height, int radius) {
+void expectRegionIsPaintedSet(const QRegion& region, int width, int height, int radius) {
     const int right = width - 1;
     const int bottom = height - 1;
     for (int y = -1; y <= height; ++y) {
         for (int x = -1; x <= width; ++x) {
-            ASSERT_EQ(region.contains(QPoint(x, y)), Painted(x, y, right, bottom, radius))
+            ASSERT_EQ(region.contains(QPoint(x, y)), painted(x, y, right, bottom, radius))
                 << width << "x" << height << " r " << radius << " at " << x << "," << y;
         }
     }
 }
 
 TEST(BuildRoundRegion, Style2On89x34IsThePaintedSetAndSymmetric) {
-    const QRegion region = RegionFor(2, 89, 34);
-    ExpectRegionIsPaintedSet(region, 89, 34, 17);
+    const QRegion region = regionFor(2, 89, 34);
+    expectRegionIsPaintedSet(region, 89, 34, 17);
     for (int y = 0; y < 34; ++y) {
-        EXPECT_EQ(DescribeRow(region, y, 89), DescribeRow(region, 33 - y, 89)) << "row " << y;
+        EXPECT_EQ(describeRow(region, y, 89), describeRow(region, 33 - y, 89)) << "row " << y;
     }
 }
 
@@ -186,12 +186,12 @@ TEST(BuildRoundRegion, EqualsThePaintedSetForTheStyleRadii) {
         const int width = side(random);
         const int height = side(random);
         for (ButtonStyle style : {2, 3, 6}) {
-            const int radius = *CornerRadiusForStyle(style, width, height);
+            const int radius = *cornerRadiusForStyle(style, width, height);
             // The claim holds while both corners of a side fit on it.
             if (2 * radius > width - 1 || 2 * radius > height - 1) {
                 continue;
             }
-            ExpectRegionIsPaintedSet(BuildRoundRegion(width - 1, height - 1, radius), width, height,
+            expectRegionIsPaintedSet(buildRoundRegion(width - 1, height - 1, radius), width, height,
                                      radius);
             ++checked;
         }

@@ -22,7 +22,7 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_support::AccessibilityNoticeRecorder;
 
-MemoryPropertyBag CaptionedProperties(const QString& caption) {
+MemoryPropertyBag captionedProperties(const QString& caption) {
     MemoryPropertyBag bag;
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), caption, none);
@@ -40,42 +40,42 @@ class CandyButtonAccessibleTest : public ::testing::Test {
         design.clientHeight = 2250;
         m_form = std::make_unique<forms::Form>(design);
         m_form->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_button = AddButton(QString::fromUtf8("音乐"), 10);
-        m_other = AddButton(QStringLiteral("Other"), 60);
+        m_button = addButton(QString::fromUtf8("音乐"), 10);
+        m_other = addButton(QStringLiteral("Other"), 60);
         m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QApplication::setActiveWindow(m_form.get());
         QCoreApplication::processEvents();
         m_log.clear();
-        Notices().clear();
+        notices().clear();
     }
     void TearDown() override { m_form.reset(); }
 
-    CandyButtonWindow* AddButton(const QString& caption, int top) {
+    CandyButtonWindow* addButton(const QString& caption, int top) {
         auto* added = new CandyButtonWindow(m_form.get());
-        added->ReadProperties(CaptionedProperties(caption));
+        added->readProperties(captionedProperties(caption));
         added->setBoundsTwips(150, top * 15, 89 * 15, 33 * 15);
         added->setToolTipText(QStringLiteral("tip of ") + caption);
         const std::string tag = caption.toStdString() + ":";
         QObject::connect(added, &CandyButtonWindow::clicked,
                          [=, this] { m_log.push_back(tag + "Click"); });
         QObject::connect(
-            added, &CandyButtonWindow::MouseDown,
+            added, &CandyButtonWindow::mouseDown,
             [=, this](short&, short&, float&, float&) { m_log.push_back(tag + "MouseDown"); });
         QObject::connect(
-            added, &CandyButtonWindow::MouseUp,
+            added, &CandyButtonWindow::mouseUp,
             [=, this](short&, short&, float&, float&) { m_log.push_back(tag + "MouseUp"); });
         return added;
     }
 
-    static QAccessibleInterface* Accessible(QObject* object) {
+    static QAccessibleInterface* accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
-    static std::vector<testing_support::AccessibilityNotice>& Notices() {
-        return AccessibilityNoticeRecorder::Notices();
+    static std::vector<testing_support::AccessibilityNotice>& notices() {
+        return AccessibilityNoticeRecorder::notices();
     }
-    static int NoticesOf(const QObject* object, QAccessible::Event type) {
-        return AccessibilityNoticeRecorder::Count(object, type);
+    static int noticesOf(const QObject* object, QAccessible::Event type) {
+        return AccessibilityNoticeRecorder::count(object, type);
     }
 
     AccessibilityNoticeRecorder m_notices;  // before the form: it outlives the widgets
@@ -86,22 +86,22 @@ class CandyButtonAccessibleTest : public ::testing::Test {
 };
 
 TEST_F(CandyButtonAccessibleTest, IsAPushButtonNamedByItsCaptionAndDescribedByItsToolTip) {
-    QAccessibleInterface* face = Accessible(m_button);
+    QAccessibleInterface* face = accessible(m_button);
     ASSERT_NE(face, nullptr);
     EXPECT_NE(dynamic_cast<CandyButtonAccessible*>(face), nullptr);
     EXPECT_EQ(face->role(), QAccessible::Button);
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8("音乐"));
     EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8("tip of 音乐"));
-    EXPECT_EQ(Accessible(m_other)->text(QAccessible::Name), QStringLiteral("Other"));
+    EXPECT_EQ(accessible(m_other)->text(QAccessible::Name), QStringLiteral("Other"));
     // Reachable from the window, as a screen reader walks the tree.
-    QAccessibleInterface* window = Accessible(m_form.get());
+    QAccessibleInterface* window = accessible(m_form.get());
     ASSERT_NE(window, nullptr);
     EXPECT_GE(window->indexOfChild(face), 0);
     EXPECT_EQ(face->parent(), window);
 }
 
 TEST_F(CandyButtonAccessibleTest, FocusableFocusedAndCheckedStatesFollowTheButton) {
-    QAccessibleInterface* face = Accessible(m_button);
+    QAccessibleInterface* face = accessible(m_button);
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->state().focusable);
     m_other->setFocus();
@@ -110,40 +110,40 @@ TEST_F(CandyButtonAccessibleTest, FocusableFocusedAndCheckedStatesFollowTheButto
     m_button->setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(face->state().focused);
-    EXPECT_GE(NoticesOf(m_button, QAccessible::Focus), 1);
+    EXPECT_GE(noticesOf(m_button, QAccessible::Focus), 1);
 
     EXPECT_FALSE(face->state().checked);
-    Notices().clear();
-    m_button->button().SetChecked(true);
+    notices().clear();
+    m_button->button().setChecked(true);
     EXPECT_TRUE(face->state().checked);
-    ASSERT_EQ(NoticesOf(m_button, QAccessible::StateChanged), 1);
-    EXPECT_TRUE(Notices().back().changedStates.checked);
-    m_button->button().SetChecked(false);
+    ASSERT_EQ(noticesOf(m_button, QAccessible::StateChanged), 1);
+    EXPECT_TRUE(notices().back().changedStates.checked);
+    m_button->button().setChecked(false);
     EXPECT_FALSE(face->state().checked);
 }
 
 TEST_F(CandyButtonAccessibleTest, NameAndDescriptionFollowLaterChangesWithNotices) {
-    QAccessibleInterface* face = Accessible(m_button);
+    QAccessibleInterface* face = accessible(m_button);
     ASSERT_NE(face, nullptr);
-    Notices().clear();
-    m_button->button().SetCaption(QStringLiteral("Music"));
+    notices().clear();
+    m_button->button().setCaption(QStringLiteral("Music"));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Music"));
-    EXPECT_EQ(NoticesOf(m_button, QAccessible::NameChanged), 1);
-    EXPECT_EQ(NoticesOf(m_button, QAccessible::DescriptionChanged), 0);
+    EXPECT_EQ(noticesOf(m_button, QAccessible::NameChanged), 1);
+    EXPECT_EQ(noticesOf(m_button, QAccessible::DescriptionChanged), 0);
 
-    Notices().clear();
+    notices().clear();
     m_button->setToolTipText(QStringLiteral("Plays music"));
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Plays music"));
-    EXPECT_EQ(NoticesOf(m_button, QAccessible::DescriptionChanged), 1);
-    EXPECT_EQ(NoticesOf(m_button, QAccessible::NameChanged), 0);
+    EXPECT_EQ(noticesOf(m_button, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(noticesOf(m_button, QAccessible::NameChanged), 0);
     // Other properties are not texts a reader shows.
-    Notices().clear();
-    m_button->button().SetColorScheme(SchemeBlue);
-    EXPECT_TRUE(Notices().empty());
+    notices().clear();
+    m_button->button().setColorScheme(SchemeBlue);
+    EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(CandyButtonAccessibleTest, PressActionRaisesClickOnceWithoutTouchingTheLook) {
-    QAccessibleActionInterface* actions = Accessible(m_button)->actionInterface();
+    QAccessibleActionInterface* actions = accessible(m_button)->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_FALSE(actions->actionNames().isEmpty());
     EXPECT_EQ(actions->actionNames().first(), QAccessibleActionInterface::pressAction());
@@ -166,7 +166,7 @@ TEST_F(CandyButtonAccessibleTest, PressActionRaisesClickOnceWithoutTouchingTheLo
 
 // The actions every widget offers stay: a reader can move the focus to the button.
 TEST_F(CandyButtonAccessibleTest, SetFocusActionFocusesTheButtonWithoutAClick) {
-    QAccessibleActionInterface* actions = Accessible(m_button)->actionInterface();
+    QAccessibleActionInterface* actions = accessible(m_button)->actionInterface();
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
     m_other->setFocus();
     QCoreApplication::processEvents();
@@ -178,7 +178,7 @@ TEST_F(CandyButtonAccessibleTest, SetFocusActionFocusesTheButtonWithoutAClick) {
 
 TEST_F(CandyButtonAccessibleTest, PressOnADisabledButtonRaisesNothing) {
     m_button->setEnabled(false);
-    QAccessibleInterface* face = Accessible(m_button);
+    QAccessibleInterface* face = accessible(m_button);
     EXPECT_TRUE(face->state().disabled);
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
@@ -186,8 +186,8 @@ TEST_F(CandyButtonAccessibleTest, PressOnADisabledButtonRaisesNothing) {
 }
 
 TEST_F(CandyButtonAccessibleTest, PressOnAButtonDestroyedBeforeItRunsRaisesNothing) {
-    QPointer<CandyButtonWindow> doomed = AddButton(QStringLiteral("Doomed"), 110);
-    Accessible(doomed)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QPointer<CandyButtonWindow> doomed = addButton(QStringLiteral("Doomed"), 110);
+    accessible(doomed)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     delete doomed.data();
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_log.empty());

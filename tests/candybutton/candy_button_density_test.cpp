@@ -34,22 +34,22 @@ const double kRatios[] = {1.25, 1.5, 2.0};
 class DensityButton {
   public:
     DensityButton(const Shape& shape, double ratio) {
-        host.scaleWidth = shape.width;
-        host.scaleHeight = shape.height;
-        host.devicePixelRatio = ratio;
-        button.SetColorScheme(SchemeGreen);
+        host.settings.scaleWidth = shape.width;
+        host.settings.scaleHeight = shape.height;
+        host.settings.devicePixelRatio = ratio;
+        button.setColorScheme(SchemeGreen);
         FontDesc font;
         font.name = QStringLiteral("Tahoma");
         font.points = 9;
-        button.SetFont(font);
-        button.SetCaption(QString::fromUtf8(shape.caption));
-        button.SetStyle(shape.style);
-        button.Reshape();
+        button.setFont(font);
+        button.setCaption(QString::fromUtf8(shape.caption));
+        button.setStyle(shape.style);
+        button.reshape();
     }
     QImage paint(ButtonState state) {
-        button.Redraw(state);
-        EXPECT_EQ(host.lastFace, button.FaceImage()) << "the published face is the face";
-        return button.FaceImage();
+        button.redraw(state);
+        EXPECT_EQ(host.lastFace, button.faceImage()) << "the published face is the face";
+        return button.faceImage();
     }
 
     RecordingButtonHost host;
@@ -57,9 +57,9 @@ class DensityButton {
 };
 
 // The face painted at ratio 1, as it always was.
-QImage FaceAtOne(const Shape& shape, ButtonState state, bool withCaption) {
+QImage faceAtOne(const Shape& shape, ButtonState state, bool withCaption) {
     DensityButton one(shape, 1.0);
-    if (!withCaption) one.button.SetCaption(QString());
+    if (!withCaption) one.button.setCaption(QString());
     return one.paint(state);
 }
 
@@ -69,8 +69,8 @@ TEST(CandyButtonDensity, TheFaceCoversTheControlInDevicePixelsAndCarriesTheRatio
             SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(ratio));
             DensityButton button(shape, ratio);
             const QImage face = button.paint(StateNormal);
-            EXPECT_EQ(face.size(), QSize(DeviceLength(static_cast<int>(shape.width), ratio),
-                                         DeviceLength(static_cast<int>(shape.height), ratio)));
+            EXPECT_EQ(face.size(), QSize(deviceLength(static_cast<int>(shape.width), ratio),
+                                         deviceLength(static_cast<int>(shape.height), ratio)));
             EXPECT_EQ(face.devicePixelRatio(), ratio);
             // Drawn at its ratio, it covers the control's size in pixels.
             EXPECT_NEAR(face.deviceIndependentSize().width(), shape.width, 1.0);
@@ -82,14 +82,14 @@ TEST(CandyButtonDensity, TheFaceCoversTheControlInDevicePixelsAndCarriesTheRatio
 TEST(CandyButtonDensity, WithoutACaptionTheFaceIsTheArtOfRatioOneScaledSmoothly) {
     for (const Shape& shape : kShapes) {
         for (ButtonState state : {StateNormal, StateHover, StatePressed, StateFocused}) {
-            const QImage one = FaceAtOne(shape, state, false);
+            const QImage one = faceAtOne(shape, state, false);
             for (double ratio : kRatios) {
                 SCOPED_TRACE(std::string(shape.name) + " state " + std::to_string(state) + " at " +
                              std::to_string(ratio));
                 DensityButton button(shape, ratio);
-                button.button.SetCaption(QString());
+                button.button.setCaption(QString());
                 const QImage expected =
-                    UpscaleSmoothly(reinterpret_cast<const std::uint32_t*>(one.constBits()),
+                    upscaleSmoothly(reinterpret_cast<const std::uint32_t*>(one.constBits()),
                                     one.width(), one.height(), ratio);
                 EXPECT_EQ(button.paint(state), expected);
             }
@@ -99,11 +99,11 @@ TEST(CandyButtonDensity, WithoutACaptionTheFaceIsTheArtOfRatioOneScaledSmoothly)
 
 TEST(CandyButtonDensity, TheCaptionIsDrawnOverTheScaledArtOnly) {
     for (const Shape& shape : kShapes) {
-        const QImage art = FaceAtOne(shape, StateNormal, false);
+        const QImage art = faceAtOne(shape, StateNormal, false);
         for (double ratio : kRatios) {
             SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(ratio));
             const QImage scaledArt =
-                UpscaleSmoothly(reinterpret_cast<const std::uint32_t*>(art.constBits()),
+                upscaleSmoothly(reinterpret_cast<const std::uint32_t*>(art.constBits()),
                                 art.width(), art.height(), ratio);
             DensityButton button(shape, ratio);
             const QImage face = button.paint(StateNormal);
@@ -128,13 +128,13 @@ TEST(CandyButtonDensity, TheCaptionIsDrawnOverTheScaledArtOnly) {
 TEST(CandyButtonDensity, RatioOneFacesStayAsTheyWereAfterOtherRatios) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
-        const QImage before = FaceAtOne(shape, StateHover, true);
+        const QImage before = faceAtOne(shape, StateHover, true);
         EXPECT_EQ(before.devicePixelRatio(), 1.0);
         EXPECT_EQ(before.size(),
                   QSize(static_cast<int>(shape.width), static_cast<int>(shape.height)));
         DensityButton button(shape, 2.0);
         button.paint(StateHover);
-        button.host.devicePixelRatio = 1.0;
+        button.host.settings.devicePixelRatio = 1.0;
         EXPECT_EQ(button.paint(StateHover), before);
     }
 }

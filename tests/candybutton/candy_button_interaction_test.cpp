@@ -48,54 +48,54 @@ struct Args {
     float y = 10;
 };
 
-void Deliver(CandyButton& b, Input input, Args a) {
+void deliver(CandyButton& b, Input input, Args a) {
     bool handled = false;
     forms::LRESULT result = 0;
     std::intptr_t user = 0;
     switch (input) {
         case Input::Show:
-            return b.OnShow();
+            return b.onShow();
         case Input::Resize:
-            return b.OnResize();
+            return b.onResize();
         case Input::MouseDown:
-            return b.OnMouseDown(a.button, a.modifiers, a.x, a.y);
+            return b.onMouseDown(a.button, a.modifiers, a.x, a.y);
         case Input::MouseUp:
-            return b.OnMouseUp(a.button, a.modifiers, a.x, a.y);
+            return b.onMouseUp(a.button, a.modifiers, a.x, a.y);
         case Input::MouseMove:
-            return b.OnMouseMove(a.button, a.modifiers, a.x, a.y);
+            return b.onMouseMove(a.button, a.modifiers, a.x, a.y);
         case Input::Click:
-            return b.OnClick();
+            return b.onClick();
         case Input::DblClick:
-            return b.OnDblClick();
+            return b.onDblClick();
         case Input::KeyDown:
-            return b.OnKeyDown(a.button, a.modifiers);
+            return b.onKeyDown(a.button, a.modifiers);
         case Input::KeyUp:
-            return b.OnKeyUp(a.button, a.modifiers);
+            return b.onKeyUp(a.button, a.modifiers);
         case Input::GotFocus:
-            return b.OnGotFocus();
+            return b.onGotFocus();
         case Input::LostFocus:
-            return b.OnLostFocus();
+            return b.onLostFocus();
         case Input::PointerMove:
-            return b.OnSubclassMessage(
+            return b.onSubclassMessage(
                 false, handled, result, 0, forms::WM_MOUSEMOVE,
                 static_cast<forms::WPARAM>(a.button),
-                forms::MakeMouseLParam(static_cast<int>(a.x), static_cast<int>(a.y)), user);
+                forms::makeMouseLParam(static_cast<int>(a.x), static_cast<int>(a.y)), user);
         case Input::PointerLeave:
-            return b.OnSubclassMessage(false, handled, result, 0, forms::WM_MOUSELEAVE, 0, 0, user);
+            return b.onSubclassMessage(false, handled, result, 0, forms::WM_MOUSELEAVE, 0, 0, user);
         case Input::SetChecked:
-            return b.SetChecked(a.button != 0);
+            return b.setChecked(a.button != 0);
     }
 }
 
 // Brings a fresh button into the given flags through its own inputs.
-void Prepare(CandyButton& b, const Flags& f) {
-    b.OnResize();
-    if (f.checked) b.SetChecked(true);
-    if (f.hovering) Deliver(b, Input::PointerMove, {0, 0, 10, 10});
-    if (f.focusLook) b.OnGotFocus();
+void prepare(CandyButton& b, const Flags& f) {
+    b.onResize();
+    if (f.checked) b.setChecked(true);
+    if (f.hovering) deliver(b, Input::PointerMove, {0, 0, 10, 10});
+    if (f.focusLook) b.onGotFocus();
     ASSERT_EQ(b.isChecked(), f.checked);
     ASSERT_EQ(b.isHovering(), f.hovering);
-    ASSERT_EQ(b.FocusLook(), f.focusLook);
+    ASSERT_EQ(b.focusLook(), f.focusLook);
 }
 
 struct Row {
@@ -313,14 +313,14 @@ TEST(CandyButtonTransitionTable, EveryInputChangesFlagsPaintsAndRaisesAsTabled) 
         SCOPED_TRACE(row.name);
         RecordingButtonHost host;
         CandyButton button(host);
-        Prepare(button, row.before);
+        prepare(button, row.before);
         host.clear();
 
-        Deliver(button, row.input, row.args);
+        deliver(button, row.input, row.args);
 
         EXPECT_EQ(button.isChecked(), row.after.checked);
         EXPECT_EQ(button.isHovering(), row.after.hovering);
-        EXPECT_EQ(button.FocusLook(), row.after.focusLook);
+        EXPECT_EQ(button.focusLook(), row.after.focusLook);
         EXPECT_EQ(host.log, row.log);
     }
 }
@@ -354,10 +354,10 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
         RecordingButtonHost host;
         host.onMouseMove = c.handler;
         CandyButton button(host);
-        Prepare(button, kHover);
+        prepare(button, kHover);
         host.clear();
         Args a = c.delivered;
-        button.OnMouseMove(a.button, a.modifiers, a.x, a.y);
+        button.onMouseMove(a.button, a.modifiers, a.x, a.y);
         EXPECT_EQ(button.isHovering(), !c.paintsNormal);
         EXPECT_EQ(host.entries("paint:"), c.paintsNormal ? Log{"paint:0"} : Log{});
     }
@@ -403,11 +403,11 @@ TEST(CandyButtonPointerEntry, EntryIsStrictAndEntriesAlternateWithLeaves) {
         SCOPED_TRACE(c.name);
         RecordingButtonHost host;
         CandyButton button(host);
-        button.OnResize();
+        button.onResize();
         for (std::size_t i = 0; i < c.messages.size(); ++i) {
             const Msg& m = c.messages[i];
             host.clear();
-            Deliver(button, m.leave ? Input::PointerLeave : Input::PointerMove,
+            deliver(button, m.leave ? Input::PointerLeave : Input::PointerMove,
                     {static_cast<short>(m.wParam), 0, static_cast<float>(m.x),
                      static_cast<float>(m.y)});
             EXPECT_EQ(host.log, m.log) << "message " << i;
@@ -418,14 +418,14 @@ TEST(CandyButtonPointerEntry, EntryIsStrictAndEntriesAlternateWithLeaves) {
 TEST(CandyButtonPointerEntry, OtherMessagesAreIgnored) {
     RecordingButtonHost host;
     CandyButton button(host);
-    button.OnResize();
+    button.onResize();
     host.clear();
     bool handled = false;
     forms::LRESULT result = 7;
     std::intptr_t user = 3;
     for (const forms::UINT message : {forms::WM_LBUTTONDOWN, forms::WM_SETFOCUS, forms::WM_SIZE}) {
-        button.OnSubclassMessage(true, handled, result, 0, message, 0,
-                                 forms::MakeMouseLParam(10, 10), user);
+        button.onSubclassMessage(true, handled, result, 0, message, 0,
+                                 forms::makeMouseLParam(10, 10), user);
     }
     EXPECT_EQ(host.log, Log{});
     EXPECT_FALSE(button.isHovering());
@@ -436,25 +436,25 @@ TEST(CandyButtonPointerEntry, OtherMessagesAreIgnored) {
 // The host's registered window with the button's interception on it: the messages go
 // through the subclassing service, and the entry asks the forms layer for one leave notice.
 TEST(CandyButtonPointerEntry, InterceptedWindowRequestsOneLeaveNoticePerEntry) {
-    forms::testing::Reset();
+    forms::testing::reset();
     RecordingButtonHost host;
     const forms::HWND window = host.window;
     CandyButton button(host);
     MemoryPropertyBag bag;
-    button.ReadProperties(bag);
-    button.OnResize();
-    ASSERT_TRUE(button.TrackLeave());
+    button.readProperties(bag);
+    button.onResize();
+    ASSERT_TRUE(button.trackLeave());
     host.clear();
 
-    forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(10, 10));
+    forms::sendMessage(window, forms::WM_MOUSEMOVE, 0, forms::makeMouseLParam(10, 10));
     EXPECT_TRUE(button.isHovering());
-    EXPECT_TRUE(forms::LeaveRequestPending(window));
+    EXPECT_TRUE(forms::leaveRequestPending(window));
     EXPECT_EQ(host.log, (Log{"event:MouseEnter", "paint:3"}));
 
     // The fake window is never under the pointer: the notice follows from the event loop.
     host.clear();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(forms::LeaveRequestPending(window));
+    EXPECT_FALSE(forms::leaveRequestPending(window));
     EXPECT_FALSE(button.isHovering());
     EXPECT_EQ(host.log, (Log{"event:MouseLeave", "paint:0"}));
 
@@ -464,17 +464,17 @@ TEST(CandyButtonPointerEntry, InterceptedWindowRequestsOneLeaveNoticePerEntry) {
     bool handled = false;
     forms::LRESULT result = 0;
     std::intptr_t user = 0;
-    untracked.OnSubclassMessage(false, handled, result, window, forms::WM_MOUSEMOVE, 0,
-                                forms::MakeMouseLParam(10, 10), user);
+    untracked.onSubclassMessage(false, handled, result, window, forms::WM_MOUSEMOVE, 0,
+                                forms::makeMouseLParam(10, 10), user);
     EXPECT_TRUE(untracked.isHovering());
-    EXPECT_FALSE(forms::LeaveRequestPending(window));
+    EXPECT_FALSE(forms::leaveRequestPending(window));
 }
 
 TEST(CandyButtonEvents, StatusIsNeverRaised) {
     RecordingButtonHost host;
     CandyButton button(host);
-    Prepare(button, kCheckedHoverFocus);
-    for (const Row& row : kRows) Deliver(button, row.input, row.args);
+    prepare(button, kCheckedHoverFocus);
+    for (const Row& row : kRows) deliver(button, row.input, row.args);
     for (const auto& entry : host.log) EXPECT_EQ(entry.rfind("event:Status", 0), std::string::npos);
 }
 

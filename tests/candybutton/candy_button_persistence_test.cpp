@@ -32,26 +32,26 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot Take(const CandyButton& b) {
-    return {b.Font(),
-            b.Caption(),
-            b.ForeColor(),
-            b.Picture(),
-            b.PictureAlignment(),
-            b.Style(),
+Snapshot take(const CandyButton& b) {
+    return {b.font(),
+            b.caption(),
+            b.foreColor(),
+            b.picture(),
+            b.pictureAlignment(),
+            b.style(),
             b.isChecked(),
-            b.ColorButtonHover(),
-            b.ColorButtonUp(),
-            b.ColorButtonDown(),
-            b.ColorBright(),
-            b.BorderBrightness(),
-            b.DisplayHand(),
-            b.ColorScheme()};
+            b.colorButtonHover(),
+            b.colorButtonUp(),
+            b.colorButtonDown(),
+            b.colorBright(),
+            b.borderBrightness(),
+            b.displayHand(),
+            b.colorScheme()};
 }
 
 class CandyButtonPersistenceTest : public ::testing::Test {
   protected:
-    void TearDown() override { forms::testing::Reset(); }
+    void TearDown() override { forms::testing::reset(); }
 
     RecordingButtonHost m_host;
 };
@@ -59,19 +59,19 @@ class CandyButtonPersistenceTest : public ::testing::Test {
 TEST_F(CandyButtonPersistenceTest, InitPropertiesAtDesignTimeStoresDefaultColorsAndName) {
     for (const bool userMode : {false, true}) {
         SCOPED_TRACE(userMode ? "run time" : "design time");
-        m_host.userMode = userMode;
+        m_host.settings.userMode = userMode;
         m_host.clear();
         CandyButton button(m_host);
-        button.InitProperties();
+        button.initProperties();
         const ColorValue expectUp = userMode ? 0 : 0x00E99950u;
-        EXPECT_EQ(button.ColorButtonUp(), expectUp);
-        EXPECT_EQ(button.ColorButtonDown(), expectUp);
-        EXPECT_EQ(button.ColorButtonHover(), userMode ? 0 : 0x00FFC090u);
-        EXPECT_EQ(button.ColorBright(), userMode ? 0 : 0x00FFEDB0u);
-        EXPECT_EQ(button.Caption(), QStringLiteral("CandyButton1"));
-        EXPECT_EQ(button.ColorScheme(), 0);
-        EXPECT_EQ(button.Style(), 0);
-        EXPECT_FALSE(button.TrackLeave());
+        EXPECT_EQ(button.colorButtonUp(), expectUp);
+        EXPECT_EQ(button.colorButtonDown(), expectUp);
+        EXPECT_EQ(button.colorButtonHover(), userMode ? 0 : 0x00FFC090u);
+        EXPECT_EQ(button.colorBright(), userMode ? 0 : 0x00FFEDB0u);
+        EXPECT_EQ(button.caption(), QStringLiteral("CandyButton1"));
+        EXPECT_EQ(button.colorScheme(), 0);
+        EXPECT_EQ(button.style(), 0);
+        EXPECT_FALSE(button.trackLeave());
         EXPECT_EQ(m_host.log, Log{});  // stored directly: no notification, no paint
     }
 }
@@ -79,49 +79,49 @@ TEST_F(CandyButtonPersistenceTest, InitPropertiesAtDesignTimeStoresDefaultColors
 TEST_F(CandyButtonPersistenceTest, WriteThenReadGivesTheSameProperties) {
     auto picture =
         std::make_shared<Picture>(Picture{QImage(8, 8, QImage::Format_RGB32), {212, 212}});
-    m_host.userMode = false;
+    m_host.settings.userMode = false;
     CandyButton source(m_host);
-    source.InitProperties();
+    source.initProperties();
     const std::vector<std::function<void(CandyButton&)>> configurations = {
         [](CandyButton&) {},  // a freshly placed button
         [&](CandyButton& b) {
-            b.SetFont({QStringLiteral("Arial"), 10.5, 700, 0, true, true, false});
-            b.SetCaption(QStringLiteral("QQ音乐"));
-            b.SetForeColor(0x80000012u);  // a system colour survives the integer store
-            b.SetPicture(picture);
-            b.SetPictureAlignment(AlignRight);
-            b.SetStyle(3);
-            b.SetChecked(true);
-            b.SetColorScheme(SchemeGreen);
-            b.SetBorderBrightness(-55);
-            b.SetDisplayHand(true);
+            b.setFont({QStringLiteral("Arial"), 10.5, 700, 0, true, true, false});
+            b.setCaption(QStringLiteral("QQ音乐"));
+            b.setForeColor(0x80000012u);  // a system colour survives the integer store
+            b.setPicture(picture);
+            b.setPictureAlignment(AlignRight);
+            b.setStyle(3);
+            b.setChecked(true);
+            b.setColorScheme(SchemeGreen);
+            b.setBorderBrightness(-55);
+            b.setDisplayHand(true);
         },
         [](CandyButton& b) {
-            b.SetColorScheme(SchemeOlive);
-            b.SetColorBright(0xFFFFFFFFu);
-            b.SetChecked(false);
-            b.SetStyle(0);
-            b.SetCaption(QString());
-            b.SetPicture(nullptr);
+            b.setColorScheme(SchemeOlive);
+            b.setColorBright(0xFFFFFFFFu);
+            b.setChecked(false);
+            b.setStyle(0);
+            b.setCaption(QString());
+            b.setPicture(nullptr);
         },
     };
     for (std::size_t i = 0; i < configurations.size(); ++i) {
         SCOPED_TRACE(i);
         configurations[i](source);
         MemoryPropertyBag bag;
-        source.WriteProperties(bag);
+        source.writeProperties(bag);
         CandyButton target(m_host);
-        target.ReadProperties(bag);
-        EXPECT_EQ(Take(target), Take(source));
+        target.readProperties(bag);
+        EXPECT_EQ(take(target), take(source));
     }
 }
 
 TEST_F(CandyButtonPersistenceTest, ValuesEqualToTheirWriteDefaultAreLeftOut) {
     CandyButton button(m_host);
-    button.SetCaption(QStringLiteral("CandyButton"));
-    button.SetFont(m_host.ambientFont);
+    button.setCaption(QStringLiteral("CandyButton"));
+    button.setFont(m_host.settings.ambientFont);
     MemoryPropertyBag bag;
-    button.WriteProperties(bag);
+    button.writeProperties(bag);
     for (const char* key :
          {"Font", "Caption", "ForeColor", "Picture", "PictureAlignment", "Style"}) {
         EXPECT_FALSE(bag.contains(QString::fromLatin1(key))) << key;
@@ -136,25 +136,25 @@ TEST_F(CandyButtonPersistenceTest, ValuesEqualToTheirWriteDefaultAreLeftOut) {
 
 TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
     CandyButton button(m_host);
-    button.SetChecked(true);  // "Checked" defaults to the current value
+    button.setChecked(true);  // "Checked" defaults to the current value
     m_host.clear();
     MemoryPropertyBag empty;
-    button.ReadProperties(empty);
+    button.readProperties(empty);
 
-    EXPECT_EQ(button.Font(), m_host.ambientFont);
-    EXPECT_EQ(button.Caption(), QStringLiteral("CandyButton"));
-    EXPECT_EQ(button.ForeColor(), 0u);
-    EXPECT_EQ(button.Picture(), nullptr);
-    EXPECT_EQ(button.PictureAlignment(), 0);
-    EXPECT_EQ(button.Style(), 0);
+    EXPECT_EQ(button.font(), m_host.settings.ambientFont);
+    EXPECT_EQ(button.caption(), QStringLiteral("CandyButton"));
+    EXPECT_EQ(button.foreColor(), 0u);
+    EXPECT_EQ(button.picture(), nullptr);
+    EXPECT_EQ(button.pictureAlignment(), 0);
+    EXPECT_EQ(button.style(), 0);
     EXPECT_TRUE(button.isChecked());
-    EXPECT_EQ(button.ColorButtonHover(), 0x00FFC090u);
-    EXPECT_EQ(button.ColorButtonUp(), 0x00E99950u);
-    EXPECT_EQ(button.ColorButtonDown(), 0x00E99950u);
-    EXPECT_EQ(button.ColorBright(), 0x00FFEDB0u);
-    EXPECT_EQ(button.BorderBrightness(), 0);
-    EXPECT_FALSE(button.DisplayHand());
-    EXPECT_EQ(button.ColorScheme(), 0);
+    EXPECT_EQ(button.colorButtonHover(), 0x00FFC090u);
+    EXPECT_EQ(button.colorButtonUp(), 0x00E99950u);
+    EXPECT_EQ(button.colorButtonDown(), 0x00E99950u);
+    EXPECT_EQ(button.colorBright(), 0x00FFEDB0u);
+    EXPECT_EQ(button.borderBrightness(), 0);
+    EXPECT_FALSE(button.displayHand());
+    EXPECT_EQ(button.colorScheme(), 0);
     // No notification and no paint; only the pointer is set.
     EXPECT_EQ(m_host.log, Log{"pointer:1"});
 }
@@ -171,14 +171,14 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
     bag.write(QStringLiteral("displayhand"), true, {});
     CandyButton button(m_host);
     m_host.clear();
-    button.ReadProperties(bag);
-    EXPECT_EQ(button.ColorScheme(), 5);
-    EXPECT_EQ(button.ColorButtonUp(), 0x00123456u);
-    EXPECT_EQ(button.ColorButtonHover(), 0x00FFC090u);
-    EXPECT_EQ(button.BorderBrightness(), 250);
-    EXPECT_EQ(button.Style(), 2);
-    EXPECT_EQ(button.CornerRadius(), 0);  // no reshape
-    EXPECT_EQ(button.Caption(), QStringLiteral("163邮箱"));
+    button.readProperties(bag);
+    EXPECT_EQ(button.colorScheme(), 5);
+    EXPECT_EQ(button.colorButtonUp(), 0x00123456u);
+    EXPECT_EQ(button.colorButtonHover(), 0x00FFC090u);
+    EXPECT_EQ(button.borderBrightness(), 250);
+    EXPECT_EQ(button.style(), 2);
+    EXPECT_EQ(button.cornerRadius(), 0);  // no reshape
+    EXPECT_EQ(button.caption(), QStringLiteral("163邮箱"));
     EXPECT_EQ(m_host.log, Log{"pointer:99"});
 }
 
@@ -188,18 +188,18 @@ TEST_F(CandyButtonPersistenceTest, SecondReadAtRunTimeReportsNothing) {
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("Style"), std::int32_t{2}, {});
     CandyButton button(m_host);
-    button.ReadProperties(bag);
-    ASSERT_TRUE(button.TrackLeave());
-    const forms::WndProc hooked = forms::GetWindowProc(m_host.WindowHandle());
+    button.readProperties(bag);
+    ASSERT_TRUE(button.trackLeave());
+    const forms::WndProc hooked = forms::getWindowProc(m_host.windowHandle());
     m_host.clear();
 
     bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
-    button.ReadProperties(bag);
+    button.readProperties(bag);
 
-    EXPECT_EQ(button.Style(), 3);
-    EXPECT_TRUE(button.TrackLeave());
+    EXPECT_EQ(button.style(), 3);
+    EXPECT_TRUE(button.trackLeave());
     EXPECT_EQ(m_host.entries("messagebox:"), std::vector<std::string>{});
-    EXPECT_EQ(forms::GetWindowProc(m_host.WindowHandle()), hooked);
+    EXPECT_EQ(forms::getWindowProc(m_host.windowHandle()), hooked);
 }
 
 TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothing) {
@@ -229,27 +229,27 @@ TEST_F(CandyButtonPersistenceTest, ValueOfTheWrongTypeNamesItsKeyAndStoresNothin
         bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
         bag.write(QString::fromLatin1(c.key).toLower(), c.value, {});
         CandyButton button(m_host);
-        button.InitProperties();
-        const Snapshot before = Take(button);
+        button.initProperties();
+        const Snapshot before = take(button);
         m_host.clear();
         try {
-            button.ReadProperties(bag);
+            button.readProperties(bag);
             ADD_FAILURE() << "no PropertyTypeError";
         } catch (const PropertyTypeError& e) {
             EXPECT_EQ(e.key(), c.key);
         }
-        EXPECT_EQ(Take(button), before);
+        EXPECT_EQ(take(button), before);
         EXPECT_EQ(m_host.log, Log{});
     }
 }
 
 TEST_F(CandyButtonPersistenceTest, AmbientNotificationSetsCaptionToInstanceName) {
     CandyButton button(m_host);
-    button.SetCaption(QStringLiteral("old"));
-    m_host.extenderName = QStringLiteral("CandyButton7");
+    button.setCaption(QStringLiteral("old"));
+    m_host.settings.extenderName = QStringLiteral("CandyButton7");
     m_host.clear();
-    button.OnAmbientChanged(QStringLiteral("BackColor"));
-    EXPECT_EQ(button.Caption(), QStringLiteral("CandyButton7"));
+    button.onAmbientChanged(QStringLiteral("BackColor"));
+    EXPECT_EQ(button.caption(), QStringLiteral("CandyButton7"));
     EXPECT_EQ(m_host.log, (Log{"notify:Caption", "paint:0"}));
 }
 
@@ -266,33 +266,33 @@ TEST_F(CandyButtonPersistenceTest, RunTimeReadProbesTrackingAndInterceptsOwnWind
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        forms::testing::Reset();
-        forms::testing::SetExportAvailable("User32", "TrackMouseEvent", c.user32);
-        forms::testing::SetExportAvailable("Comctl32", "_TrackMouseEvent", c.comctl32);
+        forms::testing::reset();
+        forms::testing::setExportAvailable("User32", "TrackMouseEvent", c.user32);
+        forms::testing::setExportAvailable("Comctl32", "_TrackMouseEvent", c.comctl32);
         RecordingButtonHost runHost;
-        runHost.userMode = c.userMode;
+        runHost.settings.userMode = c.userMode;
         const forms::HWND window = runHost.window;
-        const forms::WndProc original = forms::GetWindowProc(window);
-        const int comctlLoads = forms::testing::LoadCount("Comctl32");
+        const forms::WndProc original = forms::getWindowProc(window);
+        const int comctlLoads = forms::testing::loadCount("Comctl32");
         {
             CandyButton button(runHost);
             MemoryPropertyBag bag;
-            button.ReadProperties(bag);
-            EXPECT_EQ(button.TrackLeave(), c.trackLeave);
-            EXPECT_EQ(button.TrackInUser32(), c.inUser32);
+            button.readProperties(bag);
+            EXPECT_EQ(button.trackLeave(), c.trackLeave);
+            EXPECT_EQ(button.trackInUser32(), c.inUser32);
             // The probe frees a library it had to load.
-            EXPECT_EQ(forms::testing::LoadCount("Comctl32"), comctlLoads);
-            EXPECT_EQ(forms::GetWindowProc(window) != original, c.trackLeave);
+            EXPECT_EQ(forms::testing::loadCount("Comctl32"), comctlLoads);
+            EXPECT_EQ(forms::getWindowProc(window) != original, c.trackLeave);
 
             runHost.clear();
-            forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(10, 10));
+            forms::sendMessage(window, forms::WM_MOUSEMOVE, 0, forms::makeMouseLParam(10, 10));
             EXPECT_EQ(button.isHovering(), c.trackLeave);
             EXPECT_EQ(runHost.entries("messagebox:"), Log{});
         }
         // Terminate released the interception: the next message no longer reaches the
         // destroyed button, and the previous procedure is back in place after it.
-        forms::SendMessage(window, forms::WM_MOUSEMOVE, 0, forms::MakeMouseLParam(20, 20));
-        EXPECT_EQ(forms::GetWindowProc(window), original);
+        forms::sendMessage(window, forms::WM_MOUSEMOVE, 0, forms::makeMouseLParam(20, 20));
+        EXPECT_EQ(forms::getWindowProc(window), original);
         EXPECT_EQ(runHost.entries("messagebox:"), Log{});
     }
 }

@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 
 class CandyButtonPropertiesTest : public ::testing::Test {
   protected:
-    CandyButtonPropertiesTest() { m_button.Reshape(); }
+    CandyButtonPropertiesTest() { m_button.reshape(); }
 
     RecordingButtonHost m_host;
     CandyButton m_button{m_host};
@@ -31,20 +31,20 @@ struct ColorSetterCase {
 };
 
 const ColorSetterCase kColorSetters[] = {
-    {"m_ColorBright", &CandyButton::SetColorBright, &CandyButton::ColorBright},
-    {"m_ColorButtonDown", &CandyButton::SetColorButtonDown, &CandyButton::ColorButtonDown},
-    {"m_ColorButtonUp", &CandyButton::SetColorButtonUp, &CandyButton::ColorButtonUp},
-    {"m_ColorButtonHover", &CandyButton::SetColorButtonHover, &CandyButton::ColorButtonHover},
+    {"m_ColorBright", &CandyButton::setColorBright, &CandyButton::colorBright},
+    {"m_ColorButtonDown", &CandyButton::setColorButtonDown, &CandyButton::colorButtonDown},
+    {"m_ColorButtonUp", &CandyButton::setColorButtonUp, &CandyButton::colorButtonUp},
+    {"m_ColorButtonHover", &CandyButton::setColorButtonHover, &CandyButton::colorButtonHover},
 };
 
 TEST_F(CandyButtonPropertiesTest, ColorSetterResetsSchemeThenNotifiesAndRepaints) {
     for (const auto& c : kColorSetters) {
         SCOPED_TRACE(c.name);
-        m_button.SetColorScheme(SchemeGreen);
+        m_button.setColorScheme(SchemeGreen);
         m_host.clear();
         (m_button.*c.set)(0x00123456u);
         EXPECT_EQ((m_button.*c.get)(), 0x00123456u);
-        EXPECT_EQ(m_button.ColorScheme(), SchemeNone);
+        EXPECT_EQ(m_button.colorScheme(), SchemeNone);
         EXPECT_EQ(m_host.log,
                   (Log{"notify:m_ColorScheme", std::string("notify:") + c.name, "paint:0"}));
 
@@ -76,43 +76,43 @@ TEST_F(CandyButtonPropertiesTest, SchemePresetSetsFourColorsThroughTheirSetters)
         "notify:m_ColorScheme",     "paint:0"};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.scheme);
-        m_button.SetForeColor(0x00010203u);
-        m_button.SetBorderBrightness(-7);
-        m_button.SetColorScheme(SchemeNone);
+        m_button.setForeColor(0x00010203u);
+        m_button.setBorderBrightness(-7);
+        m_button.setColorScheme(SchemeNone);
         m_host.clear();
 
-        m_button.SetColorScheme(row.scheme);
-        EXPECT_EQ(m_button.ColorScheme(), row.scheme);
-        EXPECT_EQ(m_button.ColorButtonUp(), row.up);
-        EXPECT_EQ(m_button.ColorButtonHover(), row.hover);
-        EXPECT_EQ(m_button.ColorButtonDown(), row.down);
-        EXPECT_EQ(m_button.ColorBright(), row.bright);
-        EXPECT_EQ(m_button.ForeColor(), 0x00010203u);
-        EXPECT_EQ(m_button.BorderBrightness(), -7);
+        m_button.setColorScheme(row.scheme);
+        EXPECT_EQ(m_button.colorScheme(), row.scheme);
+        EXPECT_EQ(m_button.colorButtonUp(), row.up);
+        EXPECT_EQ(m_button.colorButtonHover(), row.hover);
+        EXPECT_EQ(m_button.colorButtonDown(), row.down);
+        EXPECT_EQ(m_button.colorBright(), row.bright);
+        EXPECT_EQ(m_button.foreColor(), 0x00010203u);
+        EXPECT_EQ(m_button.borderBrightness(), -7);
         EXPECT_EQ(m_host.log, fromNone);
 
         // Setting the same scheme again re-applies it; its first colour clears the scheme.
         m_host.clear();
-        m_button.SetColorScheme(row.scheme);
+        m_button.setColorScheme(row.scheme);
         Log again = fromNone;
         again.insert(again.begin(), "notify:m_ColorScheme");
         EXPECT_EQ(m_host.log, again);
-        EXPECT_EQ(m_button.ColorScheme(), row.scheme);
+        EXPECT_EQ(m_button.colorScheme(), row.scheme);
     }
 }
 
 TEST_F(CandyButtonPropertiesTest, SchemeOutsidePresetsSetsNoColor) {
     for (const std::int32_t scheme : {0, 9, 7, -1, INT_MIN}) {
         SCOPED_TRACE(scheme);
-        m_button.SetColorScheme(SchemeRed);
-        m_button.SetColorButtonUp(0x00111111u);
+        m_button.setColorScheme(SchemeRed);
+        m_button.setColorButtonUp(0x00111111u);
         m_host.clear();
-        m_button.SetColorScheme(scheme);
-        EXPECT_EQ(m_button.ColorScheme(), scheme);
-        EXPECT_EQ(m_button.ColorButtonUp(), 0x00111111u);
-        EXPECT_EQ(m_button.ColorButtonHover(), 0x000000A0u);
-        EXPECT_EQ(m_button.ColorButtonDown(), 0x000000F0u);
-        EXPECT_EQ(m_button.ColorBright(), 0x000000FFu);
+        m_button.setColorScheme(scheme);
+        EXPECT_EQ(m_button.colorScheme(), scheme);
+        EXPECT_EQ(m_button.colorButtonUp(), 0x00111111u);
+        EXPECT_EQ(m_button.colorButtonHover(), 0x000000A0u);
+        EXPECT_EQ(m_button.colorButtonDown(), 0x000000F0u);
+        EXPECT_EQ(m_button.colorBright(), 0x000000FFu);
         EXPECT_EQ(m_host.log, (Log{"notify:m_ColorScheme", "paint:0"}));
     }
 }
@@ -125,8 +125,8 @@ TEST_F(CandyButtonPropertiesTest, BorderBrightnessIsClampedBeforeStoring) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         m_host.clear();
-        m_button.SetBorderBrightness(c.given);
-        EXPECT_EQ(m_button.BorderBrightness(), c.stored);
+        m_button.setBorderBrightness(c.given);
+        EXPECT_EQ(m_button.borderBrightness(), c.stored);
         EXPECT_EQ(m_host.log, (Log{"notify:m_BorderBrightness", "paint:0"}));
     }
 }
@@ -140,22 +140,22 @@ TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
         std::function<void()> set;
         std::function<bool()> stored;
     } cases[] = {
-        {"ForeColor", [&] { m_button.SetForeColor(0x000000FFu); },
-         [&] { return m_button.ForeColor() == 0x000000FFu; }},
-        {"Picture", [&] { m_button.SetPicture(picture); },
-         [&] { return m_button.Picture() == picture; }},
-        {"Caption", [&] { m_button.SetCaption(QStringLiteral("163邮箱")); },
-         [&] { return m_button.Caption() == QStringLiteral("163邮箱"); }},
+        {"ForeColor", [&] { m_button.setForeColor(0x000000FFu); },
+         [&] { return m_button.foreColor() == 0x000000FFu; }},
+        {"Picture", [&] { m_button.setPicture(picture); },
+         [&] { return m_button.picture() == picture; }},
+        {"Caption", [&] { m_button.setCaption(QStringLiteral("163邮箱")); },
+         [&] { return m_button.caption() == QStringLiteral("163邮箱"); }},
         // No equality test: the same caption notifies and repaints again.
-        {"Caption", [&] { m_button.SetCaption(QStringLiteral("163邮箱")); },
-         [&] { return m_button.Caption() == QStringLiteral("163邮箱"); }},
-        {"Font", [&] { m_button.SetFont(font); }, [&] { return m_button.Font() == font; }},
-        {"PictureAlignment", [&] { m_button.SetPictureAlignment(AlignRight); },
-         [&] { return m_button.PictureAlignment() == AlignRight; }},
-        {"PictureAlignment", [&] { m_button.SetPictureAlignment(17); },
-         [&] { return m_button.PictureAlignment() == 17; }},
-        {"Picture", [&] { m_button.SetPicture(nullptr); },
-         [&] { return m_button.Picture() == nullptr; }},
+        {"Caption", [&] { m_button.setCaption(QStringLiteral("163邮箱")); },
+         [&] { return m_button.caption() == QStringLiteral("163邮箱"); }},
+        {"Font", [&] { m_button.setFont(font); }, [&] { return m_button.font() == font; }},
+        {"PictureAlignment", [&] { m_button.setPictureAlignment(AlignRight); },
+         [&] { return m_button.pictureAlignment() == AlignRight; }},
+        {"PictureAlignment", [&] { m_button.setPictureAlignment(17); },
+         [&] { return m_button.pictureAlignment() == 17; }},
+        {"Picture", [&] { m_button.setPicture(nullptr); },
+         [&] { return m_button.picture() == nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notification);
@@ -167,11 +167,11 @@ TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
 }
 
 TEST_F(CandyButtonPropertiesTest, EqualStyleOrAlignmentDoesNothing) {
-    m_button.SetStyle(2);
-    m_button.SetPictureAlignment(AlignLeft);
+    m_button.setStyle(2);
+    m_button.setPictureAlignment(AlignLeft);
     m_host.clear();
-    m_button.SetStyle(2);
-    m_button.SetPictureAlignment(AlignLeft);
+    m_button.setStyle(2);
+    m_button.setPictureAlignment(AlignLeft);
     EXPECT_EQ(m_host.log, Log{});
 }
 
@@ -189,9 +189,9 @@ TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         m_host.clear();
-        m_button.SetStyle(c.style);
-        EXPECT_EQ(m_button.Style(), c.style);
-        EXPECT_EQ(m_button.CornerRadius(), c.radiusAfter);
+        m_button.setStyle(c.style);
+        EXPECT_EQ(m_button.style(), c.style);
+        EXPECT_EQ(m_button.cornerRadius(), c.radiusAfter);
         EXPECT_EQ(m_host.log, (Log{"notify:Style", c.region, "paint:0"}));
     }
 }
@@ -213,17 +213,17 @@ TEST_F(CandyButtonPropertiesTest, ReshapeSizesCanvasAndRegionFromTheInnerSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         RecordingButtonHost sized;
-        sized.scaleWidth = c.width;
-        sized.scaleHeight = c.height;
+        sized.settings.scaleWidth = c.width;
+        sized.settings.scaleHeight = c.height;
         CandyButton b(sized);
-        b.SetStyle(c.style);
+        b.setStyle(c.style);
         sized.clear();
-        b.OnResize();
+        b.onResize();
         EXPECT_EQ(sized.log, (Log{"region:set", "paint:0"}));
         ASSERT_TRUE(sized.lastRegion.has_value());
         EXPECT_EQ(sized.lastRegion->boundingRect(), c.regionBounds);
-        EXPECT_EQ(b.CornerRadius(), c.radius);
-        EXPECT_EQ(b.FaceImage().size(), c.face);
+        EXPECT_EQ(b.cornerRadius(), c.radius);
+        EXPECT_EQ(b.faceImage().size(), c.face);
     }
 }
 
@@ -245,72 +245,72 @@ TEST_F(CandyButtonPropertiesTest, CheckedRepaintsBeforeNotifying) {
             bool handled = false;
             forms::LRESULT result = 0;
             std::intptr_t user = 0;
-            b.OnSubclassMessage(false, handled, result, 0, forms::WM_MOUSEMOVE, 0,
-                                forms::MakeMouseLParam(10, 10), user);
+            b.onSubclassMessage(false, handled, result, 0, forms::WM_MOUSEMOVE, 0,
+                                forms::makeMouseLParam(10, 10), user);
             ASSERT_TRUE(b.isHovering());
         }
         m_host.clear();
-        b.SetChecked(c.value);
+        b.setChecked(c.value);
         EXPECT_EQ(b.isChecked(), c.value);
         EXPECT_EQ(m_host.log, (Log{c.paint, "notify:Checked"}));
     }
 }
 
 TEST_F(CandyButtonPropertiesTest, DisplayHandChangesNothingButItsValue) {
-    const QImage faceBefore = m_button.FaceImage();
+    const QImage faceBefore = m_button.faceImage();
     m_host.clear();
-    m_button.SetDisplayHand(true);
-    EXPECT_TRUE(m_button.DisplayHand());
+    m_button.setDisplayHand(true);
+    EXPECT_TRUE(m_button.displayHand());
     EXPECT_EQ(m_host.log, Log{});
-    EXPECT_EQ(m_button.FaceImage(), faceBefore);
+    EXPECT_EQ(m_button.faceImage(), faceBefore);
 }
 
 TEST_F(CandyButtonPropertiesTest, RedrawOfCheckedButtonForcesCheckedStateIntoCallersVariable) {
-    m_button.SetChecked(true);
+    m_button.setChecked(true);
     for (ButtonState given : {StateNormal, StatePressed, StateFocused, StateHover}) {
         ButtonState state = given;
         m_host.clear();
-        m_button.Redraw(state);
+        m_button.redraw(state);
         EXPECT_EQ(state, StateChecked);
         EXPECT_EQ(m_host.log, Log{"paint:4"});
     }
-    m_button.SetChecked(false);
+    m_button.setChecked(false);
     ButtonState state = StateHover;
-    m_button.Redraw(state);
+    m_button.redraw(state);
     EXPECT_EQ(state, StateHover);
 }
 
 TEST_F(CandyButtonPropertiesTest, EveryPaintPublishesTheCanvasSizedFace) {
-    m_host.scaleWidth = 49;
-    m_host.scaleHeight = 73;
-    m_button.OnResize();
-    EXPECT_EQ(m_button.FaceImage().size(), QSize(49, 73));
-    EXPECT_EQ(m_host.lastFace, m_button.FaceImage());
+    m_host.settings.scaleWidth = 49;
+    m_host.settings.scaleHeight = 73;
+    m_button.onResize();
+    EXPECT_EQ(m_button.faceImage().size(), QSize(49, 73));
+    EXPECT_EQ(m_host.lastFace, m_button.faceImage());
 
     // A caption changes the published face.
-    const QImage plain = m_button.FaceImage();
-    m_button.SetCaption(QStringLiteral("WWWW"));
-    EXPECT_NE(m_button.FaceImage(), plain);
-    EXPECT_EQ(m_host.lastFace, m_button.FaceImage());
+    const QImage plain = m_button.faceImage();
+    m_button.setCaption(QStringLiteral("WWWW"));
+    EXPECT_NE(m_button.faceImage(), plain);
+    EXPECT_EQ(m_host.lastFace, m_button.faceImage());
 
     // A style without a renderer shows the Canvas as the last paint left it: cleared, so an
     // earlier caption does not linger.
-    m_button.SetCaption(QString());
-    m_button.SetStyle(9);
-    const QImage bare = m_button.FaceImage();
-    m_button.SetCaption(QStringLiteral("WWWW"));
-    m_button.SetCaption(QString());
-    EXPECT_EQ(m_button.FaceImage(), bare);
+    m_button.setCaption(QString());
+    m_button.setStyle(9);
+    const QImage bare = m_button.faceImage();
+    m_button.setCaption(QStringLiteral("WWWW"));
+    m_button.setCaption(QString());
+    EXPECT_EQ(m_button.faceImage(), bare);
 }
 
 TEST_F(CandyButtonPropertiesTest, FailureInPaintPropagatesAndKeepsThePreviousFace) {
-    const QImage before = m_button.FaceImage();
-    m_host.scaleWidth = 1e12;  // beyond 32 bits: the paint's size conversion overflows
+    const QImage before = m_button.faceImage();
+    m_host.settings.scaleWidth = 1e12;  // beyond 32 bits: the paint's size conversion overflows
     m_host.clear();
-    EXPECT_THROW(m_button.SetCaption(QStringLiteral("x")), OverflowError);
-    EXPECT_EQ(m_button.Caption(), QStringLiteral("x"));
+    EXPECT_THROW(m_button.setCaption(QStringLiteral("x")), OverflowError);
+    EXPECT_EQ(m_button.caption(), QStringLiteral("x"));
     EXPECT_EQ(m_host.log, Log{"notify:Caption"});
-    EXPECT_EQ(m_button.FaceImage(), before);
+    EXPECT_EQ(m_button.faceImage(), before);
 }
 
 }  // namespace

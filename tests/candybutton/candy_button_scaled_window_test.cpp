@@ -17,7 +17,7 @@
 namespace candy {
 namespace {
 
-double ExpectedRatio() {
+double expectedRatio() {
     bool ok = false;
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? factor : 1.0;
@@ -25,7 +25,7 @@ double ExpectedRatio() {
 
 // Single black and white pixels: scaling it smoothly mixes greys in, blowing it up pixel by
 // pixel does not.
-QImage Checkerboard(int width, int height) {
+QImage checkerboard(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -35,7 +35,7 @@ QImage Checkerboard(int width, int height) {
     return image;
 }
 
-bool HasGreys(const QImage& image) {
+bool hasGreys(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
         for (int x = 0; x < rgb.width(); ++x) {
@@ -46,7 +46,7 @@ bool HasGreys(const QImage& image) {
     return false;
 }
 
-MemoryPropertyBag GreenButton() {
+MemoryPropertyBag greenButton() {
     MemoryPropertyBag bag;
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
@@ -68,17 +68,17 @@ class ScaledForm : public ::testing::Test {
         design.clientWidth = 4500;  // 300 x 150 px
         design.clientHeight = 2250;
         design.backColor = QColor(200, 0, 200);
-        design.picture = Checkerboard(300, 40);  // the top 40 rows
+        design.picture = checkerboard(300, 40);  // the top 40 rows
         m_form = std::make_unique<forms::Form>(design);
         m_form->setAttribute(Qt::WA_DeleteOnClose, false);
 
         m_picture = new forms::ImageBox(m_form.get());
         m_picture->setPositionTwips(15 * 200, 15 * 100);
-        m_picture->setPicture(Checkerboard(40, 20));
+        m_picture->setPicture(checkerboard(40, 20));
 
         m_button = new CandyButtonWindow(m_form.get());
         m_button->setObjectName(QStringLiteral("CandyButton1"));
-        m_button->ReadProperties(GreenButton());
+        m_button->readProperties(greenButton());
         m_button->setBoundsTwips(15 * 40, 15 * 60, 1335, 495);
         m_button->setFocusPolicy(Qt::NoFocus);
 
@@ -87,7 +87,7 @@ class ScaledForm : public ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    void MoveTo(QPoint onForm) {
+    void moveTo(QPoint onForm) {
         QTest::mouseMove(m_form->windowHandle(), onForm);
         QCoreApplication::processEvents();
     }
@@ -98,26 +98,26 @@ class ScaledForm : public ::testing::Test {
 };
 
 TEST_F(ScaledForm, RunsAtTheRatioItWasStartedWith) {
-    EXPECT_DOUBLE_EQ(m_form->devicePixelRatioF(), ExpectedRatio());
-    EXPECT_DOUBLE_EQ(m_button->devicePixelRatioF(), ExpectedRatio());
+    EXPECT_DOUBLE_EQ(m_form->devicePixelRatioF(), expectedRatio());
+    EXPECT_DOUBLE_EQ(m_button->devicePixelRatioF(), expectedRatio());
 }
 
 TEST_F(ScaledForm, TheLayoutStaysInPixels) {
     EXPECT_EQ(m_form->size(), QSize(300, 150));
     EXPECT_EQ(m_button->geometry(), QRect(40, 60, 89, 33));
     EXPECT_EQ(m_picture->geometry(), QRect(200, 100, 40, 20));
-    EXPECT_EQ(m_button->button().CornerRadius(), 16);
+    EXPECT_EQ(m_button->button().cornerRadius(), 16);
 }
 
 TEST_F(ScaledForm, TheFaceIsMadeOfDevicePixels) {
-    const double ratio = ExpectedRatio();
+    const double ratio = expectedRatio();
     const QImage face = m_button->faceImage();
-    EXPECT_EQ(face.size(), QSize(DeviceLength(89, ratio), DeviceLength(33, ratio)));
+    EXPECT_EQ(face.size(), QSize(deviceLength(89, ratio), deviceLength(33, ratio)));
     EXPECT_DOUBLE_EQ(face.devicePixelRatio(), ratio);
 
     // The window shows the face device pixel for device pixel, along the middle row.
     const QImage shown = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(DeviceLength(300, ratio), DeviceLength(150, ratio)));
+    ASSERT_EQ(shown.size(), QSize(deviceLength(300, ratio), deviceLength(150, ratio)));
     const int top = static_cast<int>(60 * ratio);
     const int left = static_cast<int>(40 * ratio);
     const int row = face.height() / 2;
@@ -127,31 +127,31 @@ TEST_F(ScaledForm, TheFaceIsMadeOfDevicePixels) {
 }
 
 TEST_F(ScaledForm, PicturesAreScaledSmoothlyOnlyWhenScaled) {
-    const bool scaled = ExpectedRatio() != 1.0;
+    const bool scaled = expectedRatio() != 1.0;
     const QImage shown = m_form->grab().toImage();
-    const double ratio = ExpectedRatio();
+    const double ratio = expectedRatio();
     const QImage background =
         shown.copy(0, 0, static_cast<int>(300 * ratio), static_cast<int>(38 * ratio));
-    EXPECT_EQ(HasGreys(background), scaled) << "the form's background picture";
+    EXPECT_EQ(hasGreys(background), scaled) << "the form's background picture";
     const QImage element = shown.copy(static_cast<int>(200 * ratio), static_cast<int>(100 * ratio),
                                       static_cast<int>(40 * ratio), static_cast<int>(20 * ratio));
-    EXPECT_EQ(HasGreys(element), scaled) << "the picture element";
+    EXPECT_EQ(hasGreys(element), scaled) << "the picture element";
 }
 
 TEST_F(ScaledForm, HoverFollowsTheCutShape) {
-    MoveTo(QPoint(5, 140));
-    MoveTo(QPoint(6, 140));
+    moveTo(QPoint(5, 140));
+    moveTo(QPoint(6, 140));
     const QImage normal = m_button->faceImage();
-    MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
+    moveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
     EXPECT_TRUE(m_button->button().isHovering());
     EXPECT_NE(m_button->faceImage(), normal);
-    EXPECT_DOUBLE_EQ(m_button->faceImage().devicePixelRatio(), ExpectedRatio());
+    EXPECT_DOUBLE_EQ(m_button->faceImage().devicePixelRatio(), expectedRatio());
     for (const QPoint corner : {QPoint(1, 1), QPoint(87, 1), QPoint(1, 31), QPoint(87, 31)}) {
-        MoveTo(m_button->mapTo(m_form.get(), corner));
+        moveTo(m_button->mapTo(m_form.get(), corner));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !m_button->button().isHovering(); }, 2000))
             << corner.x() << "," << corner.y() << " lies outside the shape";
         EXPECT_EQ(m_button->faceImage(), normal);
-        MoveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
+        moveTo(m_button->mapTo(m_form.get(), QPoint(44, 16)));
         EXPECT_TRUE(m_button->button().isHovering());
     }
 }

@@ -33,7 +33,7 @@ const bool kTwoScreens = [] {
     return true;
 }();
 
-MemoryPropertyBag GreenButton() {
+MemoryPropertyBag greenButton() {
     MemoryPropertyBag bag;
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), QStringLiteral("Mail"), none);
@@ -42,7 +42,7 @@ MemoryPropertyBag GreenButton() {
     return bag;
 }
 
-QScreen* ScreenNamed(const QString& name) {
+QScreen* screenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == name) return screen;
     }
@@ -51,8 +51,8 @@ QScreen* ScreenNamed(const QString& name) {
 
 TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
     ASSERT_TRUE(kTwoScreens);
-    QScreen* plain = ScreenNamed(QStringLiteral("plain"));
-    QScreen* dense = ScreenNamed(QStringLiteral("dense"));
+    QScreen* plain = screenNamed(QStringLiteral("plain"));
+    QScreen* dense = screenNamed(QStringLiteral("dense"));
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(dense, nullptr);
     ASSERT_EQ(plain->devicePixelRatio(), 1.0);
@@ -65,7 +65,7 @@ TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
     forms::Form form(design);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* button = new CandyButtonWindow(&form);
-    button->ReadProperties(GreenButton());
+    button->readProperties(greenButton());
     button->setBoundsTwips(150, 150, 1335, 495);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -76,7 +76,7 @@ TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
 
     // The pressed look, as a press paints it, held while the window moves.
     ButtonState pressed = StatePressed;
-    button->button().Redraw(pressed);
+    button->button().redraw(pressed);
     const QImage pressedAtOne = button->faceImage();
     ASSERT_NE(pressedAtOne, normalAtOne);
 
@@ -86,9 +86,9 @@ TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {
     // Still the pressed look.
     const QImage pressedAtTwo = button->faceImage();
     ButtonState normal = StateNormal;
-    button->button().Redraw(normal);
+    button->button().redraw(normal);
     EXPECT_NE(button->faceImage(), pressedAtTwo);
-    button->button().Redraw(pressed);
+    button->button().redraw(pressed);
     EXPECT_EQ(button->faceImage(), pressedAtTwo);
     form.windowHandle()->setScreen(plain);
     EXPECT_TRUE(QTest::qWaitFor([&] { return button->faceImage().devicePixelRatio() == 1.0; }));

@@ -24,7 +24,7 @@ namespace {
 
 const QColor kFormBack(200, 0, 200);  // a colour no green face contains
 
-MemoryPropertyBag GreenButtonProperties(ButtonStyle style, const QString& caption) {
+MemoryPropertyBag greenButtonProperties(ButtonStyle style, const QString& caption) {
     MemoryPropertyBag bag;
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), caption, none);
@@ -39,14 +39,14 @@ MemoryPropertyBag GreenButtonProperties(ButtonStyle style, const QString& captio
 
 // The face a button with these properties paints at this size for `state`, drawn by a hidden
 // button on the same container.
-QImage ReferenceFace(const PropertyBag& bag, QSize size, ButtonState state,
+QImage referenceFace(const PropertyBag& bag, QSize size, ButtonState state,
                      QWidget* container = nullptr) {
     CandyButtonWindow reference(container, false);
     reference.hide();
-    reference.ReadProperties(bag);
+    reference.readProperties(bag);
     reference.resize(size);
-    reference.button().Reshape();
-    reference.button().Redraw(state);
+    reference.button().reshape();
+    reference.button().redraw(state);
     return reference.faceImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -61,55 +61,55 @@ class CandyButtonWindowTest : public ::testing::Test {
         design.backColor = kFormBack;
         m_form = std::make_unique<forms::Form>(design);
         m_form->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(m_form.get(), &forms::Form::MouseDown,
+        QObject::connect(m_form.get(), &forms::Form::mouseDown,
                          [this](int, int, float, float) { m_log.push_back("form:MouseDown"); });
     }
 
     // A button at (left, top) pixels on the form, 89 x 33 unless told otherwise.
-    CandyButtonWindow* AddButton(const QString& name, const PropertyBag& bag, int left, int top,
+    CandyButtonWindow* addButton(const QString& name, const PropertyBag& bag, int left, int top,
                                  int tabIndex = 0, QSize size = QSize(89, 33)) {
         auto* button = new CandyButtonWindow(m_form.get());
         button->setObjectName(name);
-        button->ReadProperties(bag);
+        button->readProperties(bag);
         button->setBoundsTwips(left * 15, top * 15, size.width() * 15, size.height() * 15);
         button->setTabIndex(tabIndex);
         const std::string tag = name.toStdString() + ":";
         QObject::connect(button, &CandyButtonWindow::clicked,
                          [=, this] { m_log.push_back(tag + "Click"); });
-        QObject::connect(button, &CandyButtonWindow::MouseDown,
+        QObject::connect(button, &CandyButtonWindow::mouseDown,
                          [=, this](short& b, short& s, float& x, float& y) {
                              m_log.push_back(tag + "MouseDown(" + std::to_string(b) + "," +
                                              std::to_string(s) + "," + std::to_string(int(x)) +
                                              "," + std::to_string(int(y)) + ")");
                          });
         QObject::connect(
-            button, &CandyButtonWindow::MouseUp,
+            button, &CandyButtonWindow::mouseUp,
             [=, this](short&, short&, float&, float&) { m_log.push_back(tag + "MouseUp"); });
-        QObject::connect(button, &CandyButtonWindow::MouseEnter,
+        QObject::connect(button, &CandyButtonWindow::mouseEnter,
                          [=, this] { m_log.push_back(tag + "MouseEnter"); });
-        QObject::connect(button, &CandyButtonWindow::MouseLeave,
+        QObject::connect(button, &CandyButtonWindow::mouseLeave,
                          [=, this] { m_log.push_back(tag + "MouseLeave"); });
         return button;
     }
 
     // Shows the form with the pointer resting on its background.
-    void ShowForm() {
+    void showForm() {
         m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         QApplication::setActiveWindow(m_form.get());
         QCoreApplication::processEvents();
         // Two different places: a move to where the pointer already is changes nothing, and
         // the form must have seen the pointer before it can tell its controls about entering.
-        MoveTo(QPoint(5, 5));
-        MoveTo(QPoint(6, 5));
+        moveTo(QPoint(5, 5));
+        moveTo(QPoint(6, 5));
         m_log.clear();
     }
 
     // Pointer moves and presses go to the form's window, which finds the widget underneath.
-    QPoint OnForm(const CandyButtonWindow* button, QPoint inButton) const {
+    QPoint onForm(const CandyButtonWindow* button, QPoint inButton) const {
         return button->mapTo(m_form.get(), inButton);
     }
-    void MoveTo(QPoint onForm) {
+    void moveTo(QPoint onForm) {
         QTest::mouseMove(m_form->windowHandle(), onForm);
         QCoreApplication::processEvents();
     }
@@ -133,12 +133,12 @@ class CandyButtonWindowFaceTest : public CandyButtonWindowTest,
 // form behind it elsewhere.
 TEST_P(CandyButtonWindowFaceTest, FormShowsTheFaceAtTheTopLeftCutByTheRegion) {
     const StyleCase c = GetParam();
-    const MemoryPropertyBag bag = GreenButtonProperties(c.style, QString::fromUtf8("邮箱"));
-    CandyButtonWindow* button = AddButton(QStringLiteral("CandyButton1"), bag, 40, 30, 0, c.size);
+    const MemoryPropertyBag bag = greenButtonProperties(c.style, QString::fromUtf8("邮箱"));
+    CandyButtonWindow* button = addButton(QStringLiteral("CandyButton1"), bag, 40, 30, 0, c.size);
     button->setFocusPolicy(Qt::NoFocus);  // keep the normal look
-    ShowForm();
+    showForm();
 
-    const QImage face = ReferenceFace(bag, c.size, StateNormal, m_form.get());
+    const QImage face = referenceFace(bag, c.size, StateNormal, m_form.get());
     ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32), face);
     ASSERT_EQ(button->windowRegion().has_value(), c.cutCorners);
     const QRegion region = button->windowRegion().value_or(QRegion(button->rect()));
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, CandyButtonWindowFaceTest,
 
 TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButton) {
     CandyButtonWindow* button =
-        AddButton(QStringLiteral("CandyButton1"), GreenButtonProperties(2, "A"), 40, 30);
-    ShowForm();
+        addButton(QStringLiteral("CandyButton1"), greenButtonProperties(2, "A"), 40, 30);
+    showForm();
     const struct {
         QPoint inButton;
         const char* expected;
@@ -187,7 +187,7 @@ TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButt
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.inButton.x() << "," << c.inButton.y());
         m_log.clear();
-        const QPoint at = OnForm(button, c.inButton);
+        const QPoint at = onForm(button, c.inButton);
         QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, at);
         QTest::qWait(500);  // the next press is no double-click
@@ -200,10 +200,10 @@ TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButt
 
 TEST_F(CandyButtonWindowTest, ClickOnTheButtonRaisesClickAfterMouseUp) {
     CandyButtonWindow* button =
-        AddButton(QStringLiteral("CandyButton1"), GreenButtonProperties(2, "A"), 40, 30);
-    ShowForm();
-    const QPoint at = OnForm(button, QPoint(44, 16));
-    MoveTo(at);
+        addButton(QStringLiteral("CandyButton1"), greenButtonProperties(2, "A"), 40, 30);
+    showForm();
+    const QPoint at = onForm(button, QPoint(44, 16));
+    moveTo(at);
     m_log.clear();
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
     QTest::qWait(100);
@@ -213,9 +213,9 @@ TEST_F(CandyButtonWindowTest, ClickOnTheButtonRaisesClickAfterMouseUp) {
 }
 
 TEST_F(CandyButtonWindowTest, EnterKeyPressesAndReleasesWithoutClick) {
-    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
-    CandyButtonWindow* button = AddButton(QStringLiteral("CandyButton1"), bag, 40, 30);
-    ShowForm();
+    const MemoryPropertyBag bag = greenButtonProperties(2, "A");
+    CandyButtonWindow* button = addButton(QStringLiteral("CandyButton1"), bag, 40, 30);
+    showForm();
     button->setFocus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(button->hasFocus());
@@ -225,10 +225,10 @@ TEST_F(CandyButtonWindowTest, EnterKeyPressesAndReleasesWithoutClick) {
         m_log.clear();
         QTest::keyPress(button, key);
         EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
-                  ReferenceFace(bag, button->size(), StatePressed));
+                  referenceFace(bag, button->size(), StatePressed));
         QTest::keyRelease(button, key);
         EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
-                  ReferenceFace(bag, button->size(), StateFocused));
+                  referenceFace(bag, button->size(), StateFocused));
         EXPECT_EQ(m_log, (Log{"CandyButton1:MouseDown(1,0,0,0)", "CandyButton1:MouseUp"}));
     }
     // The space bar does nothing.
@@ -238,11 +238,11 @@ TEST_F(CandyButtonWindowTest, EnterKeyPressesAndReleasesWithoutClick) {
 }
 
 TEST_F(CandyButtonWindowTest, TabVisitsTheButtonsByTabIndexAndFocusPaintsTheFocusLook) {
-    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
-    CandyButtonWindow* second = AddButton(QStringLiteral("Second"), bag, 10, 10, 1);
-    AddButton(QStringLiteral("Third"), bag, 110, 10, 2);
-    CandyButtonWindow* first = AddButton(QStringLiteral("First"), bag, 10, 60, 0);
-    ShowForm();
+    const MemoryPropertyBag bag = greenButtonProperties(2, "A");
+    CandyButtonWindow* second = addButton(QStringLiteral("Second"), bag, 10, 10, 1);
+    addButton(QStringLiteral("Third"), bag, 110, 10, 2);
+    CandyButtonWindow* first = addButton(QStringLiteral("First"), bag, 10, 60, 0);
+    showForm();
     first->setFocus();
     QCoreApplication::processEvents();
     QStringList visited;
@@ -252,22 +252,22 @@ TEST_F(CandyButtonWindowTest, TabVisitsTheButtonsByTabIndexAndFocusPaintsTheFocu
     }
     EXPECT_EQ(visited, (QStringList{"Second", "Third", "First"}));
     EXPECT_EQ(first->faceImage().convertToFormat(QImage::Format_RGB32),
-              ReferenceFace(bag, first->size(), StateFocused));
+              referenceFace(bag, first->size(), StateFocused));
     EXPECT_EQ(second->faceImage().convertToFormat(QImage::Format_RGB32),
-              ReferenceFace(bag, second->size(), StateNormal));
+              referenceFace(bag, second->size(), StateNormal));
 }
 
 // A reader names the button by what it shows, never by the instance name of the design.
 TEST_F(CandyButtonWindowTest, AccessibleNameIsTheCaptionAndDescriptionTheToolTip) {
     CandyButtonWindow* button =
-        AddButton(QStringLiteral("CandyButton7"),
-                  GreenButtonProperties(2, QString::fromUtf8("音乐")), 40, 30);
+        addButton(QStringLiteral("CandyButton7"),
+                  greenButtonProperties(2, QString::fromUtf8("音乐")), 40, 30);
     button->setToolTipText(QString::fromUtf8("听音乐"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8("音乐"));
     EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8("听音乐"));
-    button->button().SetCaption(QStringLiteral("Music"));
+    button->button().setCaption(QStringLiteral("Music"));
     button->setObjectName(QStringLiteral("CandyButton8"));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Music"));
     EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8("听音乐"));
@@ -276,91 +276,91 @@ TEST_F(CandyButtonWindowTest, AccessibleNameIsTheCaptionAndDescriptionTheToolTip
 TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColour) {
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("DisplayHand"), true, PropertyValue());
-    CandyButtonWindow* hand = AddButton(QStringLiteral("Hand"), bag, 10, 10);
+    CandyButtonWindow* hand = addButton(QStringLiteral("Hand"), bag, 10, 10);
     EXPECT_EQ(hand->mousePointer(), forms::PointerCustom);
     // Without a stored font the button takes the form's, Tahoma 9 while the form sets none.
     EXPECT_EQ(hand->buttonFont(), FontDesc());
     m_form->setFont(QFont(QStringLiteral("SimSun"), 12));
-    CandyButtonWindow* arrow = AddButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
+    CandyButtonWindow* arrow = addButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
     EXPECT_EQ(arrow->mousePointer(), forms::PointerArrow);
     EXPECT_EQ(arrow->buttonFont().name, QStringLiteral("SimSun"));
     EXPECT_EQ(arrow->buttonFont().points, 12.0);
 
-    EXPECT_EQ(CandyButtonWindowHost(*arrow, true).ParentBackColor(), Rgb(200, 0, 200));
+    EXPECT_EQ(CandyButtonWindowHost(*arrow, true).parentBackColor(), rgb(200, 0, 200));
     forms::Form plainForm(forms::FormDesign{});
     plainForm.setAttribute(Qt::WA_DeleteOnClose, false);
     CandyButtonWindow onPlainForm(&plainForm);
-    EXPECT_EQ(CandyButtonWindowHost(onPlainForm, true).ParentBackColor(), SystemButtonFace);
+    EXPECT_EQ(CandyButtonWindowHost(onPlainForm, true).parentBackColor(), SystemButtonFace);
     QWidget notAForm;
     CandyButtonWindow onWidget(&notAForm);
-    EXPECT_EQ(CandyButtonWindowHost(onWidget, true).ParentBackColor(), std::nullopt);
+    EXPECT_EQ(CandyButtonWindowHost(onWidget, true).parentBackColor(), std::nullopt);
 }
 
 TEST_F(CandyButtonWindowTest, PointerOverTheButtonPaintsHoverAndLeavingPaintsItBack) {
-    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
-    CandyButtonWindow* left = AddButton(QStringLiteral("Left"), bag, 40, 30);
-    CandyButtonWindow* right = AddButton(QStringLiteral("Right"), bag, 129, 30);  // touching
+    const MemoryPropertyBag bag = greenButtonProperties(2, "A");
+    CandyButtonWindow* left = addButton(QStringLiteral("Left"), bag, 40, 30);
+    CandyButtonWindow* right = addButton(QStringLiteral("Right"), bag, 129, 30);  // touching
     left->setFocusPolicy(Qt::NoFocus);
     right->setFocusPolicy(Qt::NoFocus);
-    ShowForm();
-    const QImage normal = ReferenceFace(bag, left->size(), StateNormal);
-    const QImage hover = ReferenceFace(bag, left->size(), StateHover);
+    showForm();
+    const QImage normal = referenceFace(bag, left->size(), StateNormal);
+    const QImage hover = referenceFace(bag, left->size(), StateHover);
     ASSERT_NE(normal, hover);
     auto face = [](const CandyButtonWindow* b) {
         return b->faceImage().convertToFormat(QImage::Format_RGB32);
     };
 
-    MoveTo(OnForm(left, QPoint(44, 16)));
+    moveTo(onForm(left, QPoint(44, 16)));
     EXPECT_TRUE(left->button().isHovering());
     EXPECT_EQ(face(left), hover);
-    MoveTo(OnForm(left, QPoint(50, 20)));  // further moves inside: no second entry
-    MoveTo(OnForm(left, QPoint(1, 1)));    // a cut corner is the form's
+    moveTo(onForm(left, QPoint(50, 20)));  // further moves inside: no second entry
+    moveTo(onForm(left, QPoint(1, 1)));    // a cut corner is the form's
     EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().isHovering(); }, 2000));
     EXPECT_EQ(face(left), normal);
 
-    MoveTo(OnForm(left, QPoint(80, 16)));
-    MoveTo(OnForm(right, QPoint(8, 16)));  // straight into the neighbour
+    moveTo(onForm(left, QPoint(80, 16)));
+    moveTo(onForm(right, QPoint(8, 16)));  // straight into the neighbour
     EXPECT_TRUE(QTest::qWaitFor([&] { return !left->button().isHovering(); }, 2000));
     EXPECT_TRUE(right->button().isHovering());
     EXPECT_EQ(face(right), hover);
     EXPECT_EQ(face(left), normal);
-    MoveTo(QPoint(5, 140));
+    moveTo(QPoint(5, 140));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !right->button().isHovering(); }, 2000));
 
     EXPECT_EQ(m_log, (Log{"Left:MouseEnter", "Left:MouseLeave", "Left:MouseEnter",
                           "Left:MouseLeave", "Right:MouseEnter", "Right:MouseLeave"}));
 }
 
-// The mouse events hand their arguments on by reference: a MouseMove handler that moves the
+// The mouse events hand their arguments on by reference: a mouseMove handler that moves the
 // position out of the button makes a drag with the left button count as outside.
 TEST_F(CandyButtonWindowTest, MouseMoveHandlerDecidesWhereThePointerIs) {
-    const MemoryPropertyBag bag = GreenButtonProperties(2, "A");
-    CandyButtonWindow* button = AddButton(QStringLiteral("B"), bag, 40, 30);
+    const MemoryPropertyBag bag = greenButtonProperties(2, "A");
+    CandyButtonWindow* button = addButton(QStringLiteral("B"), bag, 40, 30);
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &CandyButtonWindow::MouseMove,
+    QObject::connect(button, &CandyButtonWindow::mouseMove,
                      [](short&, short&, float& x, float&) { x = -5; });
-    ShowForm();
-    MoveTo(OnForm(button, QPoint(40, 16)));
+    showForm();
+    moveTo(onForm(button, QPoint(40, 16)));
     ASSERT_TRUE(button->button().isHovering());
-    QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(40, 16)));
+    QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, onForm(button, QPoint(40, 16)));
     ASSERT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
-              ReferenceFace(bag, button->size(), StatePressed));
-    MoveTo(OnForm(button, QPoint(42, 16)));  // still inside, but the handler says otherwise
+              referenceFace(bag, button->size(), StatePressed));
+    moveTo(onForm(button, QPoint(42, 16)));  // still inside, but the handler says otherwise
     EXPECT_FALSE(button->button().isHovering());
     EXPECT_EQ(button->faceImage().convertToFormat(QImage::Format_RGB32),
-              ReferenceFace(bag, button->size(), StateNormal));
-    QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, OnForm(button, QPoint(42, 16)));
+              referenceFace(bag, button->size(), StateNormal));
+    QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, onForm(button, QPoint(42, 16)));
 }
 
 TEST(CandyButtonWindowDesignTime, NoHoverTrackingWhileAFormIsDesigned) {
     QWidget parent;
     parent.resize(200, 100);
     auto* button = new CandyButtonWindow(&parent, false);
-    button->ReadProperties(GreenButtonProperties(2, "A"));
+    button->readProperties(greenButtonProperties(2, "A"));
     button->setGeometry(10, 10, 89, 33);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    EXPECT_FALSE(button->button().TrackLeave());
+    EXPECT_FALSE(button->button().trackLeave());
     QTest::mouseMove(parent.windowHandle(), QPoint(50, 25));
     QCoreApplication::processEvents();
     EXPECT_TRUE(button->underMouse());
@@ -378,20 +378,20 @@ TEST(CandyButtonWindowLifetime, AMessagePassesAfterTheInterceptionStops) {
                                    forms::LPARAM lp) {
             auto* self = static_cast<Watcher*>(c);
             self->messages.push_back(m);
-            return forms::CallWindowProc(self->previous, w, m, wp, lp);
+            return forms::callWindowProc(self->previous, w, m, wp, lp);
         }
     } watcher;
     auto* window = new CandyButtonWindow();
     const forms::HWND handle = window->handle();
     // Underneath the button's hook: sees what the hook passes on.
-    watcher.previous = forms::SetWindowProc(handle, forms::WndProc{&Watcher::proc, &watcher});
-    window->ReadProperties(GreenButtonProperties(2, "A"));
-    ASSERT_TRUE(window->button().TrackLeave());
-    ASSERT_NE(forms::GetWindowProc(handle), (forms::WndProc{&Watcher::proc, &watcher}));
+    watcher.previous = forms::setWindowProc(handle, forms::WndProc{&Watcher::proc, &watcher});
+    window->readProperties(greenButtonProperties(2, "A"));
+    ASSERT_TRUE(window->button().trackLeave());
+    ASSERT_NE(forms::getWindowProc(handle), (forms::WndProc{&Watcher::proc, &watcher}));
     watcher.messages.clear();
     delete window;
     EXPECT_EQ(watcher.messages, std::vector<forms::UINT>{forms::WM_NULL});
-    EXPECT_FALSE(forms::IsWindow(handle));
+    EXPECT_FALSE(forms::isWindow(handle));
 }
 
 }  // namespace

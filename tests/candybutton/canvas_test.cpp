@@ -11,15 +11,15 @@
 namespace candy {
 namespace {
 
-constexpr ColorValue kWhite = Rgb(255, 255, 255);
-constexpr ColorValue kRed = Rgb(255, 0, 0);
-constexpr ColorValue kBlue = Rgb(0, 0, 255);
+constexpr ColorValue kWhite = rgb(255, 255, 255);
+constexpr ColorValue kRed = rgb(255, 0, 0);
+constexpr ColorValue kBlue = rgb(0, 0, 255);
 
-void Fill(Canvas& canvas, ColorValue color) {
-    canvas.FillBox(0, 0, canvas.width() - 1, canvas.height() - 1, color);
+void fill(Canvas& canvas, ColorValue color) {
+    canvas.fillBox(0, 0, canvas.width() - 1, canvas.height() - 1, color);
 }
 
-QRect InkBox(const Canvas& canvas, ColorValue background) {
+QRect inkBox(const Canvas& canvas, ColorValue background) {
     QRect box;
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
@@ -31,7 +31,7 @@ QRect InkBox(const Canvas& canvas, ColorValue background) {
     return box;
 }
 
-FontDesc Font(const QString& name, double points) {
+FontDesc fontDesc(const QString& name, double points) {
     FontDesc font;
     font.name = name;
     font.points = points;
@@ -40,55 +40,55 @@ FontDesc Font(const QString& name, double points) {
 
 TEST(CanvasText, EmptyTextMeasuresNothing) {
     Canvas canvas;
-    EXPECT_EQ(canvas.TextWidth(QString()), 0);
-    EXPECT_EQ(canvas.TextHeight(QString()), 0);
+    EXPECT_EQ(canvas.textWidth(QString()), 0);
+    EXPECT_EQ(canvas.textHeight(QString()), 0);
 }
 
 TEST(CanvasText, SizeFollowsTheFont) {
     Canvas canvas;
-    canvas.setFont(Font(QStringLiteral("Tahoma"), 9));
-    const double height9 = canvas.TextHeight(QStringLiteral("Mail"));
-    const double width9 = canvas.TextWidth(QStringLiteral("Mail"));
+    canvas.setFont(fontDesc(QStringLiteral("Tahoma"), 9));
+    const double height9 = canvas.textHeight(QStringLiteral("Mail"));
+    const double width9 = canvas.textWidth(QStringLiteral("Mail"));
     // Nine points at 96 pixels per inch are 12 pixels of em; a line is a little taller.
     EXPECT_GE(height9, 12);
     EXPECT_LE(height9, 17);
-    EXPECT_GT(canvas.TextWidth(QStringLiteral("Mailbox")), width9);
+    EXPECT_GT(canvas.textWidth(QStringLiteral("Mailbox")), width9);
 
-    canvas.setFont(Font(QStringLiteral("Tahoma"), 18));
+    canvas.setFont(fontDesc(QStringLiteral("Tahoma"), 18));
     // Hinting rounds the advances, so twice the size is only about twice as large.
-    EXPECT_NEAR(canvas.TextHeight(QStringLiteral("Mail")) / height9, 2.0, 0.25);
-    EXPECT_NEAR(canvas.TextWidth(QStringLiteral("Mail")) / width9, 2.0, 0.25);
+    EXPECT_NEAR(canvas.textHeight(QStringLiteral("Mail")) / height9, 2.0, 0.25);
+    EXPECT_NEAR(canvas.textWidth(QStringLiteral("Mail")) / width9, 2.0, 0.25);
 
-    FontDesc bold = Font(QStringLiteral("Tahoma"), 9);
+    FontDesc bold = fontDesc(QStringLiteral("Tahoma"), 9);
     bold.weight = 700;
     canvas.setFont(bold);
-    EXPECT_GT(canvas.TextWidth(QStringLiteral("Mailbox")), width9);
+    EXPECT_GT(canvas.textWidth(QStringLiteral("Mailbox")), width9);
 }
 
 TEST(CanvasText, LinesStackAndTheWidestLineCounts) {
     Canvas canvas;
-    const double line = canvas.TextHeight(QStringLiteral("a"));
-    EXPECT_DOUBLE_EQ(canvas.TextHeight(QStringLiteral("a\nb")), 2 * line);
-    EXPECT_DOUBLE_EQ(canvas.TextHeight(QStringLiteral("a\r\nb\r\nc")), 3 * line);
-    EXPECT_DOUBLE_EQ(canvas.TextWidth(QStringLiteral("ab\nabcdef\nabc")),
-                     canvas.TextWidth(QStringLiteral("abcdef")));
+    const double line = canvas.textHeight(QStringLiteral("a"));
+    EXPECT_DOUBLE_EQ(canvas.textHeight(QStringLiteral("a\nb")), 2 * line);
+    EXPECT_DOUBLE_EQ(canvas.textHeight(QStringLiteral("a\r\nb\r\nc")), 3 * line);
+    EXPECT_DOUBLE_EQ(canvas.textWidth(QStringLiteral("ab\nabcdef\nabc")),
+                     canvas.textWidth(QStringLiteral("abcdef")));
 }
 
 TEST(CanvasText, PrintsOnlyGlyphsInTheForeColourInsideTheTextBox) {
     Canvas canvas;
     canvas.ResizeCanvas(80, 30);
-    Fill(canvas, kWhite);
+    fill(canvas, kWhite);
     canvas.setForeColor(kRed);
     canvas.setCurrentX(7);
     canvas.setCurrentY(5);
     const QString text = QStringLiteral("Hill");
     const std::uint32_t* before = canvas.bits();
-    canvas.PrintText(text);
+    canvas.printText(text);
     EXPECT_EQ(canvas.bits(), before) << "text is drawn in place";
 
-    const QRect ink = InkBox(canvas, kWhite);
+    const QRect ink = inkBox(canvas, kWhite);
     ASSERT_FALSE(ink.isEmpty());
-    const QRectF textBox(7, 5, canvas.TextWidth(text), canvas.TextHeight(text));
+    const QRectF textBox(7, 5, canvas.textWidth(text), canvas.textHeight(text));
     EXPECT_TRUE(textBox.adjusted(-1, 0, 1, 0).contains(QRectF(ink)));
     // Every touched pixel is a shade between the background and the fore colour, and the
     // stems come close to the fore colour itself.
@@ -109,21 +109,21 @@ TEST(CanvasText, PositionMovesTheTextWholePixelsAndStaysPut) {
     Canvas b;
     for (Canvas* c : {&a, &b}) {
         c->ResizeCanvas(60, 30);
-        Fill(*c, kWhite);
+        fill(*c, kWhite);
     }
     a.setCurrentX(3);
     a.setCurrentY(2);
-    a.PrintText(QStringLiteral("Tab"));
+    a.printText(QStringLiteral("Tab"));
     b.setCurrentX(8);
     b.setCurrentY(9);
-    b.PrintText(QStringLiteral("Tab"));
+    b.printText(QStringLiteral("Tab"));
     EXPECT_EQ(a.currentX(), 3);
     EXPECT_EQ(a.currentY(), 2);
-    EXPECT_EQ(InkBox(b, kWhite), InkBox(a, kWhite).translated(5, 7));
+    EXPECT_EQ(inkBox(b, kWhite), inkBox(a, kWhite).translated(5, 7));
 }
 
 // Rows holding a horizontal run of ink at least `length` pixels long.
-std::vector<int> RowsWithLongRuns(const Canvas& canvas, ColorValue background, int length) {
+std::vector<int> rowsWithLongRuns(const Canvas& canvas, ColorValue background, int length) {
     std::vector<int> rows;
     for (int y = 0; y < canvas.height(); ++y) {
         int run = 0;
@@ -146,19 +146,19 @@ TEST(CanvasText, UnderlineAndStrikeoutDrawTheirLines) {
     } cases[] = {{false, false, "plain"}, {true, false, "underline"}, {false, true, "strikeout"}};
     std::vector<int> lineRows[3];
     for (int i = 0; i < 3; ++i) {
-        FontDesc font = Font(QStringLiteral("Tahoma"), 12);
+        FontDesc font = fontDesc(QStringLiteral("Tahoma"), 12);
         font.underline = cases[i].underline;
         font.strikeout = cases[i].strikeout;
         Canvas canvas;
         canvas.setFont(font);
         canvas.ResizeCanvas(80, 30);
-        Fill(canvas, kWhite);
+        fill(canvas, kWhite);
         canvas.setCurrentX(5);
         canvas.setCurrentY(5);
-        canvas.PrintText(text);
-        const int length = static_cast<int>(canvas.TextWidth(text) * 0.8);
-        lineRows[i] = RowsWithLongRuns(canvas, kWhite, length);
-        const double middle = 5 + canvas.TextHeight(text) / 2;
+        canvas.printText(text);
+        const int length = static_cast<int>(canvas.textWidth(text) * 0.8);
+        lineRows[i] = rowsWithLongRuns(canvas, kWhite, length);
+        const double middle = 5 + canvas.textHeight(text) / 2;
         for (int row : lineRows[i]) {
             if (cases[i].underline) {
                 EXPECT_GT(row, middle) << cases[i].name;
@@ -177,15 +177,15 @@ TEST(CanvasText, FontAndTextChangesShowOnTheNextPrint) {
     Canvas canvas;
     canvas.ResizeCanvas(120, 50);
     const auto inkOf = [&](const QString& text) {
-        Fill(canvas, kWhite);
-        canvas.PrintText(text);
-        return InkBox(canvas, kWhite);
+        fill(canvas, kWhite);
+        canvas.printText(text);
+        return inkBox(canvas, kWhite);
     };
-    canvas.setFont(Font(QStringLiteral("Tahoma"), 9));
+    canvas.setFont(fontDesc(QStringLiteral("Tahoma"), 9));
     const QRect small = inkOf(QStringLiteral("Hi"));
     EXPECT_GT(inkOf(QStringLiteral("Hi Hi")).width(), small.width() * 2);
     EXPECT_EQ(inkOf(QStringLiteral("Hi")), small);
-    canvas.setFont(Font(QStringLiteral("Tahoma"), 18));
+    canvas.setFont(fontDesc(QStringLiteral("Tahoma"), 18));
     const QRect large = inkOf(QStringLiteral("Hi"));
     EXPECT_NEAR(static_cast<double>(large.height()) / small.height(), 2.0, 0.3);
 }
@@ -195,15 +195,15 @@ TEST(CanvasText, LinesArePrintedOneBelowTheOther) {
     Canvas two;
     for (Canvas* c : {&one, &two}) {
         c->ResizeCanvas(60, 50);
-        Fill(*c, kWhite);
+        fill(*c, kWhite);
         c->setCurrentX(4);
         c->setCurrentY(3);
     }
-    one.PrintText(QStringLiteral("Ab"));
-    two.PrintText(QStringLiteral("Ab\nAb"));
-    const QRect first = InkBox(one, kWhite);
-    const QRect both = InkBox(two, kWhite);
-    const int lineHeight = static_cast<int>(two.TextHeight(QStringLiteral("A")));
+    one.printText(QStringLiteral("Ab"));
+    two.printText(QStringLiteral("Ab\nAb"));
+    const QRect first = inkBox(one, kWhite);
+    const QRect both = inkBox(two, kWhite);
+    const int lineHeight = static_cast<int>(two.textHeight(QStringLiteral("A")));
     EXPECT_EQ(both.top(), first.top());
     EXPECT_NEAR(both.bottom(), first.bottom() + lineHeight, 1);
 }
@@ -213,9 +213,9 @@ TEST(CanvasText, ColourChangesShowOnTheNextPrint) {
     canvas.ResizeCanvas(40, 20);
     const QString text = QStringLiteral("Hill");
     for (const ColorValue fore : {kRed, kBlue, kRed}) {
-        Fill(canvas, kWhite);
+        fill(canvas, kWhite);
         canvas.setForeColor(fore);
-        canvas.PrintText(text);
+        canvas.printText(text);
         bool foreSeen = false;
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 40; ++x) {
@@ -232,17 +232,17 @@ TEST(CanvasText, ColourChangesShowOnTheNextPrint) {
 
 TEST(CanvasText, PrintingNothingOrOnAnEmptyCanvasIsHarmless) {
     Canvas empty;
-    empty.PrintText(QStringLiteral("x"));
-    EXPECT_TRUE(empty.CanvasImage().isNull());
+    empty.printText(QStringLiteral("x"));
+    EXPECT_TRUE(empty.canvasImage().isNull());
 
     Canvas canvas;
     canvas.ResizeCanvas(10, 10);
-    Fill(canvas, kWhite);
-    canvas.PrintText(QString());
-    EXPECT_TRUE(InkBox(canvas, kWhite).isEmpty());
+    fill(canvas, kWhite);
+    canvas.printText(QString());
+    EXPECT_TRUE(inkBox(canvas, kWhite).isEmpty());
 }
 
-Picture TwoColourPicture() {
+Picture twoColourPicture() {
     Picture picture;
     picture.image = QImage(4, 4, QImage::Format_ARGB32);
     picture.image.fill(QColor(255, 0, 0));
@@ -258,9 +258,9 @@ Picture TwoColourPicture() {
 TEST(CanvasPicture, ScalesTheWholePictureIntoTheBox) {
     Canvas canvas;
     canvas.ResizeCanvas(60, 50);
-    Fill(canvas, kWhite);
-    canvas.DrawPicture(TwoColourPicture(), 10, 5, 40, 20);
-    EXPECT_EQ(InkBox(canvas, kWhite), QRect(10, 5, 40, 20));
+    fill(canvas, kWhite);
+    canvas.drawPicture(twoColourPicture(), 10, 5, 40, 20);
+    EXPECT_EQ(inkBox(canvas, kWhite), QRect(10, 5, 40, 20));
     EXPECT_EQ(canvas.pixel(10, 5), kRed);
     EXPECT_EQ(canvas.pixel(20, 15), kRed);
     EXPECT_EQ(canvas.pixel(40, 15), kBlue);
@@ -270,15 +270,15 @@ TEST(CanvasPicture, ScalesTheWholePictureIntoTheBox) {
 TEST(CanvasPicture, ClipsAtTheEdgesAndIgnoresEmptyBoxes) {
     Canvas canvas;
     canvas.ResizeCanvas(20, 20);
-    Fill(canvas, kWhite);
-    canvas.DrawPicture(TwoColourPicture(), -10, 12, 40, 20);
-    EXPECT_EQ(InkBox(canvas, kWhite), QRect(0, 12, 20, 8));
+    fill(canvas, kWhite);
+    canvas.drawPicture(twoColourPicture(), -10, 12, 40, 20);
+    EXPECT_EQ(inkBox(canvas, kWhite), QRect(0, 12, 20, 8));
 
-    Fill(canvas, kWhite);
-    canvas.DrawPicture(TwoColourPicture(), 2, 2, 0, 10);
-    canvas.DrawPicture(TwoColourPicture(), 2, 2, 10, -4);
-    canvas.DrawPicture(Picture{}, 2, 2, 10, 10);
-    EXPECT_TRUE(InkBox(canvas, kWhite).isEmpty());
+    fill(canvas, kWhite);
+    canvas.drawPicture(twoColourPicture(), 2, 2, 0, 10);
+    canvas.drawPicture(twoColourPicture(), 2, 2, 10, -4);
+    canvas.drawPicture(Picture{}, 2, 2, 10, 10);
+    EXPECT_TRUE(inkBox(canvas, kWhite).isEmpty());
 }
 
 TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
@@ -288,8 +288,8 @@ TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
     picture.image.setPixelColor(1, 0, QColor(0, 0, 0, 128));
     Canvas canvas;
     canvas.ResizeCanvas(20, 10);
-    Fill(canvas, kWhite);
-    canvas.DrawPicture(picture, 0, 0, 20, 10);
+    fill(canvas, kWhite);
+    canvas.drawPicture(picture, 0, 0, 20, 10);
     EXPECT_EQ(canvas.pixel(2, 5), kWhite);
     const ColorValue half = canvas.pixel(17, 5);
     EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 2);
@@ -298,17 +298,17 @@ TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
 TEST(CanvasImage, IsAnIndependentCopy) {
     Canvas canvas;
     canvas.ResizeCanvas(5, 4);
-    Fill(canvas, kBlue);
-    canvas.SetPixel(1, 2, kRed);
-    const QImage image = canvas.CanvasImage();
+    fill(canvas, kBlue);
+    canvas.setPixel(1, 2, kRed);
+    const QImage image = canvas.canvasImage();
     ASSERT_EQ(image.format(), QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(5, 4));
     EXPECT_EQ(image.pixel(1, 2), 0xFFFF0000u);
     EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu);
 
-    Fill(canvas, kWhite);
+    fill(canvas, kWhite);
     EXPECT_EQ(image.pixel(1, 2), 0xFFFF0000u);
-    EXPECT_EQ(canvas.CanvasImage().pixel(1, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(canvas.canvasImage().pixel(1, 2), 0xFFFFFFFFu);
 }
 
 }  // namespace

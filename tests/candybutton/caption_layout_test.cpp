@@ -11,7 +11,7 @@
 namespace candy {
 namespace {
 
-PicturePtr PictureOfPixels(int width, int height, QColor color = Qt::red) {
+PicturePtr pictureOfPixels(int width, int height, QColor color = Qt::red) {
     auto picture = std::make_shared<Picture>();
     picture->image = QImage(width, height, QImage::Format_ARGB32);
     picture->image.fill(color);
@@ -29,7 +29,7 @@ TEST(HimetricToPixels, ConvertsAtNinetySixPixelsPerInch) {
         {0, 0}, {2540, 96}, {1270, 48}, {423, 16}, {847, 32}, {26, 1}, {13, 0}, {14, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HimetricToPixels(c.himetric), c.pixels) << c.himetric;
+        EXPECT_EQ(himetricToPixels(c.himetric), c.pixels) << c.himetric;
     }
 }
 
@@ -96,13 +96,13 @@ TEST(PlaceCaption, FollowsTheAlignmentTable) {
         CaptionInputs inputs;
         inputs.caption = QStringLiteral("x");
         if (c.pictureSize > 0) {
-            inputs.picture = PictureOfPixels(c.pictureSize, c.pictureSize);
+            inputs.picture = pictureOfPixels(c.pictureSize, c.pictureSize);
         }
         inputs.pictureAlignment = c.alignment;
         inputs.cornerRadius = c.cornerRadius;
         inputs.scaleWidth = c.scaleWidth;
         inputs.scaleHeight = c.scaleHeight;
-        const CaptionPlacement place = PlaceCaption(inputs, c.textWidth, c.textHeight, c.state);
+        const CaptionPlacement place = placeCaption(inputs, c.textWidth, c.textHeight, c.state);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(place.pictureX, c.pictureX);
         EXPECT_EQ(place.pictureY, c.pictureY);
@@ -117,7 +117,7 @@ TEST(PlaceCaption, FollowsTheAlignmentTable) {
 }
 
 // Bounding box of the pixels that differ from the background colour.
-QRect InkBox(const Canvas& canvas, ColorValue background) {
+QRect inkBox(const Canvas& canvas, ColorValue background) {
     QRect box;
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
@@ -129,11 +129,11 @@ QRect InkBox(const Canvas& canvas, ColorValue background) {
     return box;
 }
 
-constexpr ColorValue kWhite = Rgb(255, 255, 255);
-constexpr ColorValue kBlack = Rgb(0, 0, 0);
-constexpr ColorValue kRed = Rgb(255, 0, 0);
+constexpr ColorValue kWhite = rgb(255, 255, 255);
+constexpr ColorValue kBlack = rgb(0, 0, 0);
+constexpr ColorValue kRed = rgb(255, 0, 0);
 
-CaptionInputs CaptionOn89x33(const QString& caption) {
+CaptionInputs captionOn89x33(const QString& caption) {
     CaptionInputs inputs;
     inputs.caption = caption;
     inputs.foreColor = kBlack;
@@ -146,16 +146,16 @@ CaptionInputs CaptionOn89x33(const QString& caption) {
 TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    const CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
-    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    const CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
+    drawCaptionAndPicture(canvas, inputs, StateNormal);
 
-    const int textW = static_cast<int>(std::lround(canvas.TextWidth(inputs.caption)));
-    const int textH = static_cast<int>(std::lround(canvas.TextHeight(inputs.caption)));
-    const CaptionPlacement place = PlaceCaption(inputs, textW, textH, StateNormal);
+    const int textW = static_cast<int>(std::lround(canvas.textWidth(inputs.caption)));
+    const int textH = static_cast<int>(std::lround(canvas.textHeight(inputs.caption)));
+    const CaptionPlacement place = placeCaption(inputs, textW, textH, StateNormal);
     EXPECT_EQ(canvas.currentX(), place.textX);
     EXPECT_EQ(canvas.currentY(), place.textY);
-    const QRect ink = InkBox(canvas, kWhite);
+    const QRect ink = inkBox(canvas, kWhite);
     ASSERT_FALSE(ink.isEmpty());
     const QRect textBox(static_cast<int>(place.textX), static_cast<int>(place.textY), textW + 1,
                         textH);
@@ -166,10 +166,10 @@ TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
 TEST(DrawCaptionAndPicture, PrintsInTheControlsForeColour) {
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
-    inputs.foreColor = Rgb(0, 0, 255);
-    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
+    inputs.foreColor = rgb(0, 0, 255);
+    drawCaptionAndPicture(canvas, inputs, StateNormal);
     EXPECT_EQ(canvas.foreColor(), inputs.foreColor);
     // Glyph pixels lie between the white face and blue: never redder than blue, some deep blue.
     int deepBlue = 0;
@@ -190,10 +190,10 @@ TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
     Canvas pressed;
     for (Canvas* c : {&normal, &pressed}) {
         c->ResizeCanvas(89, 33);
-        c->FillBox(0, 0, 88, 32, kWhite);
+        c->fillBox(0, 0, 88, 32, kWhite);
     }
-    DrawCaptionAndPicture(normal, CaptionOn89x33(QStringLiteral("Mail")), StateNormal);
-    DrawCaptionAndPicture(pressed, CaptionOn89x33(QStringLiteral("Mail")), StatePressed);
+    drawCaptionAndPicture(normal, captionOn89x33(QStringLiteral("Mail")), StateNormal);
+    drawCaptionAndPicture(pressed, captionOn89x33(QStringLiteral("Mail")), StatePressed);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 88; ++x) {
             ASSERT_EQ(pressed.pixel(x + 1, y + 1), normal.pixel(x, y)) << x << "," << y;
@@ -203,18 +203,18 @@ TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
 
 TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
     // A side picture whose margin puts it in the middle of a wide caption.
-    CaptionInputs inputs = CaptionOn89x33(QStringLiteral("MMMMMM"));
+    CaptionInputs inputs = captionOn89x33(QStringLiteral("MMMMMM"));
     inputs.pictureAlignment = AlignLeft;
     inputs.cornerRadius = 36;
-    inputs.picture = PictureOfPixels(16, 16, QColor(255, 0, 0));
+    inputs.picture = pictureOfPixels(16, 16, QColor(255, 0, 0));
     const QRect pictureRect(36, 8, 16, 16);
 
     Canvas withoutPicture;
     withoutPicture.ResizeCanvas(89, 33);
-    withoutPicture.FillBox(0, 0, 88, 32, kWhite);
+    withoutPicture.fillBox(0, 0, 88, 32, kWhite);
     CaptionInputs captionOnly = inputs;
     captionOnly.picture.reset();
-    DrawCaptionAndPicture(withoutPicture, captionOnly, StateNormal);
+    drawCaptionAndPicture(withoutPicture, captionOnly, StateNormal);
     bool captionUnderPicture = false;
     for (int y = pictureRect.top(); y <= pictureRect.bottom(); ++y) {
         for (int x = pictureRect.left(); x <= pictureRect.right(); ++x) {
@@ -225,8 +225,8 @@ TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
 
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    DrawCaptionAndPicture(canvas, inputs, StateNormal);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    drawCaptionAndPicture(canvas, inputs, StateNormal);
     bool captionOutside = false;
     for (int y = 0; y < 33; ++y) {
         for (int x = 0; x < 89; ++x) {
@@ -251,33 +251,33 @@ TEST(DrawCaptionAndPicture, AnEmptyCaptionTakesNoRoomFromThePicture) {
         {AlignBottom, 16, QRect(36, 8, 16, 16)},  // (33 - (16 - 0)) / 2
     };
     for (const auto& c : cases) {
-        CaptionInputs inputs = CaptionOn89x33(QString());
+        CaptionInputs inputs = captionOn89x33(QString());
         inputs.pictureAlignment = c.alignment;
-        inputs.picture = PictureOfPixels(16, c.pictureHeight);
+        inputs.picture = pictureOfPixels(16, c.pictureHeight);
         Canvas canvas;
         canvas.ResizeCanvas(89, 33);
-        canvas.FillBox(0, 0, 88, 32, kWhite);
-        DrawCaptionAndPicture(canvas, inputs, StateNormal);
-        EXPECT_EQ(InkBox(canvas, kWhite), c.expected) << c.alignment;
+        canvas.fillBox(0, 0, 88, 32, kWhite);
+        drawCaptionAndPicture(canvas, inputs, StateNormal);
+        EXPECT_EQ(inkBox(canvas, kWhite), c.expected) << c.alignment;
     }
 }
 
 TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPaints) {
-    CaptionInputs inputs = CaptionOn89x33(QStringLiteral("Mail"));
+    CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
     inputs.pictureAlignment = 7;
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
     canvas.setCurrentX(5);
     canvas.setCurrentY(6);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    DrawCaptionAndPicture(canvas, inputs, StateNormal);
-    const QRect normal = InkBox(canvas, kWhite);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    DrawCaptionAndPicture(canvas, inputs, StatePressed);
-    const QRect first = InkBox(canvas, kWhite);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
-    DrawCaptionAndPicture(canvas, inputs, StatePressed);
-    EXPECT_EQ(InkBox(canvas, kWhite), first);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    drawCaptionAndPicture(canvas, inputs, StateNormal);
+    const QRect normal = inkBox(canvas, kWhite);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    drawCaptionAndPicture(canvas, inputs, StatePressed);
+    const QRect first = inkBox(canvas, kWhite);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
+    drawCaptionAndPicture(canvas, inputs, StatePressed);
+    EXPECT_EQ(inkBox(canvas, kWhite), first);
     EXPECT_EQ(canvas.currentX(), 5);
     EXPECT_EQ(canvas.currentY(), 6);
     ASSERT_FALSE(first.isEmpty());
@@ -290,13 +290,13 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
 TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
-    canvas.FillBox(0, 0, 88, 32, kWhite);
+    canvas.fillBox(0, 0, 88, 32, kWhite);
     const QString caption = QStringLiteral("163邮箱");
-    DrawCaptionAndPicture(canvas, CaptionOn89x33(caption), StateNormal);
+    drawCaptionAndPicture(canvas, captionOn89x33(caption), StateNormal);
 
     // Ink to the right of the digits belongs to the two Chinese characters.
     const int digitsEnd =
-        static_cast<int>(std::ceil(canvas.currentX() + canvas.TextWidth(QStringLiteral("163"))));
+        static_cast<int>(std::ceil(canvas.currentX() + canvas.textWidth(QStringLiteral("163"))));
     int cjkInk = 0;
     for (int y = 0; y < 33; ++y) {
         for (int x = digitsEnd; x < 89; ++x) {
@@ -311,10 +311,10 @@ TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {
     for (int i = 0; i < 2; ++i) {
         Canvas one;
         one.ResizeCanvas(20, 20);
-        one.FillBox(0, 0, 19, 19, kWhite);
+        one.fillBox(0, 0, 19, 19, kWhite);
         one.setForeColor(kBlack);
-        one.PrintText(chars[i]);
-        glyphs[i] = one.CanvasImage();
+        one.printText(chars[i]);
+        glyphs[i] = one.canvasImage();
     }
     EXPECT_NE(glyphs[0], glyphs[1]);
 }

@@ -14,7 +14,7 @@
 namespace candy {
 namespace {
 
-using test::ToTriple;
+using test::toTriple;
 using test::Triple;
 
 struct BlendCase {
@@ -27,20 +27,20 @@ struct BlendCase {
 
 TEST(BlendColors, MixesTowardTheSecondColourTruncatingTowardTheFirst) {
     const BlendCase cases[] = {
-        {Rgb(0, 0, 0), Rgb(255, 255, 255), 50, {127, 127, 127}, 50},
-        {Rgb(255, 255, 255), Rgb(0, 0, 0), 50, {128, 128, 128}, 50},
-        {Rgb(0, 255, 0), Rgb(0, 128, 0), 56, {0, 184, 0}, 56},
-        {Rgb(0, 128, 0), Rgb(0, 255, 0), 56, {0, 199, 0}, 56},
-        {Rgb(10, 20, 30), Rgb(200, 100, 50), 150, {200, 100, 50}, 100},
-        {Rgb(10, 20, 30), Rgb(200, 100, 50), -5, {10, 20, 30}, 0},
-        {Rgb(10, 20, 30), Rgb(200, 100, 50), 0, {10, 20, 30}, 0},
-        {Rgb(10, 20, 30), Rgb(200, 100, 50), 100, {200, 100, 50}, 100},
-        {Rgb(10, 20, 30), Rgb(200, 100, 50), INT_MIN, {10, 20, 30}, 0},
+        {rgb(0, 0, 0), rgb(255, 255, 255), 50, {127, 127, 127}, 50},
+        {rgb(255, 255, 255), rgb(0, 0, 0), 50, {128, 128, 128}, 50},
+        {rgb(0, 255, 0), rgb(0, 128, 0), 56, {0, 184, 0}, 56},
+        {rgb(0, 128, 0), rgb(0, 255, 0), 56, {0, 199, 0}, 56},
+        {rgb(10, 20, 30), rgb(200, 100, 50), 150, {200, 100, 50}, 100},
+        {rgb(10, 20, 30), rgb(200, 100, 50), -5, {10, 20, 30}, 0},
+        {rgb(10, 20, 30), rgb(200, 100, 50), 0, {10, 20, 30}, 0},
+        {rgb(10, 20, 30), rgb(200, 100, 50), 100, {200, 100, 50}, 100},
+        {rgb(10, 20, 30), rgb(200, 100, 50), INT_MIN, {10, 20, 30}, 0},
     };
     for (const BlendCase& c : cases) {
         std::int32_t percentage = c.percentage;
-        const ColorValue mixed = BlendColors(c.color1, c.color2, percentage);
-        EXPECT_EQ(ToTriple(mixed), c.expected) << "percentage " << c.percentage;
+        const ColorValue mixed = blendColors(c.color1, c.color2, percentage);
+        EXPECT_EQ(toTriple(mixed), c.expected) << "percentage " << c.percentage;
         EXPECT_EQ(mixed & 0xFF000000u, 0u);
         EXPECT_EQ(percentage, c.clampedPercentage) << "percentage " << c.percentage;
     }
@@ -48,17 +48,17 @@ TEST(BlendColors, MixesTowardTheSecondColourTruncatingTowardTheFirst) {
 
 TEST(BlendColors, ResolvesSystemColoursAndReturnsAnExplicitColour) {
     std::int32_t percentage = 0;
-    const ColorValue face = BlendColors(SystemButtonFace, Rgb(0, 0, 0), percentage);
-    EXPECT_EQ(face, Rgb(240, 240, 240));
+    const ColorValue face = blendColors(SystemButtonFace, rgb(0, 0, 0), percentage);
+    EXPECT_EQ(face, rgb(240, 240, 240));
     percentage = 100;
-    EXPECT_EQ(BlendColors(Rgb(0, 0, 0), 0x80000005u, percentage), Rgb(255, 255, 255));
+    EXPECT_EQ(blendColors(rgb(0, 0, 0), 0x80000005u, percentage), rgb(255, 255, 255));
     percentage = 50;
-    EXPECT_EQ(ToTriple(BlendColors(0x80000008u, 0x80000005u, percentage)), (Triple{127, 127, 127}));
+    EXPECT_EQ(toTriple(blendColors(0x80000008u, 0x80000005u, percentage)), (Triple{127, 127, 127}));
 }
 
 TEST(GetRGB, SplitsExplicitColoursByteByByte) {
     std::int32_t r = -1, g = -1, b = -1;
-    GetRGB(r, g, b, 0x00123456u);
+    getRgb(r, g, b, 0x00123456u);
     EXPECT_EQ(r, 0x56);
     EXPECT_EQ(g, 0x34);
     EXPECT_EQ(b, 0x12);
@@ -80,23 +80,23 @@ TEST(GetRGB, ResolvesSystemColourReferences) {
     };
     for (const auto& c : cases) {
         std::int32_t r, g, b;
-        GetRGB(r, g, b, c.reference);
+        getRgb(r, g, b, c.reference);
         EXPECT_EQ((Triple{r, g, b}), c.expected) << std::hex << c.reference;
     }
 }
 
 TEST(SystemColors, CanBeRefreshedAndAreSeenByEveryResolution) {
-    const ColorValue saved = TranslateColor(0x8000000Fu);
-    SetSystemColor(15, Rgb(1, 2, 3));
-    EXPECT_EQ(TranslateColor(SystemButtonFace), Rgb(1, 2, 3));
+    const ColorValue saved = translateColor(0x8000000Fu);
+    setSystemColor(15, rgb(1, 2, 3));
+    EXPECT_EQ(translateColor(SystemButtonFace), rgb(1, 2, 3));
     std::int32_t percentage = 0;
-    EXPECT_EQ(BlendColors(SystemButtonFace, 0, percentage), Rgb(1, 2, 3));
-    SetSystemColor(15, saved);
-    EXPECT_EQ(TranslateColor(SystemButtonFace), Rgb(240, 240, 240));
+    EXPECT_EQ(blendColors(SystemButtonFace, 0, percentage), rgb(1, 2, 3));
+    setSystemColor(15, saved);
+    EXPECT_EQ(translateColor(SystemButtonFace), rgb(240, 240, 240));
 
-    SetSystemColor(-1, Rgb(9, 9, 9));  // ignored
-    SetSystemColor(31, Rgb(9, 9, 9));  // ignored
-    EXPECT_EQ(TranslateColor(0x8000001Fu), 0u);
+    setSystemColor(-1, rgb(9, 9, 9));  // ignored
+    setSystemColor(31, rgb(9, 9, 9));  // ignored
+    EXPECT_EQ(translateColor(0x8000001Fu), 0u);
 }
 
 TEST(ClampValue, KeepsValuesInsideTheRange) {
@@ -107,7 +107,7 @@ TEST(ClampValue, KeepsValuesInsideTheRange) {
         {100, -100, 100, 100}, {0, -100, 100, 0},       {5, 10, 2, 10}, {12, 10, 2, 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ClampValue(c.value, c.low, c.high), c.expected)
+        EXPECT_EQ(clampValue(c.value, c.low, c.high), c.expected)
             << c.value << " in " << c.low << ".." << c.high;
     }
 }
@@ -123,24 +123,24 @@ TEST(WordSplitting, GivesSignedSixteenBitHalves) {
     };
     for (const auto& c : cases) {
         const auto value = static_cast<std::int32_t>(c.value);
-        EXPECT_EQ(HiWordSigned(value), c.high) << std::hex << c.value;
-        EXPECT_EQ(LoWordSigned(value), c.low) << std::hex << c.value;
+        EXPECT_EQ(hiWordSigned(value), c.high) << std::hex << c.value;
+        EXPECT_EQ(loWordSigned(value), c.low) << std::hex << c.value;
     }
 }
 
 TEST(CheckedArithmetic, RaisesOverflowInsteadOfWrapping) {
-    EXPECT_EQ(Add(INT_MAX - 1, 1), INT_MAX);
-    EXPECT_EQ(Sub(INT_MIN + 1, 1), INT_MIN);
-    EXPECT_EQ(Mul(46340, 46340), 2147395600);
-    EXPECT_EQ(Mul(-65536, 32768), INT_MIN);
-    EXPECT_THROW(Add(INT_MAX, 1), OverflowError);
-    EXPECT_THROW(Add(INT_MIN, -1), OverflowError);
-    EXPECT_THROW(Sub(INT_MIN, 1), OverflowError);
-    EXPECT_THROW(Sub(0, INT_MIN), OverflowError);
-    EXPECT_THROW(Mul(65536, 32768), OverflowError);
-    EXPECT_THROW(Mul(-1, INT_MIN), OverflowError);
-    EXPECT_THROW(Abs(INT_MIN), OverflowError);
-    EXPECT_EQ(Abs(-INT_MAX), INT_MAX);
+    EXPECT_EQ(add(INT_MAX - 1, 1), INT_MAX);
+    EXPECT_EQ(sub(INT_MIN + 1, 1), INT_MIN);
+    EXPECT_EQ(mul(46340, 46340), 2147395600);
+    EXPECT_EQ(mul(-65536, 32768), INT_MIN);
+    EXPECT_THROW(add(INT_MAX, 1), OverflowError);
+    EXPECT_THROW(add(INT_MIN, -1), OverflowError);
+    EXPECT_THROW(sub(INT_MIN, 1), OverflowError);
+    EXPECT_THROW(sub(0, INT_MIN), OverflowError);
+    EXPECT_THROW(mul(65536, 32768), OverflowError);
+    EXPECT_THROW(mul(-1, INT_MIN), OverflowError);
+    EXPECT_THROW(abs(INT_MIN), OverflowError);
+    EXPECT_EQ(abs(-INT_MAX), INT_MAX);
 }
 
 TEST(RoundHalfEven, RoundsTiesToEvenAndRejectsValuesOutOfRange) {
@@ -163,21 +163,21 @@ TEST(RoundHalfEven, RoundsTiesToEvenAndRejectsValuesOutOfRange) {
         {2147483647.4, INT_MAX},
         {-2147483648.5, INT_MIN},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 
-    EXPECT_THROW(RoundHalfEven(2147483647.5), OverflowError);
-    EXPECT_THROW(RoundHalfEven(-2147483649.0), OverflowError);
-    EXPECT_THROW(RoundHalfEven(std::numeric_limits<double>::infinity()), OverflowError);
-    EXPECT_THROW(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), OverflowError);
+    EXPECT_THROW(roundHalfEven(2147483647.5), OverflowError);
+    EXPECT_THROW(roundHalfEven(-2147483649.0), OverflowError);
+    EXPECT_THROW(roundHalfEven(std::numeric_limits<double>::infinity()), OverflowError);
+    EXPECT_THROW(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), OverflowError);
 }
 
 // The inside pixels of the rounded rectangle at (0, 0) over x, y in 0..size, one row a line.
-std::vector<std::string> RoundRectGrid(int size, int radius) {
+std::vector<std::string> roundRectGrid(int size, int radius) {
     std::vector<std::string> rows;
     for (int y = 0; y <= size; ++y) {
         std::string row;
         for (int x = 0; x <= size; ++x)
-            row += IsInRoundRect(x, y, 0, 0, size, size, radius) ? '#' : '.';
+            row += isInRoundRect(x, y, 0, 0, size, size, radius) ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
@@ -192,7 +192,7 @@ TEST(IsInRoundRect, TenByTenWithRadiusThree) {
         "..#######..",                                //
         "...........",
     };
-    EXPECT_EQ(RoundRectGrid(10, 3), expected);
+    EXPECT_EQ(roundRectGrid(10, 3), expected);
 }
 
 TEST(IsInRoundRect, EightByEightWithRadiusFour) {
@@ -203,12 +203,12 @@ TEST(IsInRoundRect, EightByEightWithRadiusFour) {
         "...###...",                                                      //
         ".........",
     };
-    EXPECT_EQ(RoundRectGrid(8, 4), expected);
+    EXPECT_EQ(roundRectGrid(8, 4), expected);
 }
 
 // The first pixel of the rounded rectangle (w, h, r) that breaks one of the shape's promises
 // for radii within half the size, or an empty text.
-std::string FirstShapeFault(int w, int h, int r) {
+std::string firstShapeFault(int w, int h, int r) {
     const auto where = [&](int x, int y, const char* what) {
         return std::to_string(w) + "x" + std::to_string(h) + " r" + std::to_string(r) + " (" +
                std::to_string(x) + ", " + std::to_string(y) + "): " + what;
@@ -217,15 +217,15 @@ std::string FirstShapeFault(int w, int h, int r) {
         bool outsideRunEnded = false;
         for (int x = -1; x <= w + 1; ++x) {
             // Moved origin: only the offsets count.
-            const bool inside = IsInRoundRect(x + 5, y - 3, 5, -3, w, h, r);
+            const bool inside = isInRoundRect(x + 5, y - 3, 5, -3, w, h, r);
             if (inside && (x < 1 || y < 1 || x > w - 1 || y > h - 1)) {
                 return where(x, y, "inside beyond the inset box");
             }
             if (x >= 0 && x <= w && y >= 0 && y <= h) {
-                if (inside != IsInRoundRect(w - x, y, 0, 0, w, h, r)) {
+                if (inside != isInRoundRect(w - x, y, 0, 0, w, h, r)) {
                     return where(x, y, "not mirrored left to right");
                 }
-                if (inside != IsInRoundRect(x, h - y, 0, 0, w, h, r)) {
+                if (inside != isInRoundRect(x, h - y, 0, 0, w, h, r)) {
                     return where(x, y, "not mirrored top to bottom");
                 }
             }
@@ -245,7 +245,7 @@ TEST(IsInRoundRect, ShapeIsInsetSymmetricAndCutFromTheEdgesInOneRun) {
     for (int w = 0; w <= 24; ++w) {
         for (int h = 0; h <= 24; ++h) {
             for (int r = 0; 2 * r <= w && 2 * r <= h; ++r) {
-                ASSERT_EQ(FirstShapeFault(w, h, r), "");
+                ASSERT_EQ(firstShapeFault(w, h, r), "");
             }
         }
     }
@@ -254,35 +254,35 @@ TEST(IsInRoundRect, ShapeIsInsetSymmetricAndCutFromTheEdgesInOneRun) {
 TEST(IsInRoundRect, TopAndLeftCornersTakePrecedenceWhenTheRadiusIsTooLarge) {
     // Radius 12 on a 10 x 10 box: the top-left corner test decides the whole top-left
     // quadrant and beyond, so pixels past the far edges may test inside.
-    EXPECT_TRUE(IsInRoundRect(11, 11, 0, 0, 10, 10, 12));
-    EXPECT_EQ(IsInRoundRect(11, 11, 0, 0, 10, 10, 12), IsInCornerCircle(11 - 12, 11, 12));
-    EXPECT_FALSE(IsInRoundRect(0, 5, 0, 0, 10, 10, 12));
+    EXPECT_TRUE(isInRoundRect(11, 11, 0, 0, 10, 10, 12));
+    EXPECT_EQ(isInRoundRect(11, 11, 0, 0, 10, 10, 12), isInCornerCircle(11 - 12, 11, 12));
+    EXPECT_FALSE(isInRoundRect(0, 5, 0, 0, 10, 10, 12));
 }
 
 TEST(IsInCornerCircle, ComparesAgainstTheRoundedHalfChord) {
     // r = 5, p = 3: a = 16, b = 4; rows with |q - 5| < 4 are inside.
     for (int q = -2; q <= 12; ++q) {
-        EXPECT_EQ(IsInCornerCircle(3, q, 5), q >= 2 && q <= 8) << q;
+        EXPECT_EQ(isInCornerCircle(3, q, 5), q >= 2 && q <= 8) << q;
     }
     // r = 3, p = -2: a = 5, sqrt 2.236 -> 2.
-    EXPECT_TRUE(IsInCornerCircle(-2, 2, 3));
-    EXPECT_FALSE(IsInCornerCircle(-2, 1, 3));
+    EXPECT_TRUE(isInCornerCircle(-2, 2, 3));
+    EXPECT_FALSE(isInCornerCircle(-2, 1, 3));
     // r = 4, p = 2: a = 12, sqrt 3.46 -> 3.
-    EXPECT_TRUE(IsInCornerCircle(2, 2, 4));
-    EXPECT_FALSE(IsInCornerCircle(2, 1, 4));
+    EXPECT_TRUE(isInCornerCircle(2, 2, 4));
+    EXPECT_FALSE(isInCornerCircle(2, 1, 4));
     // Outside the circle's columns, and on its rim where the half-chord is 0.
-    EXPECT_FALSE(IsInCornerCircle(6, 5, 5));
-    EXPECT_FALSE(IsInCornerCircle(5, 5, 5));
+    EXPECT_FALSE(isInCornerCircle(6, 5, 5));
+    EXPECT_FALSE(isInCornerCircle(5, 5, 5));
 }
 
 TEST(IsInRoundRect, ReportsOverflowInsteadOfWrapping) {
-    EXPECT_THROW(IsInCornerCircle(0, 0, 50000), OverflowError);  // r^2 leaves the range
-    EXPECT_THROW(IsInCornerCircle(0, INT_MIN, 0), OverflowError);
-    EXPECT_THROW(IsInRoundRect(INT_MIN, 0, 1, 0, 10, 10, 3), OverflowError);
-    EXPECT_THROW(IsInRoundRect(0, INT_MAX, 0, -1, 10, 10, 3), OverflowError);
-    EXPECT_THROW(IsInRoundRect(0, 0, 0, 0, INT_MIN, 10, 3), OverflowError);
+    EXPECT_THROW(isInCornerCircle(0, 0, 50000), OverflowError);  // r^2 leaves the range
+    EXPECT_THROW(isInCornerCircle(0, INT_MIN, 0), OverflowError);
+    EXPECT_THROW(isInRoundRect(INT_MIN, 0, 1, 0, 10, 10, 3), OverflowError);
+    EXPECT_THROW(isInRoundRect(0, INT_MAX, 0, -1, 10, 10, 3), OverflowError);
+    EXPECT_THROW(isInRoundRect(0, 0, 0, 0, INT_MIN, 10, 3), OverflowError);
     // A far-away pixel in a corner branch: p^2 leaves the 32-bit range.
-    EXPECT_THROW(IsInRoundRect(0, 0, 50000, 0, 10, 10, 3), OverflowError);
+    EXPECT_THROW(isInRoundRect(0, 0, 50000, 0, 10, 10, 3), OverflowError);
 }
 
 }  // namespace

@@ -14,34 +14,34 @@
 namespace candy {
 namespace {
 
-using test::LauncherParams;
-using test::SamePixels;
+using test::launcherParams;
+using test::samePixels;
 
 // The face of params on a surface first filled by prepare, painted with nothing kept.
-PixelCanvas PaintCold(const FaceParams& params, std::int32_t state, int canvasWidth,
+PixelCanvas paintCold(const FaceParams& params, std::int32_t state, int canvasWidth,
                       int canvasHeight, const std::function<void(PixelCanvas&)>& prepare) {
-    ClearFaceCache();
+    clearFaceCache();
     PixelCanvas canvas;
     canvas.setBackColor(test::kUntouched);
-    canvas.ResizeCanvas(canvasWidth, canvasHeight);
+    canvas.resizeCanvas(canvasWidth, canvasHeight);
     prepare(canvas);
-    DrawFace(canvas, params, state);
-    ClearFaceCache();
+    drawFace(canvas, params, state);
+    clearFaceCache();
     return canvas;
 }
 
 // The same with whatever faces are kept now.
-PixelCanvas PaintWarm(const FaceParams& params, std::int32_t state, int canvasWidth,
+PixelCanvas paintWarm(const FaceParams& params, std::int32_t state, int canvasWidth,
                       int canvasHeight, const std::function<void(PixelCanvas&)>& prepare) {
     PixelCanvas canvas;
     canvas.setBackColor(test::kUntouched);
-    canvas.ResizeCanvas(canvasWidth, canvasHeight);
+    canvas.resizeCanvas(canvasWidth, canvasHeight);
     prepare(canvas);
-    DrawFace(canvas, params, state);
+    drawFace(canvas, params, state);
     return canvas;
 }
 
-void Nothing(PixelCanvas&) {}
+void nothing(PixelCanvas&) {}
 
 struct Variant {
     std::string name;
@@ -50,10 +50,10 @@ struct Variant {
     int canvasWidthChange = 0;
 };
 
-std::vector<Variant> Variants() {
+std::vector<Variant> variants() {
     return {
-        {"up colour", [](FaceParams& p) { p.colorButtonUp = Rgb(128, 0, 0); }},
-        {"bright colour", [](FaceParams& p) { p.colorBright = Rgb(255, 255, 0); }},
+        {"up colour", [](FaceParams& p) { p.colorButtonUp = rgb(128, 0, 0); }},
+        {"bright colour", [](FaceParams& p) { p.colorBright = rgb(255, 255, 0); }},
         {"border brightness", [](FaceParams& p) { p.borderBrightness = 40; }},
         {"corner radius", [](FaceParams& p) { p.cornerRadius -= 3; }},
         {"width", [](FaceParams& p) { p.scaleWidth -= 6; }},
@@ -67,27 +67,27 @@ std::vector<Variant> Variants() {
 
 TEST(FaceCache, EveryInputThatChangesTheFacePaintsTheNewFace) {
     for (ButtonStyle style : {2, 3, 4, 5, 6}) {
-        const FaceParams before = LauncherParams(style, 60, 30);
-        for (const Variant& variant : Variants()) {
+        const FaceParams before = launcherParams(style, 60, 30);
+        for (const Variant& variant : variants()) {
             if (style == 6 && variant.name == "border brightness") continue;  // not read
             FaceParams after = before;
             variant.change(after);
             const int canvasWidth = after.scaleWidth + variant.canvasWidthChange;
             const PixelCanvas expected =
-                PaintCold(after, variant.state, canvasWidth, after.scaleHeight, Nothing);
+                paintCold(after, variant.state, canvasWidth, after.scaleHeight, nothing);
             const PixelCanvas old =
-                PaintCold(before, StateNormal, before.scaleWidth, before.scaleHeight, Nothing);
+                paintCold(before, StateNormal, before.scaleWidth, before.scaleHeight, nothing);
             // The change must show (a surface of another size counts), or the comparison below
             // proves nothing.
-            ASSERT_FALSE(SamePixels(expected, old)) << "style " << style << ": " << variant.name;
+            ASSERT_FALSE(samePixels(expected, old)) << "style " << style << ": " << variant.name;
 
-            PaintWarm(before, StateNormal, before.scaleWidth, before.scaleHeight, Nothing);
-            EXPECT_TRUE(SamePixels(
-                PaintWarm(after, variant.state, canvasWidth, after.scaleHeight, Nothing), expected))
+            paintWarm(before, StateNormal, before.scaleWidth, before.scaleHeight, nothing);
+            EXPECT_TRUE(samePixels(
+                paintWarm(after, variant.state, canvasWidth, after.scaleHeight, nothing), expected))
                 << "style " << style << ": " << variant.name;
             // Painted again, now from what was kept.
-            EXPECT_TRUE(SamePixels(
-                PaintWarm(after, variant.state, canvasWidth, after.scaleHeight, Nothing), expected))
+            EXPECT_TRUE(samePixels(
+                paintWarm(after, variant.state, canvasWidth, after.scaleHeight, nothing), expected))
                 << "style " << style << ": " << variant.name << ", repeated";
         }
     }
@@ -97,12 +97,12 @@ TEST(FaceCache, StyleChangePaintsTheNewStyle) {
     for (ButtonStyle from : {2, 3, 4, 5, 6}) {
         for (ButtonStyle to : {2, 3, 4, 5, 6}) {
             if (from == to) continue;
-            FaceParams before = LauncherParams(from, 50, 40);
+            FaceParams before = launcherParams(from, 50, 40);
             FaceParams after = before;
             after.style = to;
-            const PixelCanvas expected = PaintCold(after, StateNormal, 50, 40, Nothing);
-            PaintWarm(before, StateNormal, 50, 40, Nothing);
-            EXPECT_TRUE(SamePixels(PaintWarm(after, StateNormal, 50, 40, Nothing), expected))
+            const PixelCanvas expected = paintCold(after, StateNormal, 50, 40, nothing);
+            paintWarm(before, StateNormal, 50, 40, nothing);
+            EXPECT_TRUE(samePixels(paintWarm(after, StateNormal, 50, 40, nothing), expected))
                 << from << " -> " << to;
         }
     }
@@ -110,38 +110,38 @@ TEST(FaceCache, StyleChangePaintsTheNewStyle) {
 
 TEST(FaceCache, ChangedSystemColourPaintsTheNewColour) {
     constexpr int kButtonFace = 15;
-    const ColorValue saved = TranslateColor(SystemButtonFace);
+    const ColorValue saved = translateColor(SystemButtonFace);
     for (ButtonStyle style : {2, 3, 6}) {
-        FaceParams params = LauncherParams(style, 40, 24);
+        FaceParams params = launcherParams(style, 40, 24);
         params.colorButtonUp = SystemButtonFace;
         params.colorBright = SystemButtonFace;
-        SetSystemColor(kButtonFace, Rgb(200, 40, 40));
-        const PixelCanvas red = PaintCold(params, StateNormal, 40, 24, Nothing);
-        SetSystemColor(kButtonFace, Rgb(40, 40, 200));
-        const PixelCanvas blue = PaintCold(params, StateNormal, 40, 24, Nothing);
-        ASSERT_FALSE(SamePixels(red, blue));
+        setSystemColor(kButtonFace, rgb(200, 40, 40));
+        const PixelCanvas red = paintCold(params, StateNormal, 40, 24, nothing);
+        setSystemColor(kButtonFace, rgb(40, 40, 200));
+        const PixelCanvas blue = paintCold(params, StateNormal, 40, 24, nothing);
+        ASSERT_FALSE(samePixels(red, blue));
 
-        SetSystemColor(kButtonFace, Rgb(200, 40, 40));
-        PaintWarm(params, StateNormal, 40, 24, Nothing);
-        SetSystemColor(kButtonFace, Rgb(40, 40, 200));
-        EXPECT_TRUE(SamePixels(PaintWarm(params, StateNormal, 40, 24, Nothing), blue))
+        setSystemColor(kButtonFace, rgb(200, 40, 40));
+        paintWarm(params, StateNormal, 40, 24, nothing);
+        setSystemColor(kButtonFace, rgb(40, 40, 200));
+        EXPECT_TRUE(samePixels(paintWarm(params, StateNormal, 40, 24, nothing), blue))
             << "style " << style;
     }
-    SetSystemColor(kButtonFace, saved);
+    setSystemColor(kButtonFace, saved);
 }
 
 TEST(FaceCache, CopiedFaceLeavesTheSurroundingPixels) {
     // Stripes under the face: outside it they must stay, whether painted or copied.
     const auto stripes = [](PixelCanvas& canvas) {
         for (int y = 0; y < canvas.height(); y += 2) {
-            canvas.FillBox(0, y, canvas.width() - 1, y, Rgb(9, 90, 200));
+            canvas.fillBox(0, y, canvas.width() - 1, y, rgb(9, 90, 200));
         }
     };
     for (ButtonStyle style : {2, 3, 4, 5, 6}) {
-        const FaceParams params = LauncherParams(style, 45, 33);
-        const PixelCanvas expected = PaintCold(params, StateNormal, 45, 33, stripes);
-        PaintWarm(params, StateNormal, 45, 33, Nothing);
-        EXPECT_TRUE(SamePixels(PaintWarm(params, StateNormal, 45, 33, stripes), expected))
+        const FaceParams params = launcherParams(style, 45, 33);
+        const PixelCanvas expected = paintCold(params, StateNormal, 45, 33, stripes);
+        paintWarm(params, StateNormal, 45, 33, nothing);
+        EXPECT_TRUE(samePixels(paintWarm(params, StateNormal, 45, 33, stripes), expected))
             << "style " << style;
     }
 }
@@ -152,30 +152,30 @@ TEST(FaceCache, FacesPushedOutAndBackAreStillRight) {
     std::vector<FaceParams> faces;
     std::vector<PixelCanvas> expected;
     for (int i = 0; i < 12; ++i) {
-        FaceParams params = LauncherParams(2 + i % 5, 30 + i, 20 + i % 3);
+        FaceParams params = launcherParams(2 + i % 5, 30 + i, 20 + i % 3);
         params.borderBrightness = i * 7 - 40;
         faces.push_back(params);
         expected.push_back(
-            PaintCold(params, StateNormal, params.scaleWidth, params.scaleHeight, Nothing));
+            paintCold(params, StateNormal, params.scaleWidth, params.scaleHeight, nothing));
     }
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < faces.size(); i += (round == 0 ? 1 : 3)) {
-            const PixelCanvas warm = PaintWarm(faces[i], StateNormal, faces[i].scaleWidth,
-                                               faces[i].scaleHeight, Nothing);
-            EXPECT_TRUE(SamePixels(warm, expected[i])) << "face " << i << " round " << round;
+            const PixelCanvas warm = paintWarm(faces[i], StateNormal, faces[i].scaleWidth,
+                                               faces[i].scaleHeight, nothing);
+            EXPECT_TRUE(samePixels(warm, expected[i])) << "face " << i << " round " << round;
         }
     }
 }
 
 TEST(FaceCache, FacesTooLargeToKeepArePaintedEachTime) {
     for (ButtonStyle style : {2, 6}) {
-        const FaceParams big = LauncherParams(style, 420, 200);
-        const FaceParams small = LauncherParams(style, 42, 20);
-        const PixelCanvas expected = PaintCold(big, StateNormal, 420, 200, Nothing);
+        const FaceParams big = launcherParams(style, 420, 200);
+        const FaceParams small = launcherParams(style, 42, 20);
+        const PixelCanvas expected = paintCold(big, StateNormal, 420, 200, nothing);
         for (int round = 0; round < 2; ++round) {
-            EXPECT_TRUE(SamePixels(PaintWarm(big, StateNormal, 420, 200, Nothing), expected))
+            EXPECT_TRUE(samePixels(paintWarm(big, StateNormal, 420, 200, nothing), expected))
                 << "style " << style << " round " << round;
-            PaintWarm(small, StateNormal, 42, 20, Nothing);
+            paintWarm(small, StateNormal, 42, 20, nothing);
         }
     }
 }

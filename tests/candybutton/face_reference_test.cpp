@@ -14,16 +14,16 @@ namespace candy {
 namespace {
 
 using test::kUntouched;
-using test::LauncherParams;
-using test::RenderFace;
+using test::launcherParams;
+using test::renderFace;
 
-constexpr ColorValue kWhite = Rgb(255, 255, 255);
-constexpr ColorValue kBlack = Rgb(0, 0, 0);
+constexpr ColorValue kWhite = rgb(255, 255, 255);
+constexpr ColorValue kBlack = rgb(0, 0, 0);
 
-// The mix worked out by hand rather than by the button's own BlendColors, so that a fault there
+// The mix worked out by hand rather than by the button's own blendColors, so that a fault there
 // shows up here: the percentage clamped to 0..100, each channel moved from a toward b by that
 // share with the quotient truncated toward zero. The colours here are all explicit.
-constexpr ColorValue Blend(ColorValue a, ColorValue b, std::int32_t pct) {
+constexpr ColorValue blend(ColorValue a, ColorValue b, std::int32_t pct) {
     pct = std::clamp(pct, 0, 100);
     ColorValue mixed = 0;
     for (const int shift : {0, 8, 16}) {
@@ -33,13 +33,13 @@ constexpr ColorValue Blend(ColorValue a, ColorValue b, std::int32_t pct) {
     }
     return mixed;
 }
-static_assert(Blend(Rgb(0, 0, 0), Rgb(255, 255, 255), 50) == Rgb(127, 127, 127));
-static_assert(Blend(Rgb(255, 255, 255), Rgb(0, 0, 0), 50) == Rgb(128, 128, 128));
-static_assert(Blend(Rgb(0, 255, 0), Rgb(0, 128, 0), 56) == Rgb(0, 184, 0));
-static_assert(Blend(Rgb(1, 2, 3), Rgb(9, 8, 7), 150) == Rgb(9, 8, 7));
-static_assert(Blend(Rgb(1, 2, 3), Rgb(9, 8, 7), -5) == Rgb(1, 2, 3));
+static_assert(blend(rgb(0, 0, 0), rgb(255, 255, 255), 50) == rgb(127, 127, 127));
+static_assert(blend(rgb(255, 255, 255), rgb(0, 0, 0), 50) == rgb(128, 128, 128));
+static_assert(blend(rgb(0, 255, 0), rgb(0, 128, 0), 56) == rgb(0, 184, 0));
+static_assert(blend(rgb(1, 2, 3), rgb(9, 8, 7), 150) == rgb(9, 8, 7));
+static_assert(blend(rgb(1, 2, 3), rgb(9, 8, 7), -5) == rgb(1, 2, 3));
 
-ColorValue BaseFor(const FaceParams& p, std::int32_t state) {
+ColorValue baseFor(const FaceParams& p, std::int32_t state) {
     if (state == StateHover) return p.colorButtonHover;
     if (state == StatePressed || state == StateChecked) return p.colorButtonDown;
     return p.colorButtonUp;
@@ -48,82 +48,82 @@ ColorValue BaseFor(const FaceParams& p, std::int32_t state) {
 // Styles 2 to 5, one pixel at a time, tests and blends exactly as described for the face, on a
 // surface of the control's size unless another is given. The hover face spans the surface,
 // the others the control.
-PixelCanvas PlainGlossFace(const FaceParams& p, std::int32_t state, int surfaceWidth = 0,
+PixelCanvas plainGlossFace(const FaceParams& p, std::int32_t state, int surfaceWidth = 0,
                            int surfaceHeight = 0) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(surfaceWidth > 0 ? surfaceWidth : p.scaleWidth,
+    canvas.resizeCanvas(surfaceWidth > 0 ? surfaceWidth : p.scaleWidth,
                         surfaceHeight > 0 ? surfaceHeight : p.scaleHeight);
     const std::int32_t right = (state == StateHover ? canvas.width() : p.scaleWidth) - 1;
     const std::int32_t bottom = p.scaleHeight - 1;
     const std::int32_t r = p.cornerRadius;
-    const GlossParams g = MakeGlossParams(p.style, r, p.scaleWidth, p.scaleHeight);
-    const ColorValue base = BaseFor(p, state);
+    const GlossParams g = makeGlossParams(p.style, r, p.scaleWidth, p.scaleHeight);
+    const ColorValue base = baseFor(p, state);
     const float kY = static_cast<float>((100 - g.glowSpreadY) / static_cast<double>(2 * bottom));
     const float kX = static_cast<float>((100 - g.glowSpreadX) / static_cast<double>(right));
-    const ColorValue border = p.borderBrightness >= 0 ? Blend(base, kWhite, p.borderBrightness)
-                                                      : Blend(base, kBlack, -p.borderBrightness);
+    const ColorValue border = p.borderBrightness >= 0 ? blend(base, kWhite, p.borderBrightness)
+                                                      : blend(base, kBlack, -p.borderBrightness);
     ColorValue glossColor = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
         for (std::int32_t x = 0; x <= right / 2; ++x) {
             ColorValue color;
-            if (IsInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
+            if (isInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
                 if (g.glossTop < y && y < g.glossTop + g.glossHeight && r != 0) {
-                    glossColor = Blend(kWhite, base, g.glossBasePct + (g.glossSlopePct * y) / r);
+                    glossColor = blend(kWhite, base, g.glossBasePct + (g.glossSlopePct * y) / r);
                 }
-                if (IsInRoundRect(x, y, g.glossLeft, g.glossTop, g.glossWidth, g.glossHeight,
+                if (isInRoundRect(x, y, g.glossLeft, g.glossTop, g.glossWidth, g.glossHeight,
                                   g.glossRadius)) {
                     color = glossColor;
                 } else {
                     const double a = static_cast<double>(kX) * (x - right / 2);
                     const double b = static_cast<double>(kY) * (y - bottom);
-                    color = Blend(p.colorBright, base, RoundHalfEven(a * a + b * b));
-                    if (x < r) color = Blend(kBlack, color, ((x + (3 * y) / 2) * 70) / r);
+                    color = blend(p.colorBright, base, roundHalfEven(a * a + b * b));
+                    if (x < r) color = blend(kBlack, color, ((x + (3 * y) / 2) * 70) / r);
                 }
-            } else if (IsInRoundRect(x, y, 0, 0, right, bottom, r)) {
+            } else if (isInRoundRect(x, y, 0, 0, right, bottom, r)) {
                 color = border;
             } else {
                 continue;
             }
-            canvas.SetPixel(x, y, color);
-            canvas.SetPixel(right - x, y, color);
+            canvas.setPixel(x, y, color);
+            canvas.setPixel(right - x, y, color);
         }
     }
     return canvas;
 }
 
 // Style 6, one pixel at a time.
-PixelCanvas PlainRimFace(const FaceParams& p, std::int32_t state) {
+PixelCanvas plainRimFace(const FaceParams& p, std::int32_t state) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(p.scaleWidth, p.scaleHeight);
+    canvas.resizeCanvas(p.scaleWidth, p.scaleHeight);
     const std::int32_t right = p.scaleWidth - 1, bottom = p.scaleHeight - 1;
     const std::int32_t r = p.cornerRadius;
-    const ColorValue base = BaseFor(p, state);
-    const ColorValue outline = Blend(kBlack, base, 50);
+    const ColorValue base = baseFor(p, state);
+    const ColorValue outline = blend(kBlack, base, 50);
     ColorValue rim = 0;
     for (std::int32_t y = 0; y <= bottom; ++y) {
-        if (y < r) rim = Blend(kWhite, base, (y * 30) / r);
+        if (y < r) rim = blend(kWhite, base, (y * 30) / r);
         const std::int32_t shade = std::abs(((2 * y - bottom) * 100) / bottom);
         for (std::int32_t x = 0; x <= right / 2; ++x) {
             ColorValue color;
-            if (IsInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
-                const bool a = IsInRoundRect(x, y, 4, 2, right - r, 2 * r - 1, (2 * r) / 3);
-                const bool b = IsInRoundRect(x, y, 4, r / 2, right - r, 2 * r - 1, (2 * r) / 3);
-                color = a && !b ? rim : Blend(base, p.colorBright, shade);
-            } else if (IsInRoundRect(x, y, 0, 0, right, bottom, r)) {
+            if (isInRoundRect(x, y, 1, 1, right - 2, bottom - 2, r)) {
+                const bool a = isInRoundRect(x, y, 4, 2, right - r, 2 * r - 1, (2 * r) / 3);
+                const bool b = isInRoundRect(x, y, 4, r / 2, right - r, 2 * r - 1, (2 * r) / 3);
+                color = a && !b ? rim : blend(base, p.colorBright, shade);
+            } else if (isInRoundRect(x, y, 0, 0, right, bottom, r)) {
                 color = outline;
             } else {
                 continue;
             }
-            canvas.SetPixel(x, y, color);
-            canvas.SetPixel(right - x, y, color);
+            canvas.setPixel(x, y, color);
+            canvas.setPixel(right - x, y, color);
         }
     }
     return canvas;
 }
 
-std::string FirstDifference(const PixelCanvas& a, const PixelCanvas& b) {
+std::string firstDifference(const PixelCanvas& a, const PixelCanvas& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y)) {
@@ -139,10 +139,10 @@ TEST(FaceReference, CandyFacesMatchPlainPaintingPixelForPixel) {
         for (int width = 3; width <= 48; width += 2) {
             for (int height = 3; height <= 40; height += 1) {
                 for (std::int32_t state : {0, 1, 3}) {
-                    FaceParams params = LauncherParams(style, width, height);
+                    FaceParams params = launcherParams(style, width, height);
                     params.borderBrightness = (width * 7 + height) % 201 - 100;
                     ASSERT_EQ(
-                        FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                        firstDifference(renderFace(params, state), plainGlossFace(params, state)),
                         "")
                         << "style " << style << " state " << state << " " << width << "x" << height;
                 }
@@ -158,14 +158,14 @@ struct FaceColours {
     std::int32_t borderBrightness;
 };
 constexpr FaceColours kColourSets[] = {
-    {Rgb(0, 128, 0), Rgb(0, 160, 0), Rgb(0, 192, 0), Rgb(0, 255, 0), 0},
-    {Rgb(200, 30, 90), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(10, 240, 130), 37},
-    {Rgb(255, 0, 255), Rgb(1, 2, 254), Rgb(128, 127, 129), Rgb(0, 0, 0), -64},
-    {Rgb(17, 200, 255), Rgb(250, 5, 60), Rgb(99, 99, 99), Rgb(255, 255, 0), 100},
+    {rgb(0, 128, 0), rgb(0, 160, 0), rgb(0, 192, 0), rgb(0, 255, 0), 0},
+    {rgb(200, 30, 90), rgb(255, 255, 255), rgb(0, 0, 0), rgb(10, 240, 130), 37},
+    {rgb(255, 0, 255), rgb(1, 2, 254), rgb(128, 127, 129), rgb(0, 0, 0), -64},
+    {rgb(17, 200, 255), rgb(250, 5, 60), rgb(99, 99, 99), rgb(255, 255, 0), 100},
 };
 
-FaceParams ColouredParams(ButtonStyle style, int width, int height, const FaceColours& c) {
-    FaceParams params = LauncherParams(style, width, height);
+FaceParams colouredParams(ButtonStyle style, int width, int height, const FaceColours& c) {
+    FaceParams params = launcherParams(style, width, height);
     params.colorButtonUp = c.up;
     params.colorButtonHover = c.hover;
     params.colorButtonDown = c.down;
@@ -184,9 +184,9 @@ TEST(FaceReference, CandyFacesOfEveryWidthColourAndStateMatchPlainPainting) {
         for (const auto& [width, height] : sizes) {
             for (const FaceColours& colours : kColourSets) {
                 for (std::int32_t state : {0, 1, 2, 3, 4}) {
-                    const FaceParams params = ColouredParams(style, width, height, colours);
+                    const FaceParams params = colouredParams(style, width, height, colours);
                     ASSERT_EQ(
-                        FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                        firstDifference(renderFace(params, state), plainGlossFace(params, state)),
                         "")
                         << "style " << style << " state " << state << " " << width << "x" << height
                         << " border " << colours.borderBrightness;
@@ -203,9 +203,9 @@ TEST(FaceReference, FacesOfOneSizeInTurnMatchPlainPainting) {
         for (std::int32_t radius : {16, 12, 5, 16, 0, 30}) {
             for (ButtonStyle style : {2, 3, 4, 5, 2}) {
                 for (const FaceColours& colours : {kColourSets[2], kColourSets[0]}) {
-                    FaceParams params = ColouredParams(style, width, height, colours);
+                    FaceParams params = colouredParams(style, width, height, colours);
                     params.cornerRadius = radius;
-                    ASSERT_EQ(FirstDifference(RenderFace(params, 0), PlainGlossFace(params, 0)), "")
+                    ASSERT_EQ(firstDifference(renderFace(params, 0), plainGlossFace(params, 0)), "")
                         << "style " << style << " radius " << radius << " " << width << "x"
                         << height;
                 }
@@ -222,10 +222,10 @@ TEST(FaceReference, FacesOfSeveralShapesInTurnMatchPlainPainting) {
         for (int round = 0; round < 3; ++round) {
             for (int shape = 0; shape < shapeCount; ++shape) {
                 const ButtonStyle style = static_cast<ButtonStyle>(2 + shape % 4);
-                const FaceParams params = ColouredParams(style, 40 + shape, 20 + (shape % 3) * 7,
+                const FaceParams params = colouredParams(style, 40 + shape, 20 + (shape % 3) * 7,
                                                          kColourSets[(shape + round) % 4]);
                 const std::int32_t state = (shape + round) % 5;
-                ASSERT_EQ(FirstDifference(RenderFace(params, state), PlainGlossFace(params, state)),
+                ASSERT_EQ(firstDifference(renderFace(params, state), plainGlossFace(params, state)),
                           "")
                     << shapeCount << " shapes, round " << round << ": style " << style << " state "
                     << state << " " << params.scaleWidth << "x" << params.scaleHeight;
@@ -241,13 +241,13 @@ TEST(FaceReference, CandyFacesOnASurfaceOfAnotherSizeMatchPlainPainting) {
     for (ButtonStyle style = 2; style <= 5; ++style) {
         for (const auto& [surfaceWidth, surfaceHeight] : surfaces) {
             for (std::int32_t state : {0, 1, 3}) {
-                const FaceParams params = ColouredParams(style, 89, 33, kColourSets[1]);
+                const FaceParams params = colouredParams(style, 89, 33, kColourSets[1]);
                 PixelCanvas canvas;
                 canvas.setBackColor(kUntouched);
-                canvas.ResizeCanvas(surfaceWidth, surfaceHeight);
-                DrawFace(canvas, params, state);
-                ASSERT_EQ(FirstDifference(
-                              canvas, PlainGlossFace(params, state, surfaceWidth, surfaceHeight)),
+                canvas.resizeCanvas(surfaceWidth, surfaceHeight);
+                drawFace(canvas, params, state);
+                ASSERT_EQ(firstDifference(
+                              canvas, plainGlossFace(params, state, surfaceWidth, surfaceHeight)),
                           "")
                     << "style " << style << " state " << state << " on " << surfaceWidth << "x"
                     << surfaceHeight;
@@ -260,8 +260,8 @@ TEST(FaceReference, RimFacesMatchPlainPaintingPixelForPixel) {
     for (int width = 3; width <= 60; width += 2) {
         for (int height = 3; height <= 50; ++height) {
             for (std::int32_t state : {0, 1, 3}) {
-                const FaceParams params = LauncherParams(6, width, height);
-                ASSERT_EQ(FirstDifference(RenderFace(params, state), PlainRimFace(params, state)),
+                const FaceParams params = launcherParams(6, width, height);
+                ASSERT_EQ(firstDifference(renderFace(params, state), plainRimFace(params, state)),
                           "")
                     << "state " << state << " " << width << "x" << height;
             }
@@ -274,11 +274,11 @@ TEST(FaceReference, UnusualRadiiMatchPlainPaintingToo) {
     for (ButtonStyle style : {2, 3, 4, 5, 6}) {
         for (std::int32_t radius : {-3, 0, 1, 2, 25}) {
             for (const auto& [width, height] : {std::pair{30, 20}, {9, 31}, {45, 12}}) {
-                FaceParams params = LauncherParams(style, width, height);
+                FaceParams params = launcherParams(style, width, height);
                 params.cornerRadius = radius;
                 const PixelCanvas plain =
-                    style == 6 ? PlainRimFace(params, 0) : PlainGlossFace(params, 0);
-                ASSERT_EQ(FirstDifference(RenderFace(params, 0), plain), "")
+                    style == 6 ? plainRimFace(params, 0) : plainGlossFace(params, 0);
+                ASSERT_EQ(firstDifference(renderFace(params, 0), plain), "")
                     << "style " << style << " radius " << radius << " " << width << "x" << height;
             }
         }

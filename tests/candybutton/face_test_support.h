@@ -13,60 +13,60 @@ namespace candy::test {
 
 using Triple = std::array<int, 3>;
 
-inline Triple ToTriple(ColorValue color) {
+inline Triple toTriple(ColorValue color) {
     std::int32_t r, g, b;
-    GetRGB(r, g, b, color);
+    getRgb(r, g, b, color);
     return {r, g, b};
 }
 
 // A surface background that no face colour equals, so painted pixels can be told apart.
-inline constexpr ColorValue kUntouched = Rgb(1, 2, 3);
+inline constexpr ColorValue kUntouched = rgb(1, 2, 3);
 
 // The corner radius the region builder gives each style.
-inline std::int32_t RadiusForStyle(ButtonStyle style, int width, int height) {
+inline std::int32_t radiusForStyle(ButtonStyle style, int width, int height) {
     switch (style) {
         case 2:
         case 4:
         case 5:
-            return ClampValue(height / 2, 0, width / 2);
+            return clampValue(height / 2, 0, width / 2);
         case 3:
             return 12;
         case 6:
-            return ClampValue(height / 3, 0, width / 3);
+            return clampValue(height / 3, 0, width / 3);
         default:
             return 0;
     }
 }
 
-// The launcher's green colours, BorderBrightness 0.
-inline FaceParams LauncherParams(ButtonStyle style, int width, int height) {
+// The launcher's green colours, borderBrightness 0.
+inline FaceParams launcherParams(ButtonStyle style, int width, int height) {
     FaceParams params;
     params.style = style;
-    params.colorButtonUp = Rgb(0, 128, 0);
-    params.colorButtonHover = Rgb(0, 160, 0);
-    params.colorButtonDown = Rgb(0, 192, 0);
-    params.colorBright = Rgb(0, 255, 0);
+    params.colorButtonUp = rgb(0, 128, 0);
+    params.colorButtonHover = rgb(0, 160, 0);
+    params.colorButtonDown = rgb(0, 192, 0);
+    params.colorBright = rgb(0, 255, 0);
     params.borderBrightness = 0;
-    params.cornerRadius = RadiusForStyle(style, width, height);
+    params.cornerRadius = radiusForStyle(style, width, height);
     params.scaleWidth = width;
     params.scaleHeight = height;
     params.parentBackColor = SystemButtonFace;
     return params;
 }
 
-inline PixelCanvas RenderFace(const FaceParams& params, std::int32_t state,
+inline PixelCanvas renderFace(const FaceParams& params, std::int32_t state,
                               ColorValue back = kUntouched) {
     PixelCanvas canvas;
     canvas.setBackColor(back);
-    canvas.ResizeCanvas(params.scaleWidth, params.scaleHeight);
-    DrawFace(canvas, params, state);
+    canvas.resizeCanvas(params.scaleWidth, params.scaleHeight);
+    drawFace(canvas, params, state);
     return canvas;
 }
 
 // Positions whose colour differs from the surface background.
-inline std::set<std::pair<int, int>> PaintedSet(const PixelCanvas& canvas) {
+inline std::set<std::pair<int, int>> paintedSet(const PixelCanvas& canvas) {
     std::set<std::pair<int, int>> painted;
-    const ColorValue back = TranslateColor(canvas.backColor());
+    const ColorValue back = translateColor(canvas.backColor());
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             if (canvas.pixel(x, y) != back) painted.insert({x, y});
@@ -81,7 +81,7 @@ struct RegionRows {
 };
 
 // The pixels of the listed rows and of their mirror images about the middle row.
-inline std::set<std::pair<int, int>> MirroredRegion(int bottom,
+inline std::set<std::pair<int, int>> mirroredRegion(int bottom,
                                                     std::initializer_list<RegionRows> rows) {
     std::set<std::pair<int, int>> region;
     for (const RegionRows& r : rows) {
@@ -95,7 +95,7 @@ inline std::set<std::pair<int, int>> MirroredRegion(int bottom,
     return region;
 }
 
-inline bool SamePixels(const PixelCanvas& a, const PixelCanvas& b) {
+inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b) {
     if (a.width() != b.width() || a.height() != b.height()) return false;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {

@@ -14,40 +14,40 @@ namespace candy {
 namespace {
 
 using test::kUntouched;
-using test::PaintedSet;
+using test::paintedSet;
 using Points = std::set<std::pair<int, int>>;
 
-PixelCanvas Blank(int width, int height) {
+PixelCanvas blank(int width, int height) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(width, height);
+    canvas.resizeCanvas(width, height);
     return canvas;
 }
 
 TEST(PixelCanvas, StartsInTheButtonFaceColourAndStoresPixelsAsRgb32) {
     PixelCanvas canvas(3, 2);
     EXPECT_EQ(canvas.backColor(), SystemButtonFace);
-    EXPECT_EQ(canvas.pixel(2, 1), Rgb(240, 240, 240));
-    canvas.SetPixel(1, 1, Rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(canvas.pixel(2, 1), rgb(240, 240, 240));
+    canvas.setPixel(1, 1, rgb(0x12, 0x34, 0x56));
     EXPECT_EQ(canvas.bits()[1 * 3 + 1], 0xFF123456u);
     EXPECT_EQ(canvas.bits()[0], 0xFFF0F0F0u);
-    EXPECT_EQ(canvas.pixel(1, 1), Rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(canvas.pixel(1, 1), rgb(0x12, 0x34, 0x56));
 }
 
 TEST(PixelCanvas, ResolvesSystemColoursWhenPainting) {
-    PixelCanvas canvas = Blank(2, 2);
-    canvas.SetPixel(0, 0, 0x80000005u);
-    canvas.FillBox(1, 1, 1, 1, 0x80000010u);
-    EXPECT_EQ(canvas.pixel(0, 0), Rgb(255, 255, 255));
-    EXPECT_EQ(canvas.pixel(1, 1), Rgb(160, 160, 160));
+    PixelCanvas canvas = blank(2, 2);
+    canvas.setPixel(0, 0, 0x80000005u);
+    canvas.fillBox(1, 1, 1, 1, 0x80000010u);
+    EXPECT_EQ(canvas.pixel(0, 0), rgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(1, 1), rgb(160, 160, 160));
 }
 
 TEST(PixelCanvas, IgnoresPixelsOffTheSurface) {
-    PixelCanvas canvas = Blank(4, 3);
+    PixelCanvas canvas = blank(4, 3);
     const std::pair<int, int> outside[] = {{-1, 0}, {0, -1},      {4, 0},       {0, 3},
                                            {4, 3},  {INT_MIN, 0}, {0, INT_MAX}, {-1, -1}};
-    for (const auto& [x, y] : outside) canvas.SetPixel(x, y, Rgb(9, 9, 9));
-    EXPECT_TRUE(PaintedSet(canvas).empty());
+    for (const auto& [x, y] : outside) canvas.setPixel(x, y, rgb(9, 9, 9));
+    EXPECT_TRUE(paintedSet(canvas).empty());
     EXPECT_EQ(canvas.pixel(-1, 0), kUntouched);
     EXPECT_EQ(canvas.pixel(4, 2), kUntouched);
 }
@@ -72,9 +72,9 @@ TEST(PixelCanvas, LinesPaintTheStartButNotTheEnd) {
         {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},  // shallow slope
     };
     for (const LineCase& c : cases) {
-        PixelCanvas canvas = Blank(8, 8);
-        canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, Rgb(200, 0, 0));
-        EXPECT_EQ(PaintedSet(canvas), c.expected)
+        PixelCanvas canvas = blank(8, 8);
+        canvas.drawLine(c.x1, c.y1, c.x2, c.y2, rgb(200, 0, 0));
+        EXPECT_EQ(paintedSet(canvas), c.expected)
             << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
     }
 }
@@ -93,14 +93,14 @@ TEST(PixelCanvas, LinesAreClippedToTheSurface) {
         {0, INT_MIN, 0, -1, {}},
     };
     for (const LineCase& c : cases) {
-        PixelCanvas canvas = Blank(4, 3);
-        canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, Rgb(200, 0, 0));
+        PixelCanvas canvas = blank(4, 3);
+        canvas.drawLine(c.x1, c.y1, c.x2, c.y2, rgb(200, 0, 0));
         Points expected;
         // Only the pixels on the surface of what the unclipped line paints.
         for (const auto& p : c.expected) {
             if (p.first >= 0 && p.first < 4 && p.second >= 0 && p.second < 3) expected.insert(p);
         }
-        EXPECT_EQ(PaintedSet(canvas), expected)
+        EXPECT_EQ(paintedSet(canvas), expected)
             << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
     }
 }
@@ -120,40 +120,40 @@ TEST(PixelCanvas, BoxesIncludeBothCornersInEitherOrderAndAreClipped) {
         {4, 0, 9, 9, {}},
     };
     for (const auto& c : cases) {
-        PixelCanvas canvas = Blank(4, 3);
-        canvas.FillBox(c.x1, c.y1, c.x2, c.y2, Rgb(0, 0, 200));
-        EXPECT_EQ(PaintedSet(canvas), c.expected)
+        PixelCanvas canvas = blank(4, 3);
+        canvas.fillBox(c.x1, c.y1, c.x2, c.y2, rgb(0, 0, 200));
+        EXPECT_EQ(paintedSet(canvas), c.expected)
             << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
     }
-    PixelCanvas whole = Blank(4, 3);
-    whole.FillBox(INT_MIN, INT_MIN, INT_MAX, INT_MAX, Rgb(0, 0, 200));
-    EXPECT_EQ(PaintedSet(whole).size(), 12u);
+    PixelCanvas whole = blank(4, 3);
+    whole.fillBox(INT_MIN, INT_MIN, INT_MAX, INT_MAX, rgb(0, 0, 200));
+    EXPECT_EQ(paintedSet(whole).size(), 12u);
 }
 
 TEST(PixelCanvas, ClearingAndResizingReturnToTheBackgroundColour) {
-    PixelCanvas canvas = Blank(3, 3);
-    canvas.FillBox(0, 0, 2, 2, Rgb(5, 5, 5));
-    canvas.ClearCanvas();
-    EXPECT_TRUE(PaintedSet(canvas).empty());
+    PixelCanvas canvas = blank(3, 3);
+    canvas.fillBox(0, 0, 2, 2, rgb(5, 5, 5));
+    canvas.clearCanvas();
+    EXPECT_TRUE(paintedSet(canvas).empty());
 
     canvas.setBackColor(0x80000005u);  // window white
-    canvas.ClearCanvas();
-    EXPECT_EQ(canvas.pixel(1, 1), Rgb(255, 255, 255));
+    canvas.clearCanvas();
+    EXPECT_EQ(canvas.pixel(1, 1), rgb(255, 255, 255));
 
-    canvas.SetPixel(0, 0, Rgb(5, 5, 5));
-    canvas.ResizeCanvas(5, 2);
+    canvas.setPixel(0, 0, rgb(5, 5, 5));
+    canvas.resizeCanvas(5, 2);
     EXPECT_EQ(canvas.width(), 5);
     EXPECT_EQ(canvas.height(), 2);
-    EXPECT_EQ(canvas.pixel(0, 0), Rgb(255, 255, 255));
-    EXPECT_EQ(canvas.pixel(4, 1), Rgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(0, 0), rgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(4, 1), rgb(255, 255, 255));
 
-    canvas.ResizeCanvas(-4, 3);
+    canvas.resizeCanvas(-4, 3);
     EXPECT_EQ(canvas.width(), 0);
-    canvas.SetPixel(0, 0, Rgb(5, 5, 5));
-    canvas.DrawLine(-1, 0, 3, 0, Rgb(5, 5, 5));
-    canvas.FillBox(0, 0, 2, 2, Rgb(5, 5, 5));
-    canvas.ClearCanvas();
-    EXPECT_EQ(canvas.pixel(0, 0), Rgb(255, 255, 255));
+    canvas.setPixel(0, 0, rgb(5, 5, 5));
+    canvas.drawLine(-1, 0, 3, 0, rgb(5, 5, 5));
+    canvas.fillBox(0, 0, 2, 2, rgb(5, 5, 5));
+    canvas.clearCanvas();
+    EXPECT_EQ(canvas.pixel(0, 0), rgb(255, 255, 255));
 }
 
 }  // namespace

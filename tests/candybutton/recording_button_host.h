@@ -22,8 +22,8 @@ namespace candy::testing {
 // nothing.
 class FakeWindow : public forms::WindowTarget {
   public:
-    FakeWindow() : handle(forms::RegisterWindow(this)) {}
-    ~FakeWindow() override { forms::UnregisterWindow(handle); }
+    FakeWindow() : handle(forms::registerWindow(this)) {}
+    ~FakeWindow() override { forms::unregisterWindow(handle); }
     FakeWindow(const FakeWindow&) = delete;
     FakeWindow& operator=(const FakeWindow&) = delete;
     forms::LRESULT defaultProc(forms::UINT, forms::WPARAM, forms::LPARAM) override { return 0; }
@@ -43,17 +43,20 @@ class RecordingButtonHost : public CandyButtonHost,
     RecordingButtonHost(const RecordingButtonHost&) = delete;
     RecordingButtonHost& operator=(const RecordingButtonHost&) = delete;
 
-    // Ambient and container settings the test may change.
-    bool userMode = true;
-    QString extenderName = QStringLiteral("CandyButton1");
-    FontDesc ambientFont{QStringLiteral("SimSun"), 9.0, 400, 134, false, false, false};
-    std::optional<ColorValue> parentBackColor = SystemButtonFace;
+    // Ambient and container settings the test may change; the host's getters answer them.
+    struct Settings {
+        bool userMode = true;
+        QString extenderName = QStringLiteral("CandyButton1");
+        FontDesc ambientFont{QStringLiteral("SimSun"), 9.0, 400, 134, false, false, false};
+        std::optional<ColorValue> parentBackColor = SystemButtonFace;
+        double scaleWidth = 89;
+        double scaleHeight = 33;
+        double devicePixelRatio = 1.0;
+    };
+    Settings settings;
     FakeWindow ownWindow;
     forms::HWND window = ownWindow.handle;
-    double scaleWidth = 89;
-    double scaleHeight = 33;
-    double devicePixelRatio = 1.0;
-    // Runs inside the MouseMove event; may change the arguments.
+    // Runs inside the mouseMove event; may change the arguments.
     std::function<void(short&, short&, float&, float&)> onMouseMove;
 
     std::vector<std::string> log;
@@ -71,24 +74,24 @@ class RecordingButtonHost : public CandyButtonHost,
         return out;
     }
 
-    void PropertyChanged(const QString& name) override {
+    void propertyChanged(const QString& name) override {
         log.push_back("notify:" + name.toStdString());
     }
-    FontDesc AmbientFont() const override { return ambientFont; }
-    bool UserMode() const override { return userMode; }
-    QString ExtenderName() const override { return extenderName; }
-    std::optional<ColorValue> ParentBackColor() const override { return parentBackColor; }
-    forms::HWND WindowHandle() const override { return window; }
-    void SetMousePointer(int pointer) override {
+    FontDesc ambientFont() const override { return settings.ambientFont; }
+    bool userMode() const override { return settings.userMode; }
+    QString extenderName() const override { return settings.extenderName; }
+    std::optional<ColorValue> parentBackColor() const override { return settings.parentBackColor; }
+    forms::HWND windowHandle() const override { return window; }
+    void setMousePointer(int pointer) override {
         log.push_back("pointer:" + std::to_string(pointer));
     }
-    void FacePublished(const QImage& face) override { lastFace = face; }
-    void FaceRendering(std::int32_t state) override {
+    void facePublished(const QImage& face) override { lastFace = face; }
+    void faceRendering(std::int32_t state) override {
         log.push_back("paint:" + std::to_string(state));
     }
-    double ScaleWidth() const override { return scaleWidth; }
-    double ScaleHeight() const override { return scaleHeight; }
-    double DevicePixelRatio() const override { return devicePixelRatio; }
+    double scaleWidth() const override { return settings.scaleWidth; }
+    double scaleHeight() const override { return settings.scaleHeight; }
+    double devicePixelRatio() const override { return settings.devicePixelRatio; }
     void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override {
         lastRegion = region;
         log.push_back(std::string(region ? "region:set" : "region:none") +
@@ -97,19 +100,19 @@ class RecordingButtonHost : public CandyButtonHost,
 
     void clicked() override { log.push_back("event:Click"); }
     void doubleClicked() override { log.push_back("event:DblClick"); }
-    void MouseDown(short& b, short& s, float& x, float& y) override {
-        log.push_back(MouseEvent("MouseDown", b, s, x, y));
+    void mouseDown(short& b, short& s, float& x, float& y) override {
+        log.push_back(mouseEvent("MouseDown", b, s, x, y));
     }
-    void MouseMove(short& b, short& s, float& x, float& y) override {
-        log.push_back(MouseEvent("MouseMove", b, s, x, y));
+    void mouseMove(short& b, short& s, float& x, float& y) override {
+        log.push_back(mouseEvent("MouseMove", b, s, x, y));
         if (onMouseMove) onMouseMove(b, s, x, y);
     }
-    void MouseUp(short& b, short& s, float& x, float& y) override {
-        log.push_back(MouseEvent("MouseUp", b, s, x, y));
+    void mouseUp(short& b, short& s, float& x, float& y) override {
+        log.push_back(mouseEvent("MouseUp", b, s, x, y));
     }
-    void MouseEnter() override { log.push_back("event:MouseEnter"); }
-    void MouseLeave() override { log.push_back("event:MouseLeave"); }
-    void Status(const QString& s) override {
+    void mouseEnter() override { log.push_back("event:MouseEnter"); }
+    void mouseLeave() override { log.push_back("event:MouseLeave"); }
+    void status(const QString& s) override {
         log.push_back("event:Status(" + s.toStdString() + ")");
     }
 
@@ -118,7 +121,7 @@ class RecordingButtonHost : public CandyButtonHost,
     }
     void error(const std::string&) override {}
 
-    static std::string MouseEvent(const char* name, short b, short s, float x, float y) {
+    static std::string mouseEvent(const char* name, short b, short s, float x, float y) {
         std::ostringstream out;
         out << "event:" << name << '(' << b << ',' << s << ',' << x << ',' << y << ')';
         return out.str();

@@ -12,52 +12,52 @@ namespace candy {
 namespace {
 
 using test::kUntouched;
-using test::PaintedSet;
-using test::RenderFace;
-using test::SamePixels;
-using test::ToTriple;
+using test::paintedSet;
+using test::renderFace;
+using test::samePixels;
+using test::toTriple;
 using test::Triple;
 
-constexpr ColorValue kContainer = Rgb(10, 20, 30);
+constexpr ColorValue kContainer = rgb(10, 20, 30);
 
-FaceParams FlatParams(int width, int height) {
+FaceParams flatParams(int width, int height) {
     FaceParams params;
     params.style = 1;
     params.scaleWidth = width;
     params.scaleHeight = height;
     params.parentBackColor = kContainer;
     // Styles 0 and 1 take no colour from these.
-    params.colorButtonUp = Rgb(0, 128, 0);
-    params.colorButtonHover = Rgb(0, 160, 0);
-    params.colorButtonDown = Rgb(0, 192, 0);
-    params.colorBright = Rgb(0, 255, 0);
+    params.colorButtonUp = rgb(0, 128, 0);
+    params.colorButtonHover = rgb(0, 160, 0);
+    params.colorButtonDown = rgb(0, 192, 0);
+    params.colorBright = rgb(0, 255, 0);
     params.borderBrightness = 40;
     params.cornerRadius = 9;
     return params;
 }
 
 // The colours of column x, rows from..to.
-std::vector<Triple> Column(const PixelCanvas& canvas, int x, int from, int to) {
+std::vector<Triple> column(const PixelCanvas& canvas, int x, int from, int to) {
     std::vector<Triple> colours;
-    for (int y = from; y <= to; ++y) colours.push_back(ToTriple(canvas.pixel(x, y)));
+    for (int y = from; y <= to; ++y) colours.push_back(toTriple(canvas.pixel(x, y)));
     return colours;
 }
 
-// The colours of DrawGradientBand's rows when it is drawn alone (row offset 0).
-std::vector<Triple> BandAlone(int first, int last, int divisor, ColorValue start, ColorValue end) {
+// The colours of drawGradientBand's rows when it is drawn alone (row offset 0).
+std::vector<Triple> bandAlone(int first, int last, int divisor, ColorValue start, ColorValue end) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(3, last + 1);
-    DrawGradientBand(canvas, first, last, divisor, start, end, 0, 0, 2);
-    return Column(canvas, 1, first, last);
+    canvas.resizeCanvas(3, last + 1);
+    drawGradientBand(canvas, first, last, divisor, start, end, 0, 0, 2);
+    return column(canvas, 1, first, last);
 }
 
 TEST(DrawGradientBand, RoundsTiesToEvenAndExtrapolatesPastTheEnd) {
     // Pressed band 2 of an 11-pixel-high button: row 5 is exactly (223.5, 222.5, ...).
-    EXPECT_EQ(BandAlone(4, 6, 4, Rgb(231, 230, 224), Rgb(225, 224, 216)),
+    EXPECT_EQ(bandAlone(4, 6, 4, rgb(231, 230, 224), rgb(225, 224, 216)),
               (std::vector<Triple>{{225, 224, 216}, {224, 222, 214}, {222, 221, 212}}));
     // Pressed band 2 of a 23-pixel-high button runs to row 18, past its end colour.
-    const auto band = BandAlone(4, 18, 16, Rgb(231, 230, 224), Rgb(225, 224, 216));
+    const auto band = bandAlone(4, 18, 16, rgb(231, 230, 224), rgb(225, 224, 216));
     EXPECT_EQ(band.front(), (Triple{230, 228, 222}));
     EXPECT_EQ(band.back(), (Triple{224, 223, 215}));
 }
@@ -65,19 +65,19 @@ TEST(DrawGradientBand, RoundsTiesToEvenAndExtrapolatesPastTheEnd) {
 TEST(DrawGradientBand, DrawsLinesWithoutTheirEndAndNothingForAnEmptyRange) {
     PixelCanvas canvas;
     canvas.setBackColor(kUntouched);
-    canvas.ResizeCanvas(8, 8);
-    DrawGradientBand(canvas, 0, 1, 1, Rgb(0, 0, 0), Rgb(200, 100, 0), 3, 2, 6);
-    EXPECT_EQ(PaintedSet(canvas),
+    canvas.resizeCanvas(8, 8);
+    drawGradientBand(canvas, 0, 1, 1, rgb(0, 0, 0), rgb(200, 100, 0), 3, 2, 6);
+    EXPECT_EQ(paintedSet(canvas),
               (std::set<std::pair<int, int>>{
                   {2, 3}, {3, 3}, {4, 3}, {5, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
-    EXPECT_EQ(ToTriple(canvas.pixel(2, 4)), (Triple{200, 100, 0}));
+    EXPECT_EQ(toTriple(canvas.pixel(2, 4)), (Triple{200, 100, 0}));
 
     PixelCanvas untouched;
     untouched.setBackColor(kUntouched);
-    untouched.ResizeCanvas(8, 8);
-    DrawGradientBand(untouched, 4, 3, 3, Rgb(0, 0, 0), Rgb(9, 9, 9), 0, 0, 7);  // last < first
-    DrawGradientBand(untouched, 0, 0, 0, Rgb(0, 0, 0), Rgb(9, 9, 9), 0, 0, 7);  // 0 / 0
-    EXPECT_TRUE(PaintedSet(untouched).empty());
+    untouched.resizeCanvas(8, 8);
+    drawGradientBand(untouched, 4, 3, 3, rgb(0, 0, 0), rgb(9, 9, 9), 0, 0, 7);  // last < first
+    drawGradientBand(untouched, 0, 0, 0, rgb(0, 0, 0), rgb(9, 9, 9), 0, 0, 7);  // 0 / 0
+    EXPECT_TRUE(paintedSet(untouched).empty());
 }
 
 TEST(DrawRoundedOutline, CutsEachCornerTheSameWayAndPaintsEachPixelOnce) {
@@ -95,16 +95,16 @@ TEST(DrawRoundedOutline, CutsEachCornerTheSameWayAndPaintsEachPixelOnce) {
     for (bool leftPixelFirst : {false, true}) {
         PixelCanvas canvas;
         canvas.setBackColor(kUntouched);
-        canvas.ResizeCanvas(9, 8);
-        DrawRoundedOutline(canvas, 8, 7, Rgb(1, 0, 0), Rgb(2, 0, 0), Rgb(3, 0, 0), leftPixelFirst);
+        canvas.resizeCanvas(9, 8);
+        drawRoundedOutline(canvas, 8, 7, rgb(1, 0, 0), rgb(2, 0, 0), rgb(3, 0, 0), leftPixelFirst);
         std::vector<std::string> drawn;
         for (int y = 0; y < 8; ++y) {
             std::string row;
             for (int x = 0; x < 9; ++x) {
                 const ColorValue c = canvas.pixel(x, y);
-                row += c == Rgb(1, 0, 0)   ? 'c'
-                       : c == Rgb(2, 0, 0) ? 'd'
-                       : c == Rgb(3, 0, 0) ? 'e'
+                row += c == rgb(1, 0, 0)   ? 'c'
+                       : c == rgb(2, 0, 0) ? 'd'
+                       : c == rgb(3, 0, 0) ? 'e'
                                            : '.';
             }
             drawn.push_back(row);
@@ -128,15 +128,15 @@ TEST(Style1, PressedAndHoverBandsDoNotDependOnTheSize) {
     for (const auto& c : cases) {
         for (int height : {11, 23, 40}) {
             SCOPED_TRACE(testing::Message() << "state " << c.state << ", height " << height);
-            const PixelCanvas face = RenderFace(FlatParams(30, height), c.state);
+            const PixelCanvas face = renderFace(flatParams(30, height), c.state);
             const int bottom = height - 1;
             // Row 4 belongs to band 2, drawn after band 1.
-            EXPECT_EQ(Column(face, 10, 1, 3),
+            EXPECT_EQ(column(face, 10, 1, 3),
                       std::vector<Triple>(c.band1.begin(), c.band1.begin() + 3));
-            EXPECT_EQ(Column(face, 10, bottom - 4, bottom - 1), c.band3);
+            EXPECT_EQ(column(face, 10, bottom - 4, bottom - 1), c.band3);
         }
     }
-    const auto pressedBand1 = BandAlone(0, 3, 3, Rgb(220, 218, 209), Rgb(231, 230, 224));
+    const auto pressedBand1 = bandAlone(0, 3, 3, rgb(220, 218, 209), rgb(231, 230, 224));
     EXPECT_EQ(pressedBand1.back(), (Triple{231, 230, 224}));
 }
 
@@ -157,15 +157,15 @@ TEST(Style1, MiddleBandOfSmallAndLargeButtons) {
         {StateHover, 23, 17, {237, 236, 228}},  // t = 17 / 16, past the end colour
     };
     for (const auto& c : cases) {
-        const PixelCanvas face = RenderFace(FlatParams(30, c.height), c.state);
-        EXPECT_EQ(ToTriple(face.pixel(10, c.row)), c.expected)
+        const PixelCanvas face = renderFace(flatParams(30, c.height), c.state);
+        EXPECT_EQ(toTriple(face.pixel(10, c.row)), c.expected)
             << "state " << c.state << ", height " << c.height << ", row " << c.row;
     }
 }
 
 TEST(Style1, NormalFocusedAndUnknownStatesShowOnlyTheContainer) {
     for (std::int32_t state : {0, 2, -1, 5}) {
-        const PixelCanvas face = RenderFace(FlatParams(17, 9), state);
+        const PixelCanvas face = renderFace(flatParams(17, 9), state);
         for (int y = 0; y < 9; ++y) {
             for (int x = 0; x < 17; ++x) {
                 ASSERT_EQ(face.pixel(x, y), kContainer) << state << " at " << x << ", " << y;
@@ -177,7 +177,7 @@ TEST(Style1, NormalFocusedAndUnknownStatesShowOnlyTheContainer) {
 TEST(Style1, RaisedAndCheckedFacesKeepTheContainerInTheExtremeCorners) {
     for (std::int32_t state : {1, 3, 4}) {
         for (const auto& [w, h] : {std::pair{30, 23}, {7, 6}, {89, 33}}) {
-            const PixelCanvas face = RenderFace(FlatParams(w, h), state);
+            const PixelCanvas face = renderFace(flatParams(w, h), state);
             EXPECT_EQ(face.pixel(0, 0), kContainer) << state;
             EXPECT_EQ(face.pixel(w - 1, 0), kContainer) << state;
             EXPECT_EQ(face.pixel(w - 1, h - 1), kContainer) << state;
@@ -197,37 +197,37 @@ TEST(Style1, OutlineColoursByState) {
         {StateChecked, {203, 213, 214}, {152, 175, 190}, {122, 152, 175}},
     };
     for (const auto& c : cases) {
-        const PixelCanvas face = RenderFace(FlatParams(30, 20), c.state);
-        EXPECT_EQ(ToTriple(face.pixel(1, 0)), c.corner) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(28, 19)), c.corner) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(1, 1)), c.diagonal) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(15, 0)), c.edge) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(0, 10)), c.edge) << c.state;
+        const PixelCanvas face = renderFace(flatParams(30, 20), c.state);
+        EXPECT_EQ(toTriple(face.pixel(1, 0)), c.corner) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(28, 19)), c.corner) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(1, 1)), c.diagonal) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(15, 0)), c.edge) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(0, 10)), c.edge) << c.state;
     }
-    const PixelCanvas checked = RenderFace(FlatParams(30, 20), StateChecked);
+    const PixelCanvas checked = renderFace(flatParams(30, 20), StateChecked);
     for (const auto& [x, y] : {std::pair{2, 2}, {1, 10}, {15, 18}, {28, 10}}) {
-        EXPECT_EQ(ToTriple(checked.pixel(x, y)), (Triple{255, 255, 255})) << x << ", " << y;
+        EXPECT_EQ(toTriple(checked.pixel(x, y)), (Triple{255, 255, 255})) << x << ", " << y;
     }
 }
 
 TEST(Style1, WithoutAContainerColourTheFillIsSkipped) {
-    FaceParams params = FlatParams(20, 12);
+    FaceParams params = flatParams(20, 12);
     params.parentBackColor.reset();
-    EXPECT_TRUE(PaintedSet(RenderFace(params, StateNormal)).empty());
-    const PixelCanvas hover = RenderFace(params, StateHover);
+    EXPECT_TRUE(paintedSet(renderFace(params, StateNormal)).empty());
+    const PixelCanvas hover = renderFace(params, StateHover);
     EXPECT_EQ(hover.pixel(0, 0), kUntouched);
-    EXPECT_EQ(ToTriple(hover.pixel(10, 1)), (Triple{254, 254, 253}));
+    EXPECT_EQ(toTriple(hover.pixel(10, 1)), (Triple{254, 254, 253}));
 }
 
 TEST(Style1, ColourPropertiesPlayNoPart) {
-    FaceParams params = FlatParams(25, 15);
+    FaceParams params = flatParams(25, 15);
     FaceParams other = params;
-    other.colorButtonUp = other.colorButtonHover = other.colorButtonDown = Rgb(9, 9, 9);
-    other.colorBright = Rgb(1, 1, 1);
+    other.colorButtonUp = other.colorButtonHover = other.colorButtonDown = rgb(9, 9, 9);
+    other.colorBright = rgb(1, 1, 1);
     other.borderBrightness = -80;
     other.cornerRadius = 0;
     for (std::int32_t state : {0, 1, 2, 3, 4}) {
-        EXPECT_TRUE(SamePixels(RenderFace(params, state), RenderFace(other, state))) << state;
+        EXPECT_TRUE(samePixels(renderFace(params, state), renderFace(other, state))) << state;
     }
 }
 

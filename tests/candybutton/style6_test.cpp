@@ -9,16 +9,16 @@
 namespace candy {
 namespace {
 
-using test::LauncherParams;
-using test::MirroredRegion;
-using test::PaintedSet;
-using test::RenderFace;
-using test::SamePixels;
-using test::ToTriple;
+using test::launcherParams;
+using test::mirroredRegion;
+using test::paintedSet;
+using test::renderFace;
+using test::samePixels;
+using test::toTriple;
 using test::Triple;
 
 TEST(Style6, NormalFaceOfAnEightyNineByThirtyThreeButton) {
-    const PixelCanvas face = RenderFace(LauncherParams(6, 89, 33), StateNormal);
+    const PixelCanvas face = renderFace(launcherParams(6, 89, 33), StateNormal);
     const struct {
         int x, y;
         Triple expected;
@@ -32,18 +32,18 @@ TEST(Style6, NormalFaceOfAnEightyNineByThirtyThreeButton) {
         {1, 16, {0, 64, 0}},      {10, 3, {235, 245, 235}}, {6, 4, {0, 223, 0}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ToTriple(face.pixel(c.x, c.y)), c.expected) << "(" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(toTriple(face.pixel(c.x, c.y)), c.expected) << "(" << c.x << ", " << c.y << ")";
     }
 }
 
 TEST(Style6, CrescentCurlsDownAtBothEnds) {
-    const PixelCanvas face = RenderFace(LauncherParams(6, 89, 33), StateNormal);
+    const PixelCanvas face = renderFace(launcherParams(6, 89, 33), StateNormal);
     // Crescent pixels are whitish: the body and outline have no red.
     const auto crescentRows = [&](int x) {
         std::vector<int> rows;
         for (int y = 0; y <= 32; ++y) {
             const ColorValue color = face.pixel(x, y);
-            if (color != test::kUntouched && ToTriple(color)[0] > 0) rows.push_back(y);
+            if (color != test::kUntouched && toTriple(color)[0] > 0) rows.push_back(y);
         }
         return rows;
     };
@@ -67,39 +67,39 @@ TEST(Style6, HoverAndPressedFacesUseTheirBaseColours) {
         {StateChecked, {0, 96, 0}, {235, 250, 235}, {0, 192, 0}},
     };
     for (const auto& c : cases) {
-        const PixelCanvas face = RenderFace(LauncherParams(6, 89, 33), c.state);
-        EXPECT_EQ(ToTriple(face.pixel(44, 1)), c.row1) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(44, 3)), c.row3) << c.state;
-        EXPECT_EQ(ToTriple(face.pixel(44, 16)), c.row16) << c.state;
+        const PixelCanvas face = renderFace(launcherParams(6, 89, 33), c.state);
+        EXPECT_EQ(toTriple(face.pixel(44, 1)), c.row1) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(44, 3)), c.row3) << c.state;
+        EXPECT_EQ(toTriple(face.pixel(44, 16)), c.row16) << c.state;
     }
-    const FaceParams params = LauncherParams(6, 89, 33);
-    EXPECT_TRUE(SamePixels(RenderFace(params, StateFocused), RenderFace(params, StateNormal)));
-    EXPECT_TRUE(SamePixels(RenderFace(params, StateChecked), RenderFace(params, StatePressed)));
+    const FaceParams params = launcherParams(6, 89, 33);
+    EXPECT_TRUE(samePixels(renderFace(params, StateFocused), renderFace(params, StateNormal)));
+    EXPECT_TRUE(samePixels(renderFace(params, StateChecked), renderFace(params, StatePressed)));
 }
 
 TEST(Style6, PaintsExactlyTheWindowRegion) {
-    const auto region = MirroredRegion(32, {{1, 1, 8, 80},
+    const auto region = mirroredRegion(32, {{1, 1, 8, 80},
                                             {2, 2, 6, 82},
                                             {3, 3, 5, 83},
                                             {4, 5, 3, 85},
                                             {6, 6, 2, 86},
                                             {7, 16, 1, 87}});
-    EXPECT_EQ(PaintedSet(RenderFace(LauncherParams(6, 89, 33), StateNormal)), region);
+    EXPECT_EQ(paintedSet(renderFace(launcherParams(6, 89, 33), StateNormal)), region);
 }
 
 TEST(Style6, BorderBrightnessPlaysNoPart) {
-    FaceParams params = LauncherParams(6, 89, 33);
-    const PixelCanvas plain = RenderFace(params, StateNormal);
+    FaceParams params = launcherParams(6, 89, 33);
+    const PixelCanvas plain = renderFace(params, StateNormal);
     params.borderBrightness = 70;
-    EXPECT_TRUE(SamePixels(RenderFace(params, StateNormal), plain));
+    EXPECT_TRUE(samePixels(renderFace(params, StateNormal), plain));
 }
 
 TEST(Style6, UnknownStatesAndTinySizesPaintNothing) {
     for (std::int32_t state : {-1, 5}) {
-        EXPECT_TRUE(PaintedSet(RenderFace(LauncherParams(6, 89, 33), state)).empty());
+        EXPECT_TRUE(paintedSet(renderFace(launcherParams(6, 89, 33), state)).empty());
     }
     for (const auto& [w, h] : {std::pair{89, 1}, {89, 2}, {1, 33}, {2, 33}}) {
-        EXPECT_TRUE(PaintedSet(RenderFace(LauncherParams(6, w, h), StateNormal)).empty())
+        EXPECT_TRUE(paintedSet(renderFace(launcherParams(6, w, h), StateNormal)).empty())
             << w << "x" << h;
     }
 }

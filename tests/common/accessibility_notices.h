@@ -21,39 +21,39 @@ struct AccessibilityNotice {
 
 class AccessibilityNoticeRecorder {
   public:
-    AccessibilityNoticeRecorder() : m_previous(QAccessible::installUpdateHandler(&Record)) {
-        Platform()->setActive(true);
-        Notices().clear();
+    AccessibilityNoticeRecorder() : m_previous(QAccessible::installUpdateHandler(&record)) {
+        platform()->setActive(true);
+        notices().clear();
     }
     ~AccessibilityNoticeRecorder() {
-        Platform()->setActive(false);
+        platform()->setActive(false);
         QAccessible::installUpdateHandler(m_previous);
     }
     AccessibilityNoticeRecorder(const AccessibilityNoticeRecorder&) = delete;
     AccessibilityNoticeRecorder& operator=(const AccessibilityNoticeRecorder&) = delete;
 
-    static std::vector<AccessibilityNotice>& Notices() {
+    static std::vector<AccessibilityNotice>& notices() {
         static std::vector<AccessibilityNotice> notices;
         return notices;
     }
-    static int Count(const QObject* object, QAccessible::Event type) {
+    static int count(const QObject* object, QAccessible::Event type) {
         int count = 0;
-        for (const AccessibilityNotice& notice : Notices()) {
+        for (const AccessibilityNotice& notice : notices()) {
             if (notice.object == object && notice.type == type) ++count;
         }
         return count;
     }
 
   private:
-    static QPlatformAccessibility* Platform() {
+    static QPlatformAccessibility* platform() {
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
-    static void Record(QAccessibleEvent* event) {
+    static void record(QAccessibleEvent* event) {
         QAccessible::State changed;
         if (event->type() == QAccessible::StateChanged) {
             changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
         }
-        Notices().push_back({event->object(), event->type(), changed});
+        notices().push_back({event->object(), event->type(), changed});
     }
 
     QAccessible::UpdateHandler m_previous;

@@ -26,25 +26,25 @@ namespace {
 
 using Widget = CandyButtonWidget;
 
-QDesignerCustomWidgetInterface& Plugin() {
-    QDesignerCustomWidgetInterface* plugin = PluginInterface();
+QDesignerCustomWidgetInterface& loadedPlugin() {
+    QDesignerCustomWidgetInterface* plugin = pluginInterface();
     if (plugin == nullptr) {
-        ADD_FAILURE() << PluginLoader().errorString().toStdString();
+        ADD_FAILURE() << pluginLoader().errorString().toStdString();
         std::abort();
     }
     return *plugin;
 }
 
 TEST(CandyButtonDesignerPlugin, LoadsAsADesignerWidgetPlugin) {
-    QPluginLoader& loader = PluginLoader();
+    QPluginLoader& loader = pluginLoader();
     ASSERT_TRUE(loader.load()) << loader.errorString().toStdString();
     EXPECT_EQ(loader.metaData().value(QStringLiteral("IID")).toString(),
               QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetInterface"));
-    ASSERT_NE(PluginInterface(), nullptr);
+    ASSERT_NE(pluginInterface(), nullptr);
 }
 
 TEST(CandyButtonDesignerPlugin, DescribesTheWidgetForTheWidgetBoxAndUic) {
-    QDesignerCustomWidgetInterface& plugin = Plugin();
+    QDesignerCustomWidgetInterface& plugin = loadedPlugin();
     // uic and QUiLoader look the class up by this name.
     EXPECT_EQ(plugin.name(), QString::fromLatin1(Widget::staticMetaObject.className()));
     EXPECT_EQ(plugin.group(), QStringLiteral("Tovrin"));
@@ -55,7 +55,7 @@ TEST(CandyButtonDesignerPlugin, DescribesTheWidgetForTheWidgetBoxAndUic) {
 }
 
 TEST(CandyButtonDesignerPlugin, IconShowsACandyFace) {
-    const QIcon icon = Plugin().icon();
+    const QIcon icon = loadedPlugin().icon();
     ASSERT_FALSE(icon.isNull());
     const QImage image = icon.pixmap(32, 32).toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
@@ -66,7 +66,7 @@ TEST(CandyButtonDesignerPlugin, IconShowsACandyFace) {
 }
 
 TEST(CandyButtonDesignerPlugin, InitializesOnce) {
-    QDesignerCustomWidgetInterface& plugin = Plugin();
+    QDesignerCustomWidgetInterface& plugin = loadedPlugin();
     plugin.initialize(nullptr);
     EXPECT_TRUE(plugin.isInitialized());
 }
@@ -80,7 +80,7 @@ struct DomWidget {
     QRect geometry;
 };
 
-DomWidget ReadDomXml(const QString& xml) {
+DomWidget readDomXml(const QString& xml) {
     DomWidget widget;
     QXmlStreamReader reader(xml);
     QString property;
@@ -109,8 +109,8 @@ DomWidget ReadDomXml(const QString& xml) {
 }
 
 TEST(CandyButtonDesignerPlugin, DomXmlPlacesANamedButtonWithText) {
-    const DomWidget dom = ReadDomXml(Plugin().domXml());
-    EXPECT_EQ(dom.className, Plugin().name());
+    const DomWidget dom = readDomXml(loadedPlugin().domXml());
+    EXPECT_EQ(dom.className, loadedPlugin().name());
     EXPECT_FALSE(dom.objectName.isEmpty());
     EXPECT_FALSE(dom.text.isEmpty());
     EXPECT_GT(dom.geometry.width(), 0);
@@ -123,8 +123,8 @@ TEST(CandyButtonDesignerPlugin, DomXmlPlacesANamedButtonWithText) {
 }
 
 // A widget as Designer makes one: through the plugin, on a form, at the size domXml gives.
-std::unique_ptr<Widget> CreateThroughPlugin(QWidget* form) {
-    QWidget* created = Plugin().createWidget(form);
+std::unique_ptr<Widget> createThroughPlugin(QWidget* form) {
+    QWidget* created = loadedPlugin().createWidget(form);
     auto* widget = qobject_cast<Widget*>(created);
     EXPECT_NE(widget, nullptr);
     if (widget == nullptr) {
@@ -132,13 +132,13 @@ std::unique_ptr<Widget> CreateThroughPlugin(QWidget* form) {
         return nullptr;
     }
     EXPECT_EQ(widget->parentWidget(), form);
-    widget->resize(ReadDomXml(Plugin().domXml()).geometry.size());
+    widget->resize(readDomXml(loadedPlugin().domXml()).geometry.size());
     return std::unique_ptr<Widget>(widget);
 }
 
 // Property values compared as a program sees them; pictures by their pixels, icons (which
 // compare by identity) by whether they are set.
-bool SameValue(const QVariant& a, const QVariant& b) {
+bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.metaType() != b.metaType()) {
         return false;
     }
@@ -153,17 +153,17 @@ bool SameValue(const QVariant& a, const QVariant& b) {
 
 TEST(CandyButtonDesignerPlugin, CreatesTheWidgetWithItsRunTimeDefaults) {
     QWidget form;
-    const auto designed = CreateThroughPlugin(&form);
+    const auto designed = createThroughPlugin(&form);
     ASSERT_NE(designed, nullptr);
     QWidget otherForm;
     Widget inCode(&otherForm);
     inCode.resize(designed->size());
     for (int i = 0; i < Widget::staticMetaObject.propertyCount(); ++i) {
         const QMetaProperty property = Widget::staticMetaObject.property(i);
-        EXPECT_TRUE(SameValue(property.read(designed.get()), property.read(&inCode)))
+        EXPECT_TRUE(sameValue(property.read(designed.get()), property.read(&inCode)))
             << property.name();
     }
-    EXPECT_EQ(Face(*designed), Face(inCode));
+    EXPECT_EQ(face(*designed), face(inCode));
 }
 
 // One property edited in Designer's property editor, which writes it by name.
@@ -176,13 +176,13 @@ struct PropertyEdit {
     bool changesRestingFace;
 };
 
-QPixmap Picture() {
+QPixmap picture() {
     QPixmap picture(12, 12);
     picture.fill(Qt::red);
     return picture;
 }
 
-std::vector<PropertyEdit> Edits() {
+std::vector<PropertyEdit> edits() {
     const QColor violet(120, 40, 200);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 14);
     font.setBold(true);
@@ -201,28 +201,28 @@ std::vector<PropertyEdit> Edits() {
         {"foreColor", QColor(Qt::white), [](Widget& w) { w.setForeColor(Qt::white); }, true},
         {"borderBrightness", 80, [](Widget& w) { w.setBorderBrightness(80); }, true},
         {"displayHand", true, [](Widget& w) { w.setDisplayHand(true); }, false},
-        {"picture", Picture(), [](Widget& w) { w.setPicture(Picture()); }, true},
+        {"picture", picture(), [](Widget& w) { w.setPicture(picture()); }, true},
         {"checkedLook", true, [](Widget& w) { w.setCheckedLook(true); }, true},
         {"font", font, [=](Widget& w) { w.setFont(font); }, true},
     };
 }
 
 TEST(CandyButtonDesignerPlugin, PropertiesEditedByNameShowTheRunTimeFaces) {
-    for (const PropertyEdit& edit : Edits()) {
+    for (const PropertyEdit& edit : edits()) {
         SCOPED_TRACE(edit.name);
         QWidget form;
-        const auto designed = CreateThroughPlugin(&form);
+        const auto designed = createThroughPlugin(&form);
         ASSERT_NE(designed, nullptr);
         // A caption, and a style and scheme whose faces show every colour and the border
         // brightness (the default colours paint the checked look as the resting one).
         ASSERT_TRUE(designed->setProperty("text", QStringLiteral("Candy")));
         ASSERT_TRUE(designed->setProperty("buttonStyle", 3));
         ASSERT_TRUE(designed->setProperty("colorScheme", 1));
-        const QImage before = Face(*designed);
+        const QImage before = face(*designed);
         const QVariant valueBefore = designed->property(edit.name);
 
         ASSERT_TRUE(designed->setProperty(edit.name, edit.value));
-        const QImage after = Face(*designed);
+        const QImage after = face(*designed);
         EXPECT_EQ(after != before, edit.changesRestingFace);
 
         QWidget otherForm;
@@ -232,9 +232,9 @@ TEST(CandyButtonDesignerPlugin, PropertiesEditedByNameShowTheRunTimeFaces) {
         inCode.setButtonStyle(Widget::ButtonStyle::Candy3);
         inCode.setColorScheme(1);
         edit.setInCode(inCode);
-        EXPECT_TRUE(SameValue(designed->property(edit.name), inCode.property(edit.name)));
-        EXPECT_FALSE(SameValue(designed->property(edit.name), valueBefore));
-        EXPECT_EQ(after, Face(inCode));
+        EXPECT_TRUE(sameValue(designed->property(edit.name), inCode.property(edit.name)));
+        EXPECT_FALSE(sameValue(designed->property(edit.name), valueBefore));
+        EXPECT_EQ(after, face(inCode));
     }
 }
 

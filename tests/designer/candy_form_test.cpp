@@ -23,7 +23,7 @@ struct StoredProperty {
     QVariant expected;
 };
 
-std::vector<StoredProperty> StoredProperties() {
+std::vector<StoredProperty> storedProperties() {
     return {
         {"schemeButton", "text", QStringLiteral("163邮箱")},
         {"schemeButton", "buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Candy3)},
@@ -43,8 +43,8 @@ std::vector<StoredProperty> StoredProperties() {
     };
 }
 
-void ExpectStoredProperties(QWidget& form) {
-    for (const StoredProperty& stored : StoredProperties()) {
+void expectStoredProperties(QWidget& form) {
+    for (const StoredProperty& stored : storedProperties()) {
         SCOPED_TRACE(std::string(stored.button) + "." + stored.property);
         auto* button = form.findChild<Widget*>(QLatin1String(stored.button));
         ASSERT_NE(button, nullptr);
@@ -69,7 +69,7 @@ void ExpectStoredProperties(QWidget& form) {
     EXPECT_EQ(pictureButton->picture().toImage(), stored);
 }
 
-std::unique_ptr<QWidget> LoadThroughUiLoader() {
+std::unique_ptr<QWidget> loadThroughUiLoader() {
     // QUiLoader looks for plugins in the designer folder of each of Qt's plugin paths: here
     // only this build's, as if QT_PLUGIN_PATH named it (the system's plugins are not under test).
     const QStringList libraryPaths = QCoreApplication::libraryPaths();
@@ -89,32 +89,32 @@ TEST(CandyForm, CompiledByUicSetsEveryStoredProperty) {
     QWidget form;
     Ui::CandyForm ui;
     ui.setupUi(&form);
-    ExpectStoredProperties(form);
+    expectStoredProperties(form);
 }
 
 TEST(CandyForm, LoadedByQUiLoaderSetsEveryStoredProperty) {
-    const auto form = LoadThroughUiLoader();
+    const auto form = loadThroughUiLoader();
     ASSERT_NE(form, nullptr);
-    ExpectStoredProperties(*form);
+    expectStoredProperties(*form);
 }
 
 TEST(CandyForm, BothReadersGiveTheSameFaces) {
     QWidget compiled;
     Ui::CandyForm ui;
     ui.setupUi(&compiled);
-    const auto loaded = LoadThroughUiLoader();
+    const auto loaded = loadThroughUiLoader();
     ASSERT_NE(loaded, nullptr);
     for (Widget* button : compiled.findChildren<Widget*>()) {
         SCOPED_TRACE(button->objectName().toStdString());
         auto* twin = loaded->findChild<Widget*>(button->objectName());
         ASSERT_NE(twin, nullptr);
         EXPECT_EQ(twin->size(), button->size());
-        EXPECT_EQ(Face(*twin), Face(*button));
+        EXPECT_EQ(face(*twin), face(*button));
         // And not the face of a button that the form left at its defaults.
         QWidget other;
         Widget plain(&other);
         plain.resize(button->size());
-        EXPECT_NE(Face(*button), Face(plain));
+        EXPECT_NE(face(*button), face(plain));
     }
 }
 

@@ -33,7 +33,7 @@ const QString kClassName = QString::fromLatin1(Widget::staticMetaObject.classNam
 // Runs `make` with Qt's plugin paths narrowed to this build's, so that Designer's plugin
 // manager and QUiLoader see this build's plugin and none of the system's.
 template <typename Make>
-auto WithBuildPlugins(Make make) {
+auto withBuildPlugins(Make make) {
     const QStringList libraryPaths = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({QStringLiteral(TOVRIN_DESIGNER_PLUGIN_ROOT)});
     auto made = make();
@@ -43,8 +43,8 @@ auto WithBuildPlugins(Make make) {
 
 // Designer's core with its widget box, property editor and integration, as the Designer
 // application sets them up.
-QDesignerFormEditorInterface* Core() {
-    static QDesignerFormEditorInterface* core = WithBuildPlugins([] {
+QDesignerFormEditorInterface* core() {
+    static QDesignerFormEditorInterface* core = withBuildPlugins([] {
         QDesignerFormEditorInterface* made = QDesignerComponents::createFormEditor(nullptr);
         QDesignerComponents::initializeResources();
         QDesignerComponents::initializePlugins(made);
@@ -58,7 +58,7 @@ QDesignerFormEditorInterface* Core() {
 
 TEST(CandyButtonInDesigner, WidgetBoxShowsItUnderItsGroupWithItsIcon) {
     // Designer's database of the widgets it offers, filled from the plugins it loaded.
-    QDesignerWidgetDataBaseInterface* database = Core()->widgetDataBase();
+    QDesignerWidgetDataBaseInterface* database = core()->widgetDataBase();
     const int index = database->indexOfClassName(kClassName);
     ASSERT_GE(index, 0);
     QDesignerWidgetDataBaseItemInterface* item = database->item(index);
@@ -67,7 +67,7 @@ TEST(CandyButtonInDesigner, WidgetBoxShowsItUnderItsGroupWithItsIcon) {
     EXPECT_FALSE(item->icon().isNull());
     EXPECT_TRUE(item->isCustom());
 
-    QDesignerWidgetBoxInterface* box = Core()->widgetBox();
+    QDesignerWidgetBoxInterface* box = core()->widgetBox();
     ASSERT_NE(box, nullptr);
     const int category = box->findOrInsertCategory(QStringLiteral("Tovrin"));
     QStringList entries;
@@ -101,9 +101,9 @@ struct DesignerForm {
     Widget* button = nullptr;
 };
 
-DesignerForm OpenNewForm() {
+DesignerForm openNewForm() {
     DesignerForm form;
-    form.window.reset(Core()->formWindowManager()->createFormWindow(nullptr, Qt::Window));
+    form.window.reset(core()->formWindowManager()->createFormWindow(nullptr, Qt::Window));
     QByteArray contents(kNewForm);
     QBuffer buffer(&contents);
     buffer.open(QIODevice::ReadOnly);
@@ -120,7 +120,7 @@ struct Edit {
     QVariant value;
 };
 
-std::vector<Edit> Edits() {
+std::vector<Edit> edits() {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 12);
     font.setBold(true);
     return {
@@ -133,7 +133,7 @@ std::vector<Edit> Edits() {
     };
 }
 
-void ApplyInCode(Widget& widget) {
+void applyInCode(Widget& widget) {
     widget.setText(QStringLiteral("163邮箱"));
     widget.setButtonStyle(Widget::ButtonStyle::Candy3);
     widget.setColorScheme(5);
@@ -144,10 +144,10 @@ void ApplyInCode(Widget& widget) {
     widget.setFont(font);
 }
 
-DesignerForm EditedForm() {
-    DesignerForm form = OpenNewForm();
+DesignerForm editedForm() {
+    DesignerForm form = openNewForm();
     if (form.button != nullptr) {
-        for (const Edit& edit : Edits()) {
+        for (const Edit& edit : edits()) {
             form.window->cursor()->setWidgetProperty(form.button, QString::fromLatin1(edit.name),
                                                      edit.value);
         }
@@ -156,20 +156,20 @@ DesignerForm EditedForm() {
 }
 
 TEST(CandyButtonInDesigner, PropertyEditsShowTheRunTimeFace) {
-    const DesignerForm form = EditedForm();
+    const DesignerForm form = editedForm();
     ASSERT_NE(form.button, nullptr);
     QWidget other;
     Widget inCode(&other);
     inCode.resize(form.button->size());
-    ApplyInCode(inCode);
-    for (const Edit& edit : Edits()) {
+    applyInCode(inCode);
+    for (const Edit& edit : edits()) {
         EXPECT_EQ(form.button->property(edit.name), inCode.property(edit.name)) << edit.name;
     }
-    EXPECT_EQ(Face(*form.button), Face(inCode));
+    EXPECT_EQ(face(*form.button), face(inCode));
 }
 
 TEST(CandyButtonInDesigner, SavedFormNamesTheHeaderAndLoadsInAProgram) {
-    const DesignerForm form = EditedForm();
+    const DesignerForm form = editedForm();
     ASSERT_NE(form.button, nullptr);
     const QString saved = form.window->contents();
     EXPECT_TRUE(saved.contains(QStringLiteral("<class>tovrin::CandyButtonWidget</class>")));
@@ -177,15 +177,15 @@ TEST(CandyButtonInDesigner, SavedFormNamesTheHeaderAndLoadsInAProgram) {
     QByteArray bytes = saved.toUtf8();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    auto loader = WithBuildPlugins([] { return std::make_unique<QUiLoader>(); });
+    auto loader = withBuildPlugins([] { return std::make_unique<QUiLoader>(); });
     const std::unique_ptr<QWidget> loaded(loader->load(&buffer));
     ASSERT_NE(loaded, nullptr) << loader->errorString().toStdString();
     auto* button = loaded->findChild<Widget*>(QStringLiteral("candyButton"));
     ASSERT_NE(button, nullptr);
-    for (const Edit& edit : Edits()) {
+    for (const Edit& edit : edits()) {
         EXPECT_EQ(button->property(edit.name), form.button->property(edit.name)) << edit.name;
     }
-    EXPECT_EQ(Face(*button), Face(*form.button));
+    EXPECT_EQ(face(*button), face(*form.button));
 }
 
 // The spelling Designer saves an enumerator in: the class's name and the enumerator's, without
@@ -197,7 +197,7 @@ concept StylesAtClassScope = requires {
 };
 
 TEST(CandyButtonInDesigner, SavedStyleCompilesThroughUic) {
-    const DesignerForm form = EditedForm();
+    const DesignerForm form = editedForm();
     ASSERT_NE(form.button, nullptr);
     ASSERT_TRUE(form.window->contents().contains(
         QStringLiteral("<enum>tovrin::CandyButtonWidget::Candy3</enum>")));

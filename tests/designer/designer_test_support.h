@@ -8,17 +8,17 @@
 namespace tovrin::test {
 
 // The built plugin, loaded once for the whole test program as Designer loads it.
-inline QPluginLoader& PluginLoader() {
+inline QPluginLoader& pluginLoader() {
     static QPluginLoader loader(QStringLiteral(TOVRIN_DESIGNER_PLUGIN_FILE));
     return loader;
 }
 
-inline QDesignerCustomWidgetInterface* PluginInterface() {
-    return qobject_cast<QDesignerCustomWidgetInterface*>(PluginLoader().instance());
+inline QDesignerCustomWidgetInterface* pluginInterface() {
+    return qobject_cast<QDesignerCustomWidgetInterface*>(pluginLoader().instance());
 }
 
 // What the widget shows on screen (and in Designer's form), painted through its paint event.
-inline QImage Face(QWidget& widget) {
+inline QImage face(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 

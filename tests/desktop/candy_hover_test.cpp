@@ -1,6 +1,6 @@
 // The launcher's candy buttons under the real pointer and keyboard (xdotool) on a private X
 // display: what the screen shows on hover, press and leave, presses on the cut corners, the
-// Enter key, the tooltip, and the order of MouseEnter and MouseLeave.
+// Enter key, the tooltip, and the order of mouseEnter and mouseLeave.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,38 +24,38 @@ using candy::ButtonState;
 using candy::CandyButtonWindow;
 using Log = std::vector<std::string>;
 
-const MainWindowDesign& ShippedDesign() {
+const MainWindowDesign& shippedDesign() {
     static const MainWindowDesign design =
-        LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
+        loadMainWindowDesign(resourceDirectory() + "/form1.json");
     return design;
 }
 
-const ButtonDesign& DesignOf(const QString& name) {
-    for (const ButtonDesign& b : ShippedDesign().buttons) {
+const ButtonDesign& designOf(const QString& name) {
+    for (const ButtonDesign& b : shippedDesign().buttons) {
         if (b.name == name) return b;
     }
     throw std::runtime_error("no button " + name.toStdString());
 }
 
 // The face the button's stored properties give at its size, painted apart from any window.
-QImage ReferenceFace(const QString& name, QSize size, ButtonState state) {
+QImage referenceFace(const QString& name, QSize size, ButtonState state) {
     CandyButtonWindow reference(nullptr, false);
-    reference.ReadProperties(DesignOf(name).properties);
+    reference.readProperties(designOf(name).properties);
     reference.resize(size);
-    reference.button().Reshape();
-    reference.button().Redraw(state);
+    reference.button().reshape();
+    reference.button().redraw(state);
     return reference.faceImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool Xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
 
-void PointerTo(QPoint global) {
-    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
+void pointerTo(QPoint global) {
+    xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
     QTest::qWait(100);
 }
 
 // Pixels of the button's visible region that differ between the screen and `face`.
-int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
+int screenMismatches(const CandyButtonWindow* button, const QImage& face) {
     const QPoint origin = button->mapToGlobal(QPoint(0, 0));
     const QImage shown =
         QGuiApplication::primaryScreen()
@@ -75,10 +75,10 @@ int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
     return mismatches;
 }
 
-::testing::AssertionResult ScreenShows(const CandyButtonWindow* button, const QImage& face,
+::testing::AssertionResult screenShows(const CandyButtonWindow* button, const QImage& face,
                                        const char* what) {
     int last = -1;
-    if (QTest::qWaitFor([&] { return (last = ScreenMismatches(button, face)) == 0; }, 3000)) {
+    if (QTest::qWaitFor([&] { return (last = screenMismatches(button, face)) == 0; }, 3000)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
@@ -89,44 +89,44 @@ int ScreenMismatches(const CandyButtonWindow* button, const QImage& face) {
 class CandyHoverDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
+        m_form = new MainWindow(shippedDesign(), [this](const LaunchAction& action) {
             m_ran.push_back(action.buttonName.toStdString());
         });
         for (CandyButtonWindow* b : m_form->buttons()) {
             const std::string name = b->objectName().toStdString();
-            QObject::connect(b, &CandyButtonWindow::MouseEnter,
+            QObject::connect(b, &CandyButtonWindow::mouseEnter,
                              [this, name] { m_events.push_back(name + ":Enter"); });
-            QObject::connect(b, &CandyButtonWindow::MouseLeave,
+            QObject::connect(b, &CandyButtonWindow::mouseLeave,
                              [this, name] { m_events.push_back(name + ":Leave"); });
-            QObject::connect(b, &CandyButtonWindow::MouseDown,
+            QObject::connect(b, &CandyButtonWindow::mouseDown,
                              [this, name](short&, short&, float&, float&) {
                                  m_events.push_back(name + ":MouseDown");
                              });
         }
-        QObject::connect(m_form.data(), &forms::Form::MouseDown,
+        QObject::connect(m_form.data(), &forms::Form::mouseDown,
                          [this](int, int, float, float) { m_events.push_back("Form1:MouseDown"); });
         m_form->open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.data()));
-        testing::FinishOpeningAnimation(m_form.data());
+        testing::finishOpeningAnimation(m_form.data());
         m_form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->isActiveWindow(); }, 3000));
-        PointerTo(Background());
+        pointerTo(background());
         QTest::qWait(300);
         m_events.clear();
     }
     void TearDown() override { delete m_form.data(); }
 
-    CandyButtonWindow* Button(const char* name) const {
+    CandyButtonWindow* button(const char* name) const {
         return m_form->button(QString::fromLatin1(name));
     }
-    QPoint Background() const { return m_form->mapToGlobal(QPoint(20, 50)); }
+    QPoint background() const { return m_form->mapToGlobal(QPoint(20, 50)); }
     // Near the bottom of the button, so that a tooltip opening under the pointer does not
     // cover the button.
-    static QPoint LowInside(const CandyButtonWindow* b) {
+    static QPoint lowInside(const CandyButtonWindow* b) {
         return b->mapToGlobal(QPoint(b->width() / 2, b->height() - 6));
     }
-    QImage Face(const CandyButtonWindow* b, ButtonState state) const {
-        return ReferenceFace(b->objectName(), b->size(), state);
+    QImage face(const CandyButtonWindow* b, ButtonState state) const {
+        return referenceFace(b->objectName(), b->size(), state);
     }
 
     QPointer<MainWindow> m_form;
@@ -137,48 +137,48 @@ class CandyHoverDesktop : public ::testing::Test {
 TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
     for (const char* name : {"CandyButton10", "CandyButton22"}) {  // styles 2 and 3
         SCOPED_TRACE(name);
-        CandyButtonWindow* b = Button(name);
+        CandyButtonWindow* b = button(name);
         ASSERT_NE(b, nullptr);
         m_ran.clear();
-        const QImage normal = Face(b, candy::StateNormal);
-        const QImage hover = Face(b, candy::StateHover);
-        const QImage pressed = Face(b, candy::StatePressed);
+        const QImage normal = face(b, candy::StateNormal);
+        const QImage hover = face(b, candy::StateHover);
+        const QImage pressed = face(b, candy::StatePressed);
         ASSERT_NE(hover, normal);
         ASSERT_NE(pressed, hover);
         EXPECT_TRUE(
-            ScreenShows(b, b->hasFocus() ? Face(b, candy::StateFocused) : normal, "resting"));
+            screenShows(b, b->hasFocus() ? face(b, candy::StateFocused) : normal, "resting"));
 
-        PointerTo(LowInside(b));
-        EXPECT_TRUE(ScreenShows(b, hover, "hover"));
-        ASSERT_TRUE(Xdotool({"mousedown", "1"}));
-        EXPECT_TRUE(ScreenShows(b, pressed, "pressed"));
-        ASSERT_TRUE(Xdotool({"mouseup", "1"}));
-        EXPECT_TRUE(ScreenShows(b, hover, "hover after the release"));
+        pointerTo(lowInside(b));
+        EXPECT_TRUE(screenShows(b, hover, "hover"));
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        EXPECT_TRUE(screenShows(b, pressed, "pressed"));
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        EXPECT_TRUE(screenShows(b, hover, "hover after the release"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !m_ran.empty(); }, 2000));
         EXPECT_EQ(m_ran, Log{name});
 
         // The press gave the button the focus look, which it shows once the pointer is gone.
-        PointerTo(Background());
-        EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused"));
+        pointerTo(background());
+        EXPECT_TRUE(screenShows(b, face(b, candy::StateFocused), "focused"));
         QTest::qWait(500);  // the next press is no double-click
     }
 }
 
 TEST_F(CandyHoverDesktop, PressOnACutCornerDragsTheMainWindow) {
-    CandyButtonWindow* b = Button("CandyButton1");
+    CandyButtonWindow* b = button("CandyButton1");
     const QPoint corner(b->width() - 2, b->height() - 2);  // bottom-right, cut away
     ASSERT_FALSE(b->windowRegion()->contains(corner));
     ASSERT_EQ(m_form->childAt(b->mapTo(m_form.data(), corner)), nullptr);
 
     const QPoint before = m_form->geometry().topLeft();
     const QPoint start = b->mapToGlobal(corner);
-    PointerTo(start);
-    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    pointerTo(start);
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 2000));
     for (int step = 1; step <= 6; ++step) {
-        PointerTo(start + QPoint(10 * step, 5 * step));
+        pointerTo(start + QPoint(10 * step, 5 * step));
     }
-    ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return m_form->geometry().topLeft() == before + QPoint(60, 30); }, 3000))
         << "moved to " << m_form->geometry().x() << "," << m_form->geometry().y() << " from "
@@ -188,36 +188,36 @@ TEST_F(CandyHoverDesktop, PressOnACutCornerDragsTheMainWindow) {
 }
 
 TEST_F(CandyHoverDesktop, EnterKeyPressesWithoutAClick) {
-    CandyButtonWindow* b = Button("CandyButton13");
+    CandyButtonWindow* b = button("CandyButton13");
     b->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }, 2000));
-    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused"));
+    EXPECT_TRUE(screenShows(b, face(b, candy::StateFocused), "focused"));
 
-    ASSERT_TRUE(Xdotool({"keydown", "Return"}));
-    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StatePressed), "pressed"));
-    ASSERT_TRUE(Xdotool({"keyup", "Return"}));
-    EXPECT_TRUE(ScreenShows(b, Face(b, candy::StateFocused), "focused after the key"));
+    ASSERT_TRUE(xdotool({"keydown", "Return"}));
+    EXPECT_TRUE(screenShows(b, face(b, candy::StatePressed), "pressed"));
+    ASSERT_TRUE(xdotool({"keyup", "Return"}));
+    EXPECT_TRUE(screenShows(b, face(b, candy::StateFocused), "focused after the key"));
     QTest::qWait(300);
     EXPECT_EQ(m_events, Log{"CandyButton13:MouseDown"});
     EXPECT_TRUE(m_ran.empty());
 }
 
 TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
-    CandyButtonWindow* web = Button("CandyButton10");  // 184,224 89 x 33
-    CandyButtonWindow* mail = Button("CandyButton1");  // 272,224, touching it on the right
+    CandyButtonWindow* web = button("CandyButton10");  // 184,224 89 x 33
+    CandyButtonWindow* mail = button("CandyButton1");  // 272,224, touching it on the right
     const QPoint outside = m_form->frameGeometry().bottomRight() + QPoint(40, 40);
     const std::vector<QPoint> path = {
         outside,
-        LowInside(web),  // from outside the window straight onto a button
+        lowInside(web),  // from outside the window straight onto a button
         web->mapToGlobal(QPoint(80, 16)),
         mail->mapToGlobal(QPoint(10, 16)),  // straight from one button into the next
         mail->mapToGlobal(QPoint(44, 16)),
         mail->mapToGlobal(QPoint(87, 31)),  // a cut corner belongs to the window
         mail->mapToGlobal(QPoint(44, 28)),
-        Background(),
+        background(),
     };
     ASSERT_EQ(m_form->childAt(mail->mapTo(m_form.data(), QPoint(87, 31))), nullptr);
-    for (const QPoint& p : path) PointerTo(p);
+    for (const QPoint& p : path) pointerTo(p);
     const Log expected = {"CandyButton10:Enter", "CandyButton10:Leave", "CandyButton1:Enter",
                           "CandyButton1:Leave",  "CandyButton1:Enter",  "CandyButton1:Leave"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= expected.size(); }, 3000));
@@ -228,8 +228,8 @@ TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
 }
 
 TEST_F(CandyHoverDesktop, RestingPointerShowsTheToolTip) {
-    CandyButtonWindow* b = Button("CandyButton1");
-    PointerTo(LowInside(b));
+    CandyButtonWindow* b = button("CandyButton1");
+    pointerTo(lowInside(b));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QToolTip::isVisible() && QToolTip::text() == QString::fromUtf8("163邮箱"); },
         5000));

@@ -11,7 +11,7 @@
 namespace desktop_tools {
 
 // Runs `program` with `arguments`, `input` on its standard input, and returns its output.
-inline QString RunTool(const QString& program, const QStringList& arguments,
+inline QString runTool(const QString& program, const QStringList& arguments,
                        const QByteArray& input = QByteArray()) {
     QProcess process;
     process.start(program, arguments);
@@ -23,10 +23,10 @@ inline QString RunTool(const QString& program, const QStringList& arguments,
 }
 
 // The id of the top-level window titled exactly `title`, as the window manager lists it.
-inline std::optional<QString> WindowTitled(const QString& title) {
+inline std::optional<QString> windowTitled(const QString& title) {
     // "0x00200006  0 host title with spaces"
     static const QRegularExpression kLine(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\S+ (.*)$"));
-    for (const QString& line : RunTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : runTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = kLine.match(line);
         if (match.hasMatch() && match.captured(2) == title) return match.captured(1);
     }

@@ -14,7 +14,7 @@ namespace forms {
 namespace {
 
 TEST(FormsDesktopDoubleClick, SecondPressIsReportedOnlyAsTheDoubleClick) {
-    Form form(test::SmallToolWindow("double-click"));
+    Form form(test::smallToolWindow("double-click"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* control = new test::RecordingControl(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px

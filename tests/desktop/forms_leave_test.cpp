@@ -19,50 +19,50 @@ struct LeaveCounter {
     static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
         auto* self = static_cast<LeaveCounter*>(c);
         if (m == WM_MOUSELEAVE) ++self->leaves;
-        return CallWindowProc(self->previous, w, m, wp, lp);
+        return callWindowProc(self->previous, w, m, wp, lp);
     }
 };
 
-void PointerTo(QPoint global) {
+void pointerTo(QPoint global) {
     QProcess::execute("xdotool",
                       {"mousemove", QString::number(global.x()), QString::number(global.y())});
     QTest::qWait(150);
 }
 
 TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
-    Form form(test::SmallToolWindow("leave"));
+    Form form(test::smallToolWindow("leave"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     auto* control = new Control(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px
     // The top-left 10 x 10 pixels are cut away.
     control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), false);
     LeaveCounter counter;
-    counter.previous = SetWindowProc(control->handle(), WndProc{&LeaveCounter::proc, &counter});
+    counter.previous = setWindowProc(control->handle(), WndProc{&LeaveCounter::proc, &counter});
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(200);
 
-    PointerTo(control->mapToGlobal(QPoint(50, 25)));
+    pointerTo(control->mapToGlobal(QPoint(50, 25)));
     ASSERT_TRUE(control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));
+    ASSERT_TRUE(trackMouseLeave(control->handle()));
     QTest::qWait(100);
     EXPECT_EQ(counter.leaves, 0);
 
-    PointerTo(control->mapToGlobal(QPoint(3, 3)));  // the cut corner belongs to the form
+    pointerTo(control->mapToGlobal(QPoint(3, 3)));  // the cut corner belongs to the form
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 1; }, 2000));
 
     // No request, no notice.
-    PointerTo(control->mapToGlobal(QPoint(50, 25)));
-    PointerTo(control->mapToGlobal(QPoint(150, 25)));
+    pointerTo(control->mapToGlobal(QPoint(50, 25)));
+    pointerTo(control->mapToGlobal(QPoint(150, 25)));
     QTest::qWait(100);
     EXPECT_EQ(counter.leaves, 1);
 
     // A new request is answered by the next leave, here out of the window altogether.
-    PointerTo(control->mapToGlobal(QPoint(50, 25)));
-    ASSERT_TRUE(TrackMouseLeave(control->handle()));
-    PointerTo(form.mapToGlobal(QPoint(400, 300)));
+    pointerTo(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(trackMouseLeave(control->handle()));
+    pointerTo(form.mapToGlobal(QPoint(400, 300)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 2; }, 2000));
-    SetWindowProc(control->handle(), counter.previous);
+    setWindowProc(control->handle(), counter.previous);
 }
 
 }  // namespace

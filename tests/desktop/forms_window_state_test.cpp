@@ -13,7 +13,7 @@
 namespace forms {
 namespace {
 
-FormDesign BrowserLikeDesign() {
+FormDesign browserLikeDesign() {
     FormDesign design;
     design.caption = "Qelvan for IE";
     design.border = BorderStyle::Sizable;
@@ -24,7 +24,7 @@ FormDesign BrowserLikeDesign() {
 }
 
 TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
-    Form form(BrowserLikeDesign());
+    Form form(browserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -55,10 +55,10 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
         << form.outerWidth() << " x " << form.outerHeight();
 }
 
-// A size requested at once after Show, before the window manager has framed the window (as
+// A size requested at once after open(), before the window manager has framed the window (as
 // the launcher's actions do), must hold once it has.
 TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
-    Form form(BrowserLikeDesign());
+    Form form(browserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.open();
     form.setOuterWidth(4710);
@@ -79,7 +79,7 @@ TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
 // A handler that sizes something to the outer size must see the frame once the window
 // manager has put it on, although the client area keeps its size.
 TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
-    Form form(BrowserLikeDesign());
+    Form form(browserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QSize seen;
     QObject::connect(&form, &Form::resized,
@@ -93,7 +93,7 @@ TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
 }
 
 TEST(FormsDesktop, MinimizedRefusesSizingToo) {
-    Form form(BrowserLikeDesign());
+    Form form(browserLikeDesign());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -110,13 +110,13 @@ class FormsDesktopDrag : public ::testing::TestWithParam<int> {};
 
 TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
     const QString button = QString::number(GetParam());  // X button: 1 left, 2 middle, 3 right
-    Form form(test::SmallToolWindow("drag"));
+    Form form(test::smallToolWindow("drag"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     int presses = 0;
-    QObject::connect(&form, &Form::MouseDown, [&](int, int, float, float) {
+    QObject::connect(&form, &Form::mouseDown, [&](int, int, float, float) {
         ++presses;
-        ReleaseCapture();
-        SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        releaseCapture();
+        sendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -157,11 +157,11 @@ TEST(FormsDesktop, DoubleClickOnADraggableBackgroundStillArrives) {
     design.clientHeight = 1500;
     design.clientPosition = QPoint(3000, 3000);
     QPointer<Form> form = new Form(design);
-    QObject::connect(form, &Form::MouseDown, [&](int, int, float, float) {
-        ReleaseCapture();
-        SendMessage(form->handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    QObject::connect(form, &Form::mouseDown, [&](int, int, float, float) {
+        releaseCapture();
+        sendMessage(form->handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
-    QObject::connect(form, &Form::doubleClicked, [&] { form->Unload(); });
+    QObject::connect(form, &Form::doubleClicked, [&] { form->unload(); });
     form->open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     QTest::qWait(300);

@@ -15,8 +15,8 @@
 
 namespace {
 
-using desktop_tools::RunTool;
-using desktop_tools::WindowTitled;
+using desktop_tools::runTool;
+using desktop_tools::windowTitled;
 
 TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
     QTemporaryDir config;
@@ -42,8 +42,8 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
     std::optional<QString> main;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            box = WindowTitled(QString::fromUtf8("应用"));
-            main = WindowTitled(mainTitle);
+            box = windowTitled(QString::fromUtf8("应用"));
+            main = windowTitled(mainTitle);
             return box && main;
         },
         60000))
@@ -53,12 +53,12 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
                        ": not valid JSON at offset 11: unterminated object; the built-in design "
                        "is used instead\n");
     if (box) {
-        RunTool("xdotool", {"windowactivate", "--sync", *box, "key", "Return"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !WindowTitled(QString::fromUtf8("应用")); }))
+        runTool("xdotool", {"windowactivate", "--sync", *box, "key", "Return"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !windowTitled(QString::fromUtf8("应用")); }))
             << "Enter dismisses the box";
     }
     EXPECT_EQ(tovrin.state(), QProcess::Running);
-    if (main) RunTool("wmctrl", {"-i", "-c", *main});
+    if (main) runTool("wmctrl", {"-i", "-c", *main});
     EXPECT_TRUE(tovrin.waitForFinished(30000)) << "closing the main window ends the launcher";
     if (tovrin.state() != QProcess::NotRunning) tovrin.kill();
     EXPECT_EQ(tovrin.exitCode(), 0);

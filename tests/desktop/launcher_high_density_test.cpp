@@ -28,12 +28,12 @@ const bool kUnscaledTestProgram = qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
 constexpr double kRatio = 1.5;
 
-using desktop_tools::RunTool;
-using desktop_tools::WindowTitled;
+using desktop_tools::runTool;
+using desktop_tools::windowTitled;
 
 // The client window's place and size on the screen, in the X server's pixels.
-QRect ClientGeometry(const QString& window) {
-    const QString info = RunTool("xwininfo", {"-id", window});
+QRect clientGeometry(const QString& window) {
+    const QString info = runTool("xwininfo", {"-id", window});
     auto value = [&](const char* label) {
         const QRegularExpression line(
             QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(label)),
@@ -46,15 +46,15 @@ QRect ClientGeometry(const QString& window) {
 
 // Whether a length of the layout, in pixels, reached the window system at the ratio: Qt
 // rounds a window's edges, so a half device pixel may go either way.
-bool IsOnScreen(int deviceLength, int pixels) {
+bool isOnScreen(int deviceLength, int pixels) {
     return std::abs(deviceLength - pixels * kRatio) <= 0.5;
 }
-bool IsOnScreen(QSize device, QSize pixels) {
-    return IsOnScreen(device.width(), pixels.width()) &&
-           IsOnScreen(device.height(), pixels.height());
+bool isOnScreen(QSize device, QSize pixels) {
+    return isOnScreen(device.width(), pixels.width()) &&
+           isOnScreen(device.height(), pixels.height());
 }
 
-QRgb ScreenPixel(QPoint at) {
+QRgb screenPixel(QPoint at) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, at.x(), at.y(), 1, 1)
         .toImage()
@@ -65,9 +65,9 @@ class HighDensityDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(kUnscaledTestProgram);
-        m_savedResources = RunTool("xrdb", {"-query"});
-        RunTool("xrdb", {"-merge"}, "Xft.dpi: 144\n");
-        ASSERT_TRUE(RunTool("xrdb", {"-query"}).contains("Xft.dpi:\t144"));
+        m_savedResources = runTool("xrdb", {"-query"});
+        runTool("xrdb", {"-merge"}, "Xft.dpi: 144\n");
+        ASSERT_TRUE(runTool("xrdb", {"-query"}).contains("Xft.dpi:\t144"));
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", m_config.path());
@@ -80,31 +80,31 @@ class HighDensityDesktop : public ::testing::Test {
         m_tovrin.start(QStringLiteral(TOVRIN_PROGRAM), {});
         ASSERT_TRUE(m_tovrin.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return (m_main = WindowTitled(m_mainTitle)).has_value(); }, 60000));
+            [&] { return (m_main = windowTitled(m_mainTitle)).has_value(); }, 60000));
         // The opening animation is over once the client area has its full size.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return IsOnScreen(ClientGeometry(*m_main).size(), QSize(545, 426)); }, 10000))
-            << "the main window's client area: " << ClientGeometry(*m_main).width() << "x"
-            << ClientGeometry(*m_main).height();
-        m_client = ClientGeometry(*m_main);
+            [&] { return isOnScreen(clientGeometry(*m_main).size(), QSize(545, 426)); }, 10000))
+            << "the main window's client area: " << clientGeometry(*m_main).width() << "x"
+            << clientGeometry(*m_main).height();
+        m_client = clientGeometry(*m_main);
     }
 
     void TearDown() override {
         for (const QString& title : {m_mainTitle, QString::fromUtf8("关于")}) {
-            if (const auto window = WindowTitled(title)) RunTool("wmctrl", {"-i", "-c", *window});
+            if (const auto window = windowTitled(title)) runTool("wmctrl", {"-i", "-c", *window});
         }
         if (!m_tovrin.waitForFinished(30000)) m_tovrin.kill();
-        RunTool("xrdb", {"-load"},
+        runTool("xrdb", {"-load"},
                 m_savedResources.toUtf8().isEmpty() ? QByteArray("\n") : m_savedResources.toUtf8());
     }
 
     // A point of the main window's layout (pixels) as a screen position.
-    QPoint OnClient(QPointF layout) const {
+    QPoint onClient(QPointF layout) const {
         return m_client.topLeft() + QPoint(static_cast<int>(std::floor(layout.x() * kRatio)),
                                            static_cast<int>(std::floor(layout.y() * kRatio)));
     }
-    void PointerTo(QPoint at) {
-        RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+    void pointerTo(QPoint at) {
+        runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(300);  // the program repaints on its own time
     }
 
@@ -119,35 +119,35 @@ class HighDensityDesktop : public ::testing::Test {
 
 TEST_F(HighDensityDesktop, AClickOnAboutOpensTheAboutWindowAtItsSizeInDevicePixels) {
     // CandyButton20, "关于": 49 x 73 pixels at (48, 352).
-    PointerTo(OnClient(QPointF(48 + 24, 352 + 36)));
-    RunTool("xdotool", {"click", "1"});
+    pointerTo(onClient(QPointF(48 + 24, 352 + 36)));
+    runTool("xdotool", {"click", "1"});
     std::optional<QString> about;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (about = WindowTitled(QString::fromUtf8("关于"))).has_value(); }, 10000));
+        [&] { return (about = windowTitled(QString::fromUtf8("关于"))).has_value(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return IsOnScreen(ClientGeometry(*about).size(), QSize(335, 183)); }, 10000))
-        << ClientGeometry(*about).width() << "x" << ClientGeometry(*about).height();
+        [&] { return isOnScreen(clientGeometry(*about).size(), QSize(335, 183)); }, 10000))
+        << clientGeometry(*about).width() << "x" << clientGeometry(*about).height();
 }
 
 TEST_F(HighDensityDesktop, ThePointerOnACutCornerLightsNothing) {
     // CandyButton4, "IP地址查询": 225 x 33 pixels at (48, 64), corners cut round 16 pixels.
     // The body is read left of the pointer, where no tool tip comes.
     const QPointF button(48, 64);
-    const QPoint body = OnClient(button + QPointF(12, 20));
-    PointerTo(OnClient(QPointF(20, 50)));  // the background
-    const QRgb normal = ScreenPixel(body);
+    const QPoint body = onClient(button + QPointF(12, 20));
+    pointerTo(onClient(QPointF(20, 50)));  // the background
+    const QRgb normal = screenPixel(body);
 
-    PointerTo(OnClient(button + QPointF(112, 16)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000))
+    pointerTo(onClient(button + QPointF(112, 16)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) != normal; }, 5000))
         << "the pointer on the button lights it";
 
     // The device pixels nearest the corner lie outside the button's shape.
     for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 2)}) {
-        PointerTo(OnClient(button) + corner);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) == normal; }, 5000))
+        pointerTo(onClient(button) + corner);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) == normal; }, 5000))
             << "device pixel " << corner.x() << "," << corner.y() << " of the corner";
-        PointerTo(OnClient(button + QPointF(112, 16)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenPixel(body) != normal; }, 5000));
+        pointerTo(onClient(button + QPointF(112, 16)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) != normal; }, 5000));
     }
 }
 

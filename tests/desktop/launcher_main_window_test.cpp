@@ -16,19 +16,19 @@
 namespace launcher {
 namespace {
 
-bool Xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
 
-bool MovePointer(QPoint to) {
-    return Xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+bool movePointer(QPoint to) {
+    return xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
 }
 
 class LauncherDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_form = new MainWindow(LoadMainWindowDesign(ResourceDirectory() + "/form1.json"),
+        m_form = new MainWindow(loadMainWindowDesign(resourceDirectory() + "/form1.json"),
                                 [this](const LaunchAction& action) { onAction(action); });
         m_form->open();
-        testing::FinishOpeningAnimation(m_form);
+        testing::finishOpeningAnimation(m_form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->frameGeometry() != m_form->geometry(); }))
             << "the window manager puts a frame on the window";
@@ -50,15 +50,15 @@ TEST_F(LauncherDesktop, ClientAreaOpensAtItsFixedPlace) {
 TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
     const QPoint before = m_form->geometry().topLeft();
     const QPoint start = m_form->mapToGlobal(QPoint(20, 50));  // background
-    ASSERT_TRUE(MovePointer(start));
+    ASSERT_TRUE(movePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
-    ASSERT_TRUE(Xdotool({"mousedown", "3"}));
+    ASSERT_TRUE(xdotool({"mousedown", "3"}));
     QTest::qWait(100);
     for (int step = 1; step <= 6; ++step) {
-        MovePointer(start + QPoint(10 * step, 5 * step));
+        movePointer(start + QPoint(10 * step, 5 * step));
         QTest::qWait(50);
     }
-    Xdotool({"mouseup", "3"});
+    xdotool({"mouseup", "3"});
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return m_form->geometry().topLeft() == before + QPoint(60, 30);
     })) << "moved to "
@@ -69,15 +69,15 @@ TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
 TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
     const QPoint before = m_form->geometry().topLeft();
     const QPoint start = m_form->mapToGlobal(QPoint(440, 10));  // Image1
-    ASSERT_TRUE(MovePointer(start));
+    ASSERT_TRUE(movePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
-    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
     QTest::qWait(100);
     for (int step = 1; step <= 4; ++step) {
-        MovePointer(start + QPoint(-10 * step, 10 * step));
+        movePointer(start + QPoint(-10 * step, 10 * step));
         QTest::qWait(50);
     }
-    Xdotool({"mouseup", "1"});
+    xdotool({"mouseup", "1"});
     QTest::qWait(300);
     EXPECT_EQ(m_form->geometry().topLeft(), before);
     EXPECT_TRUE(m_form->isVisible());
@@ -86,16 +86,16 @@ TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
 // "关于" clicked twice with the real pointer: one About window, without a taskbar button.
 class LauncherDesktopAbout : public LauncherDesktop {
   protected:
-    void onAction(const LaunchAction& action) override { m_executor.Run(action); }
+    void onAction(const LaunchAction& action) override { m_executor.run(action); }
 
     class NoBrowser : public BrowserTarget {
-        void Show() override {}
-        void Maximize() override {}
-        void SetOuterWidth(int) override {}
-        void SetOuterHeight(int) override {}
-        void Navigate(const QString&) override {}
+        void show() override {}
+        void maximize() override {}
+        void setOuterWidth(int) override {}
+        void setOuterHeight(int) override {}
+        void navigate(const QString&) override {}
     } m_browser;
-    AboutWindow m_about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
+    AboutWindow m_about{loadAboutWindowDesign(resourceDirectory() + "/form3.json")};
     LaunchExecutor m_executor{m_browser, m_about};
 };
 
@@ -104,12 +104,12 @@ TEST_F(LauncherDesktopAbout, AboutClickedTwiceLeavesOneWindow) {
     ASSERT_NE(button, nullptr);
     const QPoint centre = button->mapToGlobal(button->rect().center());
     for (int click = 0; click < 2; ++click) {
-        ASSERT_TRUE(MovePointer(centre));
+        ASSERT_TRUE(movePointer(centre));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == centre; }));
-        ASSERT_TRUE(Xdotool({"click", "1"}));
+        ASSERT_TRUE(xdotool({"click", "1"}));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return m_about.window() && m_about.window()->isVisible(); }));
-        if (click == 0) testing::FinishOpeningAnimation(m_about.window());
+        if (click == 0) testing::finishOpeningAnimation(m_about.window());
         QTest::qWait(200);
     }
     int aboutWindows = 0;

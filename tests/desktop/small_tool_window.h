@@ -5,7 +5,7 @@
 
 namespace forms::test {
 
-inline FormDesign SmallToolWindow(const char* caption) {
+inline FormDesign smallToolWindow(const char* caption) {
     FormDesign design;
     design.caption = caption;
     design.border = BorderStyle::FixedToolWindow;

@@ -18,7 +18,7 @@ namespace {
 
 using test::RecordingControl;
 
-FormDesign PlainDesign() {
+FormDesign plainDesign() {
     FormDesign design;
     design.caption = "test";
     design.border = BorderStyle::Sizable;
@@ -31,7 +31,7 @@ FormDesign PlainDesign() {
 class ControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_form = new Form(PlainDesign());
+        m_form = new Form(plainDesign());
         m_form->setAttribute(Qt::WA_DeleteOnClose, false);
         m_control = new RecordingControl(m_form);
         m_control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100x50 px
@@ -152,18 +152,18 @@ TEST_F(ControlTest, InterceptingProcedureSeesMessagesFirst) {
         static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
             auto* self = static_cast<Spy*>(c);
             if (m == WM_LBUTTONDOWN) {
-                *self->log << QString("hook down %1 %2,%3").arg(wp).arg(MouseX(lp)).arg(MouseY(lp));
+                *self->log << QString("hook down %1 %2,%3").arg(wp).arg(mouseX(lp)).arg(mouseY(lp));
             }
             if (m == WM_KEYDOWN) *self->log << QString("hook key %1").arg(wp);
-            return CallWindowProc(self->previous, w, m, wp, lp);
+            return callWindowProc(self->previous, w, m, wp, lp);
         }
     } spy{{}, &m_control->log};
-    spy.previous = SetWindowProc(m_control->handle(), WndProc{&Spy::proc, &spy});
+    spy.previous = setWindowProc(m_control->handle(), WndProc{&Spy::proc, &spy});
 
     QTest::mouseClick(m_control, Qt::LeftButton, Qt::NoModifier, QPoint(6, 9));
     ASSERT_TRUE(m_control->hasFocus());
     QTest::keyClick(m_control, Qt::Key_Return);
-    SetWindowProc(m_control->handle(), spy.previous);
+    setWindowProc(m_control->handle(), spy.previous);
 
     const QStringList expected{"hook down 1 6,9", "MouseDown 1 0 6 9", "MouseUp 1 0 6 9", "Click",
                                "hook key 13",     "KeyDown 13 0",      "KeyUp 13 0"};
@@ -171,7 +171,7 @@ TEST_F(ControlTest, InterceptingProcedureSeesMessagesFirst) {
 }
 
 TEST_F(ControlTest, CutCornerOfTheWindowRegionLetsPressesReachTheForm) {
-    QSignalSpy downs(m_form, &Form::MouseDown);
+    QSignalSpy downs(m_form, &Form::mouseDown);
     // Keep everything but a 10 x 10 square at the top-left corner.
     m_control->setWindowRegion(QRegion(0, 0, 100, 50) - QRegion(0, 0, 10, 10), true);
     ASSERT_TRUE(m_control->windowRegion().has_value());
@@ -204,7 +204,7 @@ TEST_F(ControlTest, ClickInsideBoundsButInTheCutCornerIsNotTheControls) {
 }
 
 TEST_F(ControlTest, ImageBoxSwallowsPressesAndDoubleClicks) {
-    QSignalSpy downs(m_form, &Form::MouseDown);
+    QSignalSpy downs(m_form, &Form::mouseDown);
     QSignalSpy doubles(m_form, &Form::doubleClicked);
     auto* image = new ImageBox(m_form);
     QImage picture(30, 12, QImage::Format_RGB32);
@@ -276,9 +276,9 @@ TEST_F(ControlTest, MousePointerAndFace) {
 TEST(ControlHandle, DestroyedControlIsNoLongerAWindow) {
     auto control = std::make_unique<Control>();
     const HWND handle = control->handle();
-    EXPECT_TRUE(IsWindow(handle));
+    EXPECT_TRUE(isWindow(handle));
     control.reset();
-    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_FALSE(isWindow(handle));
 }
 
 // An exception from a handler (checked arithmetic, a paint) must not reach Qt's event loop:

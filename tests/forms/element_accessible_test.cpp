@@ -18,10 +18,10 @@ using testing_support::AccessibilityNoticeRecorder;
 
 class ElementAccessibleTest : public ::testing::Test {
   protected:
-    static int NameNotices(const QObject* object) {
-        return AccessibilityNoticeRecorder::Count(object, QAccessible::NameChanged);
+    static int nameNotices(const QObject* object) {
+        return AccessibilityNoticeRecorder::count(object, QAccessible::NameChanged);
     }
-    static void ClearNotices() { AccessibilityNoticeRecorder::Notices().clear(); }
+    static void clearNotices() { AccessibilityNoticeRecorder::notices().clear(); }
 
     AccessibilityNoticeRecorder m_notices;  // before the widgets: it outlives them
     QWidget m_container;
@@ -38,10 +38,10 @@ TEST_F(ElementAccessibleTest, PictureIsAGraphicNamedByItsToolTipOnly) {
     EXPECT_TRUE(face->text(QAccessible::Description).isEmpty());
     EXPECT_FALSE(face->state().focusable);
 
-    ClearNotices();
+    clearNotices();
     picture->setToolTipText(QStringLiteral("mail us"));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("mail us"));
-    EXPECT_EQ(NameNotices(picture), 1);
+    EXPECT_EQ(nameNotices(picture), 1);
 }
 
 TEST_F(ElementAccessibleTest, LabelsAreStaticTextAndFramesGroupingsNamedByTheirCaptions) {
@@ -59,10 +59,10 @@ TEST_F(ElementAccessibleTest, LabelsAreStaticTextAndFramesGroupingsNamedByTheirC
         EXPECT_EQ(face->role(), c.role);
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8("关于"));
 
-        ClearNotices();
+        clearNotices();
         c.element->setCaption(QStringLiteral("About"));
         EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("About"));
-        EXPECT_EQ(NameNotices(c.element), 1);
+        EXPECT_EQ(nameNotices(c.element), 1);
     }
     // The label is read as part of its frame.
     QAccessibleInterface* frameFace = QAccessible::queryAccessibleInterface(frame);

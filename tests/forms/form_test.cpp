@@ -14,7 +14,7 @@
 namespace forms {
 namespace {
 
-FormDesign Design(BorderStyle border) {
+FormDesign designWithBorder(BorderStyle border) {
     FormDesign design;
     design.caption = QString::fromUtf8("Tovrin综合应用  测试版");
     design.border = border;
@@ -26,22 +26,22 @@ FormDesign Design(BorderStyle border) {
 }
 
 TEST(Form, PlacesItsClientAreaInTwips) {
-    Form form(Design(BorderStyle::FixedToolWindow));
+    Form form(designWithBorder(BorderStyle::FixedToolWindow));
     EXPECT_EQ(form.geometry(), QRect(528, 139, 545, 426));
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Tovrin综合应用  测试版"));
-    EXPECT_TRUE(IsWindow(form.handle()));
-    EXPECT_EQ(FormFromHandle(form.handle()), &form);
-    EXPECT_EQ(FormFromHandle(0), nullptr);
+    EXPECT_TRUE(isWindow(form.handle()));
+    EXPECT_EQ(formFromHandle(form.handle()), &form);
+    EXPECT_EQ(formFromHandle(0), nullptr);
 }
 
 TEST(Form, BorderStylesChooseTheWindowKind) {
-    const Form fixed(Design(BorderStyle::FixedToolWindow));
+    const Form fixed(designWithBorder(BorderStyle::FixedToolWindow));
     EXPECT_EQ(fixed.windowType(), Qt::Window) << "keeps its taskbar button";
     EXPECT_FALSE(fixed.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(fixed.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize()) << "not resizable";
 
-    FormDesign about = Design(BorderStyle::SizableToolWindow);
+    FormDesign about = designWithBorder(BorderStyle::SizableToolWindow);
     about.showInTaskbar = false;
     about.clientPosition.reset();
     const Form tool(about);
@@ -52,27 +52,27 @@ TEST(Form, BorderStylesChooseTheWindowKind) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((tool.geometry().center() - screen.center()).manhattanLength(), 2);
 
-    const Form sizable(Design(BorderStyle::Sizable));
+    const Form sizable(designWithBorder(BorderStyle::Sizable));
     EXPECT_EQ(sizable.windowType(), Qt::Window);
 }
 
 // Closing the main window while only a tool window (no taskbar button) stays open must not
 // end the application.
 TEST(Form, AnOpenToolWindowKeepsTheApplicationRunning) {
-    FormDesign about = Design(BorderStyle::SizableToolWindow);
+    FormDesign about = designWithBorder(BorderStyle::SizableToolWindow);
     about.showInTaskbar = false;
     auto* tool = new Form(about);
-    auto* main = new Form(Design(BorderStyle::FixedToolWindow));
+    auto* main = new Form(designWithBorder(BorderStyle::FixedToolWindow));
     main->open();
     tool->open();
     EXPECT_TRUE(tool->testAttribute(Qt::WA_QuitOnClose));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
     bool runningAfterMainClosed = false;
-    QTimer::singleShot(0, main, [main] { main->Unload(); });
+    QTimer::singleShot(0, main, [main] { main->unload(); });
     QTimer::singleShot(200, tool, [&runningAfterMainClosed, tool] {
         runningAfterMainClosed = true;
-        tool->Unload();  // the last window: the event loop ends
+        tool->unload();  // the last window: the event loop ends
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // safety net
     EXPECT_EQ(QCoreApplication::exec(), 0);
@@ -80,7 +80,7 @@ TEST(Form, AnOpenToolWindowKeepsTheApplicationRunning) {
 }
 
 TEST(Form, ShowRaisesLoadOnceThenShowsTheWindow) {
-    Form form(Design(BorderStyle::Sizable));
+    Form form(designWithBorder(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QStringList order;
     QObject::connect(&form, &Form::loaded,
@@ -98,40 +98,40 @@ TEST(Form, ShowRaisesLoadOnceThenShowsTheWindow) {
 }
 
 TEST(Form, AnimateWindowShowsAtOnceAndGrowsFromTheCentre) {
-    Form form(Design(BorderStyle::Sizable));
+    Form form(designWithBorder(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     bool animated = false;
     QObject::connect(&form, &Form::loaded, [&] {
-        animated = AnimateWindow(form.handle(), 300, AW_CENTER);
+        animated = animateWindow(form.handle(), 300, AW_CENTER);
         // Visible at once, but only a small part around the centre is showing.
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(form.mask().isEmpty());
         EXPECT_TRUE(form.mask().contains(form.rect().center()));
         EXPECT_FALSE(form.mask().contains(QPoint(0, 0)));
-        form.Refresh();
+        form.refresh();
     });
     form.open();
     EXPECT_TRUE(animated);
     // An already visible window is not animated again.
-    EXPECT_FALSE(AnimateWindow(form.handle(), 300, AW_CENTER));
+    EXPECT_FALSE(animateWindow(form.handle(), 300, AW_CENTER));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.mask().isEmpty(); }, 5000));
-    EXPECT_FALSE(AnimateWindow(0, 300, AW_CENTER));
+    EXPECT_FALSE(animateWindow(0, 300, AW_CENTER));
 }
 
 TEST(Form, UnloadClosesAndDeletesTheWindow) {
-    QPointer<Form> form = new Form(Design(BorderStyle::FixedToolWindow));
+    QPointer<Form> form = new Form(designWithBorder(BorderStyle::FixedToolWindow));
     const HWND handle = form->handle();
     QSignalSpy unloaded(form.data(), &Form::unloaded);
     form->open();
-    form->Unload();
+    form->unload();
     EXPECT_EQ(unloaded.size(), 1);
     EXPECT_FALSE(form.isNull() ? false : form->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 5000));
-    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_FALSE(isWindow(handle));
 }
 
 TEST(Form, OuterSizeCountsTheFrameInTwips) {
-    Form form(Design(BorderStyle::Sizable));
+    Form form(designWithBorder(BorderStyle::Sizable));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -146,11 +146,11 @@ TEST(Form, OuterSizeCountsTheFrameInTwips) {
 }
 
 TEST(Form, BackgroundPressesAndDoubleClicksRaiseTheFormsEvents) {
-    Form form(Design(BorderStyle::FixedToolWindow));
+    Form form(designWithBorder(BorderStyle::FixedToolWindow));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy downs(&form, &Form::MouseDown);
+    QSignalSpy downs(&form, &Form::mouseDown);
     QSignalSpy doubles(&form, &Form::doubleClicked);
 
     QTest::mouseClick(&form, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
@@ -166,7 +166,7 @@ TEST(Form, BackgroundPressesAndDoubleClicksRaiseTheFormsEvents) {
 }
 
 TEST(Form, PictureIsDrawnUnscaledAndCutAtTheEdges) {
-    FormDesign design = Design(BorderStyle::FixedToolWindow);
+    FormDesign design = designWithBorder(BorderStyle::FixedToolWindow);
     QImage picture(815, 446, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     for (int y = 0; y < 446; ++y) picture.setPixelColor(544, y, Qt::yellow);
@@ -182,11 +182,11 @@ TEST(Form, PictureIsDrawnUnscaledAndCutAtTheEdges) {
 }
 
 TEST(Form, BackgroundDragFollowsThePointer) {
-    Form form(Design(BorderStyle::FixedToolWindow));
+    Form form(designWithBorder(BorderStyle::FixedToolWindow));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    QObject::connect(&form, &Form::MouseDown, [&](int, int, float, float) {
-        ReleaseCapture();
-        SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    QObject::connect(&form, &Form::mouseDown, [&](int, int, float, float) {
+        releaseCapture();
+        sendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -206,12 +206,12 @@ TEST(Form, BackgroundDragFollowsThePointer) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // Without a button held the message starts nothing.
-    SendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    sendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST(Form, RefreshRepaintsChildrenAtOnce) {
-    Form form(Design(BorderStyle::FixedToolWindow));
+    Form form(designWithBorder(BorderStyle::FixedToolWindow));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     struct Counting : Control {
         using Control::Control;
@@ -227,7 +227,7 @@ TEST(Form, RefreshRepaintsChildrenAtOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     const int before = child->paints;
-    form.Refresh();
+    form.refresh();
     EXPECT_GT(child->paints, before);
 }
 

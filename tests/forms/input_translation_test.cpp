@@ -18,33 +18,33 @@ TEST(InputTranslation, VirtualKeyCodes) {
                           {Qt::Key_Left, 37},   {Qt::Key_Up, 38},    {Qt::Key_Right, 39},
                           {Qt::Key_Down, 40},   {Qt::Key_F1, 112},   {Qt::Key_F12, 123},
                           {Qt::Key_Delete, 46}, {Qt::Key_unknown, 0}};
-    for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey), c.vk) << c.qtKey;
+    for (const Case& c : cases) EXPECT_EQ(virtualKeyFromQtKey(c.qtKey), c.vk) << c.qtKey;
 }
 
 TEST(InputTranslation, KeyStateFlagsAndNotificationBits) {
-    const WPARAM state = MouseKeyState(Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier);
+    const WPARAM state = mouseKeyState(Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier);
     EXPECT_EQ(state, MK_LBUTTON | MK_MBUTTON | MK_SHIFT);
-    EXPECT_EQ(ButtonBitsFromKeyState(state), 1 | 4);
-    EXPECT_EQ(ShiftBitsFromKeyState(state, false), 1);
-    EXPECT_EQ(ShiftBitsFromKeyState(MK_CONTROL | MK_RBUTTON, true), 2 | 4);
-    EXPECT_EQ(ButtonBitsFromKeyState(MK_RBUTTON | MK_CONTROL), 2);
-    EXPECT_EQ(ShiftBitsFromModifiers(Qt::ControlModifier | Qt::AltModifier), 2 | 4);
+    EXPECT_EQ(buttonBitsFromKeyState(state), 1 | 4);
+    EXPECT_EQ(shiftBitsFromKeyState(state, false), 1);
+    EXPECT_EQ(shiftBitsFromKeyState(MK_CONTROL | MK_RBUTTON, true), 2 | 4);
+    EXPECT_EQ(buttonBitsFromKeyState(MK_RBUTTON | MK_CONTROL), 2);
+    EXPECT_EQ(shiftBitsFromModifiers(Qt::ControlModifier | Qt::AltModifier), 2 | 4);
     // Left button alone, nothing else: exactly 1, which leave tracking relies on.
-    EXPECT_EQ(MouseKeyState(Qt::LeftButton, Qt::NoModifier), 1u);
+    EXPECT_EQ(mouseKeyState(Qt::LeftButton, Qt::NoModifier), 1u);
 }
 
 TEST(InputTranslation, ButtonMessages) {
-    EXPECT_EQ(ButtonDownMessage(Qt::RightButton), WM_RBUTTONDOWN);
-    EXPECT_EQ(ButtonUpMessage(Qt::MiddleButton), WM_MBUTTONUP);
-    EXPECT_EQ(ButtonDoubleClickMessage(Qt::LeftButton), WM_LBUTTONDBLCLK);
-    EXPECT_EQ(ButtonDownMessage(Qt::BackButton), 0u);
+    EXPECT_EQ(buttonDownMessage(Qt::RightButton), WM_RBUTTONDOWN);
+    EXPECT_EQ(buttonUpMessage(Qt::MiddleButton), WM_MBUTTONUP);
+    EXPECT_EQ(buttonDoubleClickMessage(Qt::LeftButton), WM_LBUTTONDBLCLK);
+    EXPECT_EQ(buttonDownMessage(Qt::BackButton), 0u);
     for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
-        EXPECT_EQ(ButtonOfMessage(m), 1);
+        EXPECT_EQ(buttonOfMessage(m), 1);
     for (UINT m : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK})
-        EXPECT_EQ(ButtonOfMessage(m), 2);
+        EXPECT_EQ(buttonOfMessage(m), 2);
     for (UINT m : {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK})
-        EXPECT_EQ(ButtonOfMessage(m), 4);
-    EXPECT_EQ(ButtonOfMessage(WM_MOUSEMOVE), 0);
+        EXPECT_EQ(buttonOfMessage(m), 4);
+    EXPECT_EQ(buttonOfMessage(WM_MOUSEMOVE), 0);
 }
 
 TEST(ClickRule, OnlyACompletedLeftPressOverTheControlClicks) {

@@ -19,14 +19,14 @@ struct LeaveCounter {
     static LRESULT proc(void* c, HWND w, UINT m, WPARAM wp, LPARAM lp) {
         auto* self = static_cast<LeaveCounter*>(c);
         if (m == WM_MOUSELEAVE) ++self->leaves;
-        return CallWindowProc(self->previous, w, m, wp, lp);
+        return callWindowProc(self->previous, w, m, wp, lp);
     }
-    void attach(HWND window) { previous = SetWindowProc(window, WndProc{&proc, this}); }
+    void attach(HWND window) { previous = setWindowProc(window, WndProc{&proc, this}); }
 };
 
 // The window system tells a window that the pointer came in before it reports moves over it;
 // the offscreen platform does not, so the test says it.
-void PointerEntersWindow(QWidget* top, QPoint local) {
+void pointerEntersWindow(QWidget* top, QPoint local) {
     const QPointF at(local);
     QEnterEvent enter(at, at, QPointF(top->mapToGlobal(local)));
     QCoreApplication::sendEvent(top->windowHandle(), &enter);
@@ -41,11 +41,11 @@ class LeaveTrackingTest : public ::testing::Test {
         m_top.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_top));
         m_counter.attach(m_control->handle());
-        PointerEntersWindow(&m_top, QPoint(180, 90));
+        pointerEntersWindow(&m_top, QPoint(180, 90));
     }
     void TearDown() override {
         // Nothing may stay pending for the next test.
-        NotifyPointerLeft(m_control->handle());
+        notifyPointerLeft(m_control->handle());
     }
 
     QWidget m_top;
@@ -56,16 +56,16 @@ class LeaveTrackingTest : public ::testing::Test {
 TEST_F(LeaveTrackingTest, LeavingTheControlSendsOneNoticePerRequest) {
     QTest::mouseMove(&m_top, QPoint(50, 40));
     ASSERT_TRUE(m_control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
-    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));  // a repeated request is still one
+    ASSERT_TRUE(trackMouseLeave(m_control->handle()));
+    ASSERT_TRUE(trackMouseLeave(m_control->handle()));  // a repeated request is still one
     QApplication::processEvents();
-    EXPECT_TRUE(LeaveRequestPending(m_control->handle()));
+    EXPECT_TRUE(leaveRequestPending(m_control->handle()));
     EXPECT_EQ(m_counter.leaves, 0) << "the pointer is still over the control";
 
     QTest::mouseMove(&m_top, QPoint(180, 90));
     QApplication::processEvents();
     EXPECT_EQ(m_counter.leaves, 1);
-    EXPECT_FALSE(LeaveRequestPending(m_control->handle()));
+    EXPECT_FALSE(leaveRequestPending(m_control->handle()));
 
     // Without a new request, entering and leaving again sends nothing.
     QTest::mouseMove(&m_top, QPoint(50, 40));
@@ -77,7 +77,7 @@ TEST_F(LeaveTrackingTest, LeavingTheControlSendsOneNoticePerRequest) {
 TEST_F(LeaveTrackingTest, RequestWhileThePointerIsElsewhereIsAnsweredAtOnce) {
     QTest::mouseMove(&m_top, QPoint(180, 90));
     ASSERT_FALSE(m_control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
+    ASSERT_TRUE(trackMouseLeave(m_control->handle()));
     EXPECT_EQ(m_counter.leaves, 0) << "posted, not sent from inside the request";
     QApplication::processEvents();
     EXPECT_EQ(m_counter.leaves, 1);
@@ -90,19 +90,19 @@ TEST_F(LeaveTrackingTest, LeavingTheWindowRegionCountsAsLeaving) {
     m_control->setWindowRegion(QRegion(50, 0, 50, 50), false);
     QTest::mouseMove(&m_top, QPoint(20 + 80, 40));
     ASSERT_TRUE(m_control->underMouse());
-    ASSERT_TRUE(TrackMouseLeave(m_control->handle()));
+    ASSERT_TRUE(trackMouseLeave(m_control->handle()));
     QTest::mouseMove(&m_top, QPoint(20 + 10, 40));  // inside the bounds, outside the region
     QApplication::processEvents();
     EXPECT_EQ(m_counter.leaves, 1);
 }
 
 TEST(LeaveTracking, NotAWindowAndNoRequest) {
-    EXPECT_FALSE(TrackMouseLeave(0));
-    EXPECT_FALSE(LeaveRequestPending(0));
+    EXPECT_FALSE(trackMouseLeave(0));
+    EXPECT_FALSE(leaveRequestPending(0));
     Control control;
     LeaveCounter counter;
     counter.attach(control.handle());
-    NotifyPointerLeft(control.handle());  // nothing was asked for
+    notifyPointerLeft(control.handle());  // nothing was asked for
     EXPECT_EQ(counter.leaves, 0);
 }
 
@@ -111,11 +111,11 @@ TEST(LeaveTracking, NoticeForADestroyedWindowIsDropped) {
     {
         Control control;
         handle = control.handle();
-        ASSERT_TRUE(TrackMouseLeave(handle));
+        ASSERT_TRUE(trackMouseLeave(handle));
     }
-    EXPECT_FALSE(LeaveRequestPending(handle));  // forgotten with the window, not later
+    EXPECT_FALSE(leaveRequestPending(handle));  // forgotten with the window, not later
     QApplication::processEvents();  // the posted notice finds no window and does nothing
-    EXPECT_FALSE(LeaveRequestPending(handle));
+    EXPECT_FALSE(leaveRequestPending(handle));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 namespace launcher {
 namespace {
 
-AboutWindowDesign ShippedDesign() {
-    return LoadAboutWindowDesign(ResourceDirectory() + "/form3.json");
+AboutWindowDesign shippedDesign() {
+    return loadAboutWindowDesign(resourceDirectory() + "/form3.json");
 }
 
-int OpenAboutWindows() {
+int openAboutWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -29,33 +29,33 @@ int OpenAboutWindows() {
 }
 
 TEST(AboutWindowTest, ShowingTwiceLeavesOneWindow) {
-    AboutWindow about(ShippedDesign());
-    about.Show();
+    AboutWindow about(shippedDesign());
+    about.show();
     QPointer<forms::Form> first = about.window();
-    about.Show();
+    about.show();
     EXPECT_EQ(about.window(), first.data());
-    EXPECT_EQ(OpenAboutWindows(), 1);
+    EXPECT_EQ(openAboutWindows(), 1);
 }
 
 TEST(AboutWindowTest, IsBuiltAgainCentredAfterClosing) {
-    AboutWindow about(ShippedDesign());
-    about.Show();
-    testing::FinishOpeningAnimation(about.window());
+    AboutWindow about(shippedDesign());
+    about.show();
+    testing::finishOpeningAnimation(about.window());
     about.window()->move(10, 10);
-    about.window()->Unload();
-    EXPECT_EQ(OpenAboutWindows(), 0);
+    about.window()->unload();
+    EXPECT_EQ(openAboutWindows(), 0);
     EXPECT_EQ(about.window(), nullptr);
 
-    about.Show();
+    about.show();
     ASSERT_NE(about.window(), nullptr);
-    EXPECT_EQ(OpenAboutWindows(), 1);
+    EXPECT_EQ(openAboutWindows(), 1);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((about.window()->geometry().center() - screen.center()).manhattanLength(), 2);
 }
 
 TEST(AboutWindowTest, ContentsKeepTheirPlacesWhenTheWindowGrows) {
-    AboutWindow about(ShippedDesign());
-    about.Show();
+    AboutWindow about(shippedDesign());
+    about.show();
     forms::Form* window = about.window();
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("关于"));
     EXPECT_EQ(window->size(), QSize(335, 183));
@@ -85,8 +85,8 @@ TEST(AboutWindowTest, ContentsKeepTheirPlacesWhenTheWindowGrows) {
 }
 
 TEST(AboutWindowTest, LabelTextsFitOnOneLine) {
-    AboutWindow about(ShippedDesign());
-    about.Show();
+    AboutWindow about(shippedDesign());
+    about.show();
     for (const char* name : {"Label3", "Label4"}) {
         const auto* label = about.window()->findChild<forms::Label*>(QLatin1String(name));
         ASSERT_NE(label, nullptr);

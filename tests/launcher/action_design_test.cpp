@@ -12,8 +12,8 @@ namespace {
 
 using enum ActionKind;
 
-LaunchAction Read(const QJsonObject& action) {
-    return ReadLaunchAction(JsonFields(action, QStringLiteral("form1.json: button Mine: action")),
+LaunchAction read(const QJsonObject& action) {
+    return readLaunchAction(JsonFields(action, QStringLiteral("form1.json: button Mine: action")),
                             QStringLiteral("Mine"), QStringLiteral("我的"));
 }
 
@@ -49,7 +49,7 @@ TEST(ActionDesignTest, EachKindReadsItsKeys) {
     for (const auto& c : cases) {
         const LaunchAction& want = c.expected;
         SCOPED_TRACE(want.address.toStdString() + " " + std::to_string(int(want.kind)));
-        const LaunchAction got = Read(c.json);
+        const LaunchAction got = read(c.json);
         EXPECT_EQ(got.buttonName, want.buttonName);
         EXPECT_EQ(got.caption, want.caption);
         EXPECT_EQ(got.kind, want.kind);
@@ -75,7 +75,7 @@ TEST(ActionDesignTest, KeysOfOtherKindsAreRefused) {
     for (const QJsonObject& json : cases) {
         SCOPED_TRACE(json.value("kind").toString().toStdString());
         try {
-            Read(json);
+            read(json);
             ADD_FAILURE() << "accepted";
         } catch (const DesignError& error) {
             EXPECT_NE(
@@ -114,11 +114,11 @@ TEST(ActionDesignTest, AddressesByKind) {
         SCOPED_TRACE(c.address);
         const QString address = QString::fromUtf8(c.address);
         for (const ActionKind kind : {OpenPageMaximized, OpenPageSized}) {
-            EXPECT_EQ(AddressProblem(kind, address).isEmpty(), c.inBrowser);
+            EXPECT_EQ(addressProblem(kind, address).isEmpty(), c.inBrowser);
         }
-        EXPECT_EQ(AddressProblem(OpenPageExternally, address).isEmpty(), c.outside);
+        EXPECT_EQ(addressProblem(OpenPageExternally, address).isEmpty(), c.outside);
     }
-    EXPECT_EQ(AddressProblem(OpenPageExternally, QStringLiteral("gopher://x")),
+    EXPECT_EQ(addressProblem(OpenPageExternally, QStringLiteral("gopher://x")),
               QStringLiteral("must be an http, https or mailto address, not \"gopher://x\""));
 }
 

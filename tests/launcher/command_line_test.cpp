@@ -37,7 +37,7 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         {{"http://example.com"}, Mode::Invalid, ""},
     };
     for (const auto& c : cases) {
-        const CommandLine parsed = ParseCommandLine(c.arguments);
+        const CommandLine parsed = parseCommandLine(c.arguments);
         EXPECT_EQ(parsed.mode, c.mode) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.screenshotFile, c.file);
         EXPECT_EQ(parsed.exportDirectory, c.directory);
@@ -46,7 +46,7 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
 }
 
 TEST(CommandLineTest, VersionRecordNamesProductCompanyAndVersions) {
-    const std::string text = VersionText();
+    const std::string text = versionText();
     for (const char* expected :
          {"ProductName: Tovrin综合应用", "CompanyName: Tovrin平台", "FileVersion: 1.00 (1.0.0.0)",
           "ProductVersion: 1.00 (1.0.0.0)", "InternalName: tovrin", "OriginalFilename: tovrin"}) {

@@ -17,20 +17,20 @@
 namespace launcher {
 namespace {
 
-QImage Picture(int width, int height) {
+QImage picture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::green);
     return image;
 }
 
 // banner.jpg is 202 × 23 pixels; every other name is missing.
-QImage TestPictures(const QString& name) {
-    if (name == QLatin1String("banner.jpg")) return Picture(202, 23);
-    if (name == QLatin1String("back.jpg")) return Picture(815, 446);
+QImage testPictures(const QString& name) {
+    if (name == QLatin1String("banner.jpg")) return picture(202, 23);
+    if (name == QLatin1String("back.jpg")) return picture(815, 446);
     return QImage();
 }
 
-QJsonObject ValidButton() {
+QJsonObject validButton() {
     return QJsonObject{
         {"name", "CandyButton7"},
         {"left", 2760},
@@ -50,7 +50,7 @@ QJsonObject ValidButton() {
     };
 }
 
-QJsonObject ValidMainWindowDesign() {
+QJsonObject validMainWindowDesign() {
     return QJsonObject{
         {"window", QJsonObject{{"caption", "Tovrin"},
                                {"borderStyle", "FixedToolWindow"},
@@ -66,18 +66,18 @@ QJsonObject ValidMainWindowDesign() {
                                {"width", 3030},
                                {"height", 345},
                                {"picture", "banner.jpg"}}},
-        {"buttons", QJsonArray{ValidButton()}},
+        {"buttons", QJsonArray{validButton()}},
     };
 }
 
-MainWindowDesign Parse(const QJsonObject& design) {
-    return ParseMainWindowDesign(QStringLiteral("form1.json"), QJsonDocument(design).toJson(),
-                                 TestPictures);
+MainWindowDesign parse(const QJsonObject& design) {
+    return parseMainWindowDesign(QStringLiteral("form1.json"), QJsonDocument(design).toJson(),
+                                 testPictures);
 }
 
 // Applies `change` to the object at `path` (keys and list positions) of a valid design.
 using Change = std::function<void(QJsonObject&)>;
-QJsonObject Changed(QJsonObject root, const std::vector<QString>& path, const Change& change) {
+QJsonObject changed(QJsonObject root, const std::vector<QString>& path, const Change& change) {
     if (path.empty()) {
         change(root);
         return root;
@@ -86,18 +86,18 @@ QJsonObject Changed(QJsonObject root, const std::vector<QString>& path, const Ch
     const std::vector<QString> rest(path.begin() + 1, path.end());
     if (key == QLatin1String("buttons[0]")) {
         QJsonArray buttons = root.value("buttons").toArray();
-        buttons[0] = Changed(buttons[0].toObject(), rest, change);
+        buttons[0] = changed(buttons[0].toObject(), rest, change);
         root["buttons"] = buttons;
     } else {
-        root[key] = Changed(root.value(key).toObject(), rest, change);
+        root[key] = changed(root.value(key).toObject(), rest, change);
     }
     return root;
 }
 
-Change Remove(const char* key) {
+Change remove(const char* key) {
     return [key](QJsonObject& o) { o.remove(QLatin1String(key)); };
 }
-Change Set(const char* key, QJsonValue value) {
+Change set(const char* key, QJsonValue value) {
     return [key, value](QJsonObject& o) { o[QLatin1String(key)] = value; };
 }
 
@@ -107,109 +107,109 @@ TEST(DesignDataTest, BrokenMainWindowDesignsNameTheFileAndTheFault) {
         Change change;
         const char* message;
     } cases[] = {
-        {{"buttons[0]"}, Remove("top"), "form1.json: button CandyButton7: missing key \"top\""},
+        {{"buttons[0]"}, remove("top"), "form1.json: button CandyButton7: missing key \"top\""},
         {{"buttons[0]"},
-         Set("top", "high"),
+         set("top", "high"),
          "form1.json: button CandyButton7: key \"top\" must be a whole number"},
         {{"buttons[0]"},
-         Set("top", 12.5),
+         set("top", 12.5),
          "form1.json: button CandyButton7: key \"top\" must be a whole number"},
         {{"buttons[0]"},
-         Set("width", -15),
+         set("width", -15),
          "form1.json: button CandyButton7: key \"width\" must be zero or more"},
         {{"buttons[0]"},
-         Set("top", 1e12),
+         set("top", 1e12),
          "form1.json: button CandyButton7: key \"top\" must be a whole number"},
-        {{"buttons[0]"}, Remove("name"), "form1.json: buttons[0]: missing key \"name\""},
+        {{"buttons[0]"}, remove("name"), "form1.json: buttons[0]: missing key \"name\""},
         {{"buttons[0]"},
-         Remove("action"),
+         remove("action"),
          "form1.json: button CandyButton7: missing key \"action\""},
         {{"buttons[0]", "action"},
-         Set("kind", "OpenPage"),
+         set("kind", "OpenPage"),
          "form1.json: button CandyButton7: action: key \"kind\" must be OpenPageMaximized, "
          "OpenPageSized, OpenPageExternally, ShowTroubleshooting or ShowAbout, not \"OpenPage\""},
         {{"buttons[0]", "action"},
-         Remove("kind"),
+         remove("kind"),
          "form1.json: button CandyButton7: action: missing key \"kind\""},
         {{"buttons[0]", "action"},
-         Remove("height"),
+         remove("height"),
          "form1.json: button CandyButton7: action: missing key \"height\""},
         {{"buttons[0]", "action"},
-         Set("width", 0),
+         set("width", 0),
          "form1.json: button CandyButton7: action: key \"width\" must be more than 0"},
         {{"buttons[0]", "action"},
-         Set("address", "ftp://files.example.com/"),
+         set("address", "ftp://files.example.com/"),
          "form1.json: button CandyButton7: action: key \"address\" must be an http or https "
          "address, not \"ftp://files.example.com/\""},
         {{"buttons[0]", "action"},
-         Set("address", 5),
+         set("address", 5),
          "form1.json: button CandyButton7: action: key \"address\" must be a text"},
         {{"buttons[0]", "action"},
-         Set("closeFirstOnFailure", false),
+         set("closeFirstOnFailure", false),
          "form1.json: button CandyButton7: action: key \"closeFirstOnFailure\" cannot be false"},
         {{"buttons[0]", "action"},
-         Set("kind", "ShowAbout"),
+         set("kind", "ShowAbout"),
          "form1.json: button CandyButton7: action: unknown key \""},
         {{"buttons[0]", "action"},
-         Set("kind", "OpenPageMaximized"),
+         set("kind", "OpenPageMaximized"),
          "form1.json: button CandyButton7: action: unknown key \""},
         {{"buttons[0]"},
-         Set("action", "ShowAbout"),
+         set("action", "ShowAbout"),
          "form1.json: button CandyButton7: key \"action\" must be an object"},
-        {{"buttons[0]"}, Set("tpo", 5), "form1.json: button CandyButton7: unknown key \"tpo\""},
+        {{"buttons[0]"}, set("tpo", 5), "form1.json: button CandyButton7: unknown key \"tpo\""},
         {{"buttons[0]"},
-         Set("TOP", 5),
+         set("TOP", 5),
          "form1.json: buttons[0]: key \"top\" appears more than once"},
         {{"buttons[0]", "properties"},
-         Set("style", "two"),
+         set("style", "two"),
          "form1.json: button CandyButton7: properties: key \"style\" must be a whole number or"},
         {{"buttons[0]", "properties"},
-         Set("colorbright", "0xG0"),
+         set("colorbright", "0xG0"),
          "form1.json: button CandyButton7: properties: key \"colorbright\" must be"},
         {{"buttons[0]", "properties"},
-         Set("checked", 1),
+         set("checked", 1),
          "form1.json: button CandyButton7: properties: key \"checked\" must be true or false"},
         {{"buttons[0]", "properties"},
-         Set("_extentx", 100),
+         set("_extentx", 100),
          "form1.json: button CandyButton7: properties: key \"_extentx\" is 100 but the width "
          "2655 twips make 4683"},
         {{"buttons[0]", "properties"},
-         Set("picture", "x.bmp"),
+         set("picture", "x.bmp"),
          "form1.json: button CandyButton7: properties: unknown key \"picture\""},
         {{"buttons[0]", "properties", "font"},
-         Remove("name"),
+         remove("name"),
          "form1.json: button CandyButton7: properties: font: missing key \"name\""},
         {{"buttons[0]", "properties", "font"},
-         Set("size", 0),
+         set("size", 0),
          "form1.json: button CandyButton7: properties: font: key \"size\" must be more than 0"},
-        {{"window"}, Remove("caption"), "form1.json: window: missing key \"caption\""},
+        {{"window"}, remove("caption"), "form1.json: window: missing key \"caption\""},
         {{"window"},
-         Set("borderStyle", "Round"),
+         set("borderStyle", "Round"),
          "form1.json: window: key \"borderStyle\" must be FixedToolWindow, SizableToolWindow or "
          "Sizable, not \"Round\""},
-        {{"window"}, Remove("clientTop"), "form1.json: window: missing key \"clientTop\""},
+        {{"window"}, remove("clientTop"), "form1.json: window: missing key \"clientTop\""},
         {{"window"},
-         Set("backColor", "#12345"),
+         set("backColor", "#12345"),
          "form1.json: window: key \"backColor\" must be \"ButtonFace\" or \"#RRGGBB\""},
         {{"window"},
-         Set("picture", "missing.jpg"),
+         set("picture", "missing.jpg"),
          "form1.json: window: picture \"missing.jpg\" cannot be read"},
         {{"image1"},
-         Set("width", 3000),
+         set("width", 3000),
          "form1.json: image1: the picture is 3030 × 345 twips, not 3000 × 345"},
-        {{}, Remove("buttons"), "form1.json: missing key \"buttons\""},
-        {{}, Set("buttons", QJsonObject()), "form1.json: key \"buttons\" must be a list"},
-        {{}, Set("buttons", QJsonArray{3}), "form1.json: buttons[0]: must be an object"},
+        {{}, remove("buttons"), "form1.json: missing key \"buttons\""},
+        {{}, set("buttons", QJsonObject()), "form1.json: key \"buttons\" must be a list"},
+        {{}, set("buttons", QJsonArray{3}), "form1.json: buttons[0]: must be an object"},
         {{},
-         Set("buttons", QJsonArray{ValidButton(), ValidButton()}),
+         set("buttons", QJsonArray{validButton(), validButton()}),
          "form1.json: button CandyButton7: appears more than once"},
-        {{}, Set("window", "none"), "form1.json: key \"window\" must be an object"},
+        {{}, set("window", "none"), "form1.json: key \"window\" must be an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const QJsonObject design = Changed(ValidMainWindowDesign(), c.path, c.change);
+        const QJsonObject design = changed(validMainWindowDesign(), c.path, c.change);
         try {
-            Parse(design);
+            parse(design);
             ADD_FAILURE() << "accepted";
         } catch (const DesignError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
@@ -238,7 +238,7 @@ TEST(DesignDataTest, KeysRepeatedInTheTextAreRejected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            ParseDesignDocument(QStringLiteral("form1.json"), QByteArray(c.text));
+            parseDesignDocument(QStringLiteral("form1.json"), QByteArray(c.text));
             EXPECT_EQ(c.message, nullptr) << "accepted";
         } catch (const DesignError& error) {
             ASSERT_NE(c.message, nullptr) << error.what();
@@ -260,7 +260,7 @@ TEST(DesignDataTest, TextThatIsNotADesignIsRejected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            ParseMainWindowDesign(QStringLiteral("form1.json"), QByteArray(c.text), TestPictures);
+            parseMainWindowDesign(QStringLiteral("form1.json"), QByteArray(c.text), testPictures);
             ADD_FAILURE() << "accepted";
         } catch (const DesignError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
@@ -269,7 +269,7 @@ TEST(DesignDataTest, TextThatIsNotADesignIsRejected) {
 }
 
 TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
-    QJsonObject button = ValidButton();
+    QJsonObject button = validButton();
     button.remove("tabIndex");
     button["TABINDEX"] = 6;
     QJsonObject properties = button["properties"].toObject();
@@ -278,10 +278,10 @@ TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
     properties["ColorScheme"] = 5;
     properties["colorBRIGHT"] = 65280;
     button["properties"] = properties;
-    QJsonObject design = ValidMainWindowDesign();
+    QJsonObject design = validMainWindowDesign();
     design["buttons"] = QJsonArray{button};
 
-    const MainWindowDesign parsed = Parse(design);
+    const MainWindowDesign parsed = parse(design);
     ASSERT_EQ(parsed.buttons.size(), 1u);
     const ButtonDesign& b = parsed.buttons[0];
     EXPECT_EQ(b.tabIndex, 6);
@@ -293,7 +293,7 @@ TEST(DesignDataTest, KeysMatchWithoutRegardToCase) {
 }
 
 TEST(DesignDataTest, MissingExtentsAreComputedFromTheSize) {
-    const MainWindowDesign parsed = Parse(ValidMainWindowDesign());
+    const MainWindowDesign parsed = parse(validMainWindowDesign());
     const candy::MemoryPropertyBag& bag = parsed.buttons[0].properties;
     EXPECT_EQ(bag.read("_ExtentX", {}), candy::PropertyValue(std::int32_t{4683}));
     EXPECT_EQ(bag.read("_ExtentY", {}), candy::PropertyValue(std::int32_t{873}));
@@ -303,24 +303,24 @@ TEST(DesignDataTest, MissingExtentsAreComputedFromTheSize) {
 }
 
 TEST(DesignDataTest, HexadecimalColoursKeepAllThirtyTwoBits) {
-    const QJsonObject design = Changed(ValidMainWindowDesign(), {"buttons[0]", "properties"},
-                                       Set("colorbuttonup", "0x8000000F"));
-    const MainWindowDesign parsed = Parse(design);
+    const QJsonObject design = changed(validMainWindowDesign(), {"buttons[0]", "properties"},
+                                       set("colorbuttonup", "0x8000000F"));
+    const MainWindowDesign parsed = parse(design);
     EXPECT_EQ(parsed.buttons[0].properties.read("ColorButtonUp", {}),
               candy::PropertyValue(static_cast<std::int32_t>(0x8000000Fu)));
 }
 
 TEST(DesignDataTest, AWindowWithoutPositionIsCentred) {
-    const QJsonObject design = Changed(ValidMainWindowDesign(), {"window"}, [](QJsonObject& o) {
+    const QJsonObject design = changed(validMainWindowDesign(), {"window"}, [](QJsonObject& o) {
         o.remove("clientLeft");
         o.remove("clientTop");
     });
-    EXPECT_FALSE(Parse(design).window.clientPosition.has_value());
+    EXPECT_FALSE(parse(design).window.clientPosition.has_value());
 }
 
 TEST(DesignDataTest, AnUnreadableFileIsNamed) {
     try {
-        LoadMainWindowDesign(QStringLiteral("/nonexistent/form1.json"));
+        loadMainWindowDesign(QStringLiteral("/nonexistent/form1.json"));
         ADD_FAILURE() << "accepted";
     } catch (const DesignError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/form1.json: cannot be read", 0), 0u)
@@ -331,7 +331,7 @@ TEST(DesignDataTest, AnUnreadableFileIsNamed) {
 // The compiled-in main window design: window, banner and the 23 buttons in creation order,
 // each with its stored property set.
 TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
-    const MainWindowDesign design = LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
+    const MainWindowDesign design = loadMainWindowDesign(resourceDirectory() + "/form1.json");
     EXPECT_EQ(design.window.caption, QString::fromUtf8("Tovrin综合应用  测试版"));
     EXPECT_EQ(design.window.border, forms::BorderStyle::FixedToolWindow);
     EXPECT_EQ(design.window.clientWidth, 8175);
@@ -356,7 +356,7 @@ TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
         SCOPED_TRACE(b.name.toStdString());
         EXPECT_EQ(b.name, QStringLiteral("CandyButton%1").arg(creationOrder[i]));
         EXPECT_EQ(b.tabIndex, static_cast<int>(i));
-        const LaunchAction* action = FindLaunchAction(b.name);
+        const LaunchAction* action = findLaunchAction(b.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(b.toolTipText, action->caption);
         const candy::MemoryPropertyBag& bag = b.properties;
@@ -389,7 +389,7 @@ TEST(ShippedDesignTest, MainWindowDesignIsComplete) {
 }
 
 TEST(ShippedDesignTest, AboutWindowDesignIsComplete) {
-    const AboutWindowDesign design = LoadAboutWindowDesign(ResourceDirectory() + "/form3.json");
+    const AboutWindowDesign design = loadAboutWindowDesign(resourceDirectory() + "/form3.json");
     EXPECT_EQ(design.window.caption, QString::fromUtf8("关于"));
     EXPECT_EQ(design.window.border, forms::BorderStyle::SizableToolWindow);
     EXPECT_EQ(QSize(design.window.clientWidth, design.window.clientHeight), QSize(5025, 2745));

@@ -25,7 +25,7 @@ class FakeBrowser : public BrowserTarget {
     // Makes the named step fail with a generic error ("Show", "Maximize", "Navigate").
     std::optional<QString> failingStep;
 
-    void Show() override {
+    void show() override {
         fail("Show");
         if (state == BrowserState::NotOpen) {
             state = BrowserState::Normal;
@@ -35,26 +35,26 @@ class FakeBrowser : public BrowserTarget {
             ++windowsBuilt;
         }
     }
-    void Maximize() override {
+    void maximize() override {
         fail("Maximize");
         requireOpen();
         state = BrowserState::Maximized;
     }
-    void SetOuterWidth(int twips) override {
+    void setOuterWidth(int twips) override {
         requireSizable();
         width = twips;
     }
-    void SetOuterHeight(int twips) override {
+    void setOuterHeight(int twips) override {
         requireSizable();
         height = twips;
     }
-    void Navigate(const QString& address) override {
+    void navigate(const QString& address) override {
         fail("Navigate");
         requireOpen();
         page = address;
     }
     // The user's close box.
-    void Close() {
+    void close() {
         state = BrowserState::NotOpen;
         page.clear();
     }
@@ -76,7 +76,7 @@ class FakeBrowser : public BrowserTarget {
 
 class FakeAbout : public AboutTarget {
   public:
-    void Show() override { ++shows; }
+    void show() override { ++shows; }
     int shows = 0;
 };
 

@@ -22,15 +22,15 @@ const std::string kCloseFirst = "请先关闭窗口！";
 class LaunchExecutorTest : public ::testing::Test {
   protected:
     const LaunchAction& row(const char* name) {
-        const LaunchAction* action = FindLaunchAction(QString::fromUtf8(name));
+        const LaunchAction* action = findLaunchAction(QString::fromUtf8(name));
         if (action == nullptr) throw std::logic_error(name);
         return *action;
     }
-    void click(const char* name) { m_executor.Run(row(name)); }
+    void click(const char* name) { m_executor.run(row(name)); }
     // Brings the modelled window into a state as the user would.
     void start(BrowserState state) {
         if (state == BrowserState::NotOpen) return;
-        m_browser.Show();
+        m_browser.show();
         m_browser.state = state;
     }
 
@@ -45,7 +45,7 @@ class LaunchExecutorTest : public ::testing::Test {
 TEST_F(LaunchExecutorTest, BrowserRowsFollowTheStateTable) {
     const BrowserState states[] = {BrowserState::NotOpen, BrowserState::Normal,
                                    BrowserState::Maximized, BrowserState::Minimized};
-    for (const LaunchAction& action : LaunchTable()) {
+    for (const LaunchAction& action : launchTable()) {
         if (action.kind != ActionKind::OpenPageMaximized &&
             action.kind != ActionKind::OpenPageSized) {
             continue;
@@ -61,7 +61,7 @@ TEST_F(LaunchExecutorTest, BrowserRowsFollowTheStateTable) {
             const int widthBefore = m_browser.width;
             const int heightBefore = m_browser.height;
 
-            m_executor.Run(action);
+            m_executor.run(action);
 
             const bool blocked =
                 action.kind == ActionKind::OpenPageSized &&
@@ -99,7 +99,7 @@ TEST_F(LaunchExecutorTest, MailThenMusicAsksToCloseFirstAndWorksAfterClosing) {
     EXPECT_EQ(m_browser.state, BrowserState::Maximized);
     EXPECT_EQ(m_browser.page, QStringLiteral("http://mail.163.com/#163"));
 
-    m_browser.Close();
+    m_browser.close();
     click("CandyButton12");
     EXPECT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_browser.state, BrowserState::Normal);

@@ -57,7 +57,7 @@ struct SplitAddress {
     QString host;
     QString rest;
 };
-SplitAddress Split(const QString& address) {
+SplitAddress split(const QString& address) {
     const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
     if (schemeEnd < 0) return {};
     const qsizetype hostStart = schemeEnd + 3;
@@ -71,10 +71,10 @@ SplitAddress Split(const QString& address) {
 }
 
 TEST(LaunchTableTest, RowsMatchTheButtons) {
-    ASSERT_EQ(LaunchTable().size(), std::size(kRows));
+    ASSERT_EQ(launchTable().size(), std::size(kRows));
     for (const Row& expected : kRows) {
         SCOPED_TRACE(expected.button);
-        const LaunchAction* found = FindLaunchAction(QString::fromUtf8(expected.button));
+        const LaunchAction* found = findLaunchAction(QString::fromUtf8(expected.button));
         ASSERT_NE(found, nullptr);
         const LaunchAction& action = *found;
         EXPECT_EQ(action.buttonName, QString::fromUtf8(expected.button));
@@ -95,7 +95,7 @@ TEST(LaunchTableTest, RowsMatchTheButtons) {
 
 TEST(LaunchTableTest, PagesOfTheSameSiteShareTheirHost) {
     const auto host = [](const char* name) {
-        return Split(FindLaunchAction(QString::fromLatin1(name))->address).host;
+        return split(findLaunchAction(QString::fromLatin1(name))->address).host;
     };
     EXPECT_EQ(host("CandyButton5"), host("CandyButton2"));
     for (const char* name : {"CandyButton6", "CandyButton7", "CandyButton9"}) {
@@ -106,9 +106,9 @@ TEST(LaunchTableTest, PagesOfTheSameSiteShareTheirHost) {
 }
 
 TEST(LaunchTableTest, UnknownNamesHaveNoAction) {
-    EXPECT_EQ(FindLaunchAction(QStringLiteral("CandyButton24")), nullptr);
-    EXPECT_EQ(FindLaunchAction(QStringLiteral("candybutton1")), nullptr);
-    EXPECT_EQ(FindLaunchAction(QString()), nullptr);
+    EXPECT_EQ(findLaunchAction(QStringLiteral("CandyButton24")), nullptr);
+    EXPECT_EQ(findLaunchAction(QStringLiteral("candybutton1")), nullptr);
+    EXPECT_EQ(findLaunchAction(QString()), nullptr);
 }
 
 }  // namespace

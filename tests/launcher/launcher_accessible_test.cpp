@@ -17,16 +17,16 @@
 namespace launcher {
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) {
+QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 // The first interface under `root` (depth first) with this role and name.
-QAccessibleInterface* FindAccessible(QAccessibleInterface* root, QAccessible::Role role,
+QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Role role,
                                      const QString& name) {
     if (root->role() == role && root->text(QAccessible::Name) == name) return root;
     for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* found = FindAccessible(root->child(i), role, name)) {
+        if (QAccessibleInterface* found = findAccessible(root->child(i), role, name)) {
             return found;
         }
     }
@@ -37,23 +37,23 @@ class LauncherAccessibleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         static const MainWindowDesign design =
-            LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
+            loadMainWindowDesign(resourceDirectory() + "/form1.json");
         m_form =
-            new MainWindow(design, [this](const LaunchAction& action) { m_executor.Run(action); });
+            new MainWindow(design, [this](const LaunchAction& action) { m_executor.run(action); });
         m_form->open();
-        testing::FinishOpeningAnimation(m_form);
+        testing::finishOpeningAnimation(m_form);
         QCoreApplication::processEvents();
     }
     void TearDown() override { delete m_form.data(); }
 
     testing::FakeBrowser m_browser;
-    AboutWindow m_about{LoadAboutWindowDesign(ResourceDirectory() + "/form3.json")};
+    AboutWindow m_about{loadAboutWindowDesign(resourceDirectory() + "/form3.json")};
     LaunchExecutor m_executor{m_browser, m_about};
     QPointer<MainWindow> m_form;
 };
 
 TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButtonsAndThePicture) {
-    QAccessibleInterface* window = Accessible(m_form);
+    QAccessibleInterface* window = accessible(m_form);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("Tovrin综合应用  测试版"));
@@ -67,7 +67,7 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
         auto* button = qobject_cast<LauncherButton*>(child->object());
         ASSERT_NE(button, nullptr);
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(child->text(QAccessible::Name), button->Caption());
+        EXPECT_EQ(child->text(QAccessible::Name), button->caption());
         EXPECT_EQ(child->text(QAccessible::Description), button->toolTipText());
         EXPECT_FALSE(child->text(QAccessible::Name).startsWith(QLatin1String("CandyButton")));
         EXPECT_TRUE(child->state().focusable);
@@ -77,11 +77,11 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
     EXPECT_EQ(names.size(), 23);  // every button has a name of its own
 
     QAccessibleInterface* mail =
-        FindAccessible(window, QAccessible::Button, QString::fromUtf8("163邮箱"));
+        findAccessible(window, QAccessible::Button, QString::fromUtf8("163邮箱"));
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->text(QAccessible::Description), QString::fromUtf8("163邮箱"));
 
-    QAccessibleInterface* banner = Accessible(m_form->mailBanner());
+    QAccessibleInterface* banner = accessible(m_form->mailBanner());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->role(), QAccessible::Graphic);
     EXPECT_EQ(banner->text(QAccessible::Name), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
@@ -91,7 +91,7 @@ TEST_F(LauncherAccessibleTest, MainWindowReadsAsItsTitleWithTwentyThreeNamedButt
 
 TEST_F(LauncherAccessibleTest, PressingAboutOpensTheAboutWindowWhoseTextsAreReadable) {
     QAccessibleInterface* aboutButton =
-        FindAccessible(Accessible(m_form), QAccessible::Button, QString::fromUtf8("关于"));
+        findAccessible(accessible(m_form), QAccessible::Button, QString::fromUtf8("关于"));
     ASSERT_NE(aboutButton, nullptr);
     aboutButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
@@ -99,16 +99,16 @@ TEST_F(LauncherAccessibleTest, PressingAboutOpensTheAboutWindowWhoseTextsAreRead
     EXPECT_TRUE(m_about.window()->isVisible());
     EXPECT_EQ(m_browser.state, testing::BrowserState::NotOpen);  // no other action ran
 
-    QAccessibleInterface* window = Accessible(m_about.window());
+    QAccessibleInterface* window = accessible(m_about.window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("关于"));
     QAccessibleInterface* frame =
-        FindAccessible(window, QAccessible::Grouping, QString::fromUtf8("关于"));
+        findAccessible(window, QAccessible::Grouping, QString::fromUtf8("关于"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->object()->objectName(), QStringLiteral("Frame1"));
     QAccessibleInterface* title =
-        FindAccessible(frame, QAccessible::StaticText, QString::fromUtf8("Tovrin综合应用程序"));
+        findAccessible(frame, QAccessible::StaticText, QString::fromUtf8("Tovrin综合应用程序"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->object()->objectName(), QStringLiteral("Label3"));
 

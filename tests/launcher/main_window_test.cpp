@@ -18,21 +18,21 @@ namespace {
 
 using testing::MessageSpy;
 
-const MainWindowDesign& ShippedDesign() {
+const MainWindowDesign& shippedDesign() {
     static const MainWindowDesign design =
-        LoadMainWindowDesign(ResourceDirectory() + "/form1.json");
+        loadMainWindowDesign(resourceDirectory() + "/form1.json");
     return design;
 }
 
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_form = new MainWindow(ShippedDesign(), [this](const LaunchAction& action) {
+        m_form = new MainWindow(shippedDesign(), [this](const LaunchAction& action) {
             m_ran.push_back(action.buttonName);
             if (m_failWith) throw std::runtime_error(*m_failWith);
         });
         m_form->open();
-        testing::FinishOpeningAnimation(m_form);
+        testing::finishOpeningAnimation(m_form);
         QApplication::setActiveWindow(m_form);
         QCoreApplication::processEvents();
     }
@@ -94,11 +94,11 @@ TEST_F(MainWindowTest, ChildrenAreCreatedInTheDesignedOrder) {
 TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
     const LauncherButton* mail = m_form->button(QStringLiteral("CandyButton1"));
     ASSERT_NE(mail, nullptr);
-    EXPECT_EQ(mail->Caption(), QString::fromUtf8("163邮箱"));
+    EXPECT_EQ(mail->caption(), QString::fromUtf8("163邮箱"));
     EXPECT_EQ(mail->toolTipText(), QString::fromUtf8("163邮箱"));
     EXPECT_EQ(mail->buttonStyle(), 2);
-    EXPECT_EQ(mail->ColorScheme(), 5);
-    EXPECT_EQ(mail->ColorButtonUp(), 0x00008000u);
+    EXPECT_EQ(mail->colorScheme(), 5);
+    EXPECT_EQ(mail->colorButtonUp(), 0x00008000u);
     EXPECT_EQ(mail->buttonFont().name, QStringLiteral("Tahoma"));
     EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->buttonStyle(), 3);
     EXPECT_EQ(m_form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
@@ -173,8 +173,8 @@ TEST_F(MainWindowTest, DoubleClickOnTheBackgroundClosesTheWindow) {
 }
 
 TEST(MainWindowPictureTest, BackgroundIsDrawnUnscaledAndCut) {
-    const MainWindowDesign& design = ShippedDesign();
-    const QImage picture = DrawMainWindow(design).convertToFormat(QImage::Format_RGB32);
+    const MainWindowDesign& design = shippedDesign();
+    const QImage picture = drawMainWindow(design).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(545, 426));
     const QImage background = design.window.picture.convertToFormat(QImage::Format_RGB32);
     // Places without a control: the picture shows through pixel for pixel.

@@ -16,10 +16,10 @@ struct SentMessage {
 class MessageSpy {
   public:
     explicit MessageSpy(forms::HWND window) : m_window(window) {
-        m_previous = forms::SetWindowProc(m_window, forms::WndProc{&MessageSpy::Procedure, this});
+        m_previous = forms::setWindowProc(m_window, forms::WndProc{&MessageSpy::procedure, this});
     }
     ~MessageSpy() {
-        if (forms::IsWindow(m_window)) forms::SetWindowProc(m_window, m_previous);
+        if (forms::isWindow(m_window)) forms::setWindowProc(m_window, m_previous);
     }
     MessageSpy(const MessageSpy&) = delete;
     MessageSpy& operator=(const MessageSpy&) = delete;
@@ -33,12 +33,12 @@ class MessageSpy {
     }
 
   private:
-    static forms::LRESULT Procedure(void* context, forms::HWND window, forms::UINT message,
+    static forms::LRESULT procedure(void* context, forms::HWND window, forms::UINT message,
                                     forms::WPARAM wParam, forms::LPARAM lParam) {
         auto* self = static_cast<MessageSpy*>(context);
         self->m_log.push_back({message, wParam, lParam});
         if (message == forms::WM_NCLBUTTONDOWN) return 0;
-        return forms::CallWindowProc(self->m_previous, window, message, wParam, lParam);
+        return forms::callWindowProc(self->m_previous, window, message, wParam, lParam);
     }
 
     forms::HWND m_window;

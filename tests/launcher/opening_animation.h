@@ -5,7 +5,7 @@
 
 namespace launcher::testing {
 
-inline void FinishOpeningAnimation(QWidget* window) {
+inline void finishOpeningAnimation(QWidget* window) {
     for (QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>()) {
         if (animation->state() == QAbstractAnimation::Running) {
             animation->setCurrentTime(animation->totalDuration());

@@ -80,7 +80,7 @@ TEST_F(ProgramDesignTest, ScreenshotUsesTheExportedAndEditedDesign) {
 
 // Whether every aligned 2 x 2 block of `area` is one colour, as in a picture blown up pixel by
 // pixel to twice its size.
-bool MadeOfTwoByTwoBlocks(const QImage& image, QRect area) {
+bool madeOfTwoByTwoBlocks(const QImage& image, QRect area) {
     for (int y = area.top(); y < area.bottom(); y += 2) {
         for (int x = area.left(); x < area.right(); x += 2) {
             const QRgb c = image.pixel(x, y);
@@ -102,7 +102,7 @@ TEST_F(ProgramDesignTest, ScreenshotAtScaleTwoHasTheWindowsDevicePixels) {
     // pixels, not blown up from the 1x face.
     const QRect caption1x(272 + 20, 224 + 9, 48, 15);
     const QRect caption2x(caption1x.topLeft() * 2, caption1x.size() * 2);
-    EXPECT_FALSE(MadeOfTwoByTwoBlocks(two, caption2x));
+    EXPECT_FALSE(madeOfTwoByTwoBlocks(two, caption2x));
     EXPECT_NE(two.copy(caption2x), one.copy(caption1x).scaled(caption2x.size()));
     // Away from the captions the pictures agree, colour for colour, within the smoothing.
     for (const QPoint at : {QPoint(20, 50), QPoint(272 + 4, 224 + 16), QPoint(530, 200)}) {

@@ -36,7 +36,7 @@ TEST(SingleInstanceTest, SessionNameComesFromTheDisplay) {
         {"", "", "nodisplay"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SessionName(QString::fromUtf8(c.wayland), QString::fromUtf8(c.x11)),
+        EXPECT_EQ(sessionName(QString::fromUtf8(c.wayland), QString::fromUtf8(c.x11)),
                   QString::fromUtf8(c.expected))
             << c.wayland << " | " << c.x11;
     }
@@ -50,7 +50,7 @@ TEST(SingleInstanceTest, PathsLieInTheRuntimeFolderAndNameTheSession) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("DISPLAY", ":7.0");
     qunsetenv("WAYLAND_DISPLAY");
-    const InstancePaths paths = SessionInstancePaths();
+    const InstancePaths paths = sessionInstancePaths();
     EXPECT_EQ(QFileInfo(paths.lockFile).absolutePath(), runtime.path());
     EXPECT_EQ(QFileInfo(paths.socket).absolutePath(), runtime.path());
     const QString user = QString::number(geteuid());
@@ -136,7 +136,7 @@ TEST_F(SingleInstanceFixture, AnythingButTheRequestIsHungUpOnWithoutActivating) 
 
 // What a launcher killed with SIGKILL leaves: its lock file, naming a process that is gone,
 // and its socket file with nobody listening.
-void LeaveKilledLauncherBehind(const InstancePaths& paths) {
+void leaveKilledLauncherBehind(const InstancePaths& paths) {
     const pid_t child = fork();
     if (child == 0) {
         QLockFile lock(paths.lockFile);
@@ -159,7 +159,7 @@ void LeaveKilledLauncherBehind(const InstancePaths& paths) {
 }
 
 TEST_F(SingleInstanceFixture, WhatAKilledLauncherLeftDoesNotBlockTheNextStart) {
-    LeaveKilledLauncherBehind(paths());
+    leaveKilledLauncherBehind(paths());
     SingleInstance next(paths());
     int activations = 0;
     QObject::connect(&next, &SingleInstance::activationRequested, [&] { ++activations; });

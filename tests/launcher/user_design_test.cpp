@@ -27,27 +27,27 @@ namespace {
 
 using ScopedEnv = tovrin_test::ScopedEnv;
 
-QByteArray ReadAll(const QString& path) {
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+void writeAll(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
 }
 
-QJsonObject ReadJson(const QString& path) {
-    return QJsonDocument::fromJson(ReadAll(path)).object();
+QJsonObject readJson(const QString& path) {
+    return QJsonDocument::fromJson(readAll(path)).object();
 }
 
-void WriteJson(const QString& path, const QJsonObject& json) {
-    WriteAll(path, QJsonDocument(json).toJson());
+void writeJson(const QString& path, const QJsonObject& json) {
+    writeAll(path, QJsonDocument(json).toJson());
 }
 
-QStringList ButtonNames(const MainWindowDesign& design) {
+QStringList buttonNames(const MainWindowDesign& design) {
     QStringList names;
     for (const ButtonDesign& button : design.buttons) names << button.name;
     return names;
@@ -58,14 +58,14 @@ class UserDesignTest : public ::testing::Test {
     QString folder() const { return m_config.filePath(QStringLiteral("tovrin")); }
     QString file(const char* name) const { return QDir(folder()).filePath(QLatin1String(name)); }
     // The exported built-in design, ready for editing.
-    void exportDesign() { ExportDesign(folder()); }
+    void exportDesign() { launcher::exportDesign(folder()); }
 
     QTemporaryDir m_config;
     ScopedEnv m_xdg{"XDG_CONFIG_HOME", m_config.path().toLocal8Bit()};
 };
 
 TEST_F(UserDesignTest, WithoutUserFilesTheBuiltInDesignsAreUsed) {
-    const StartDesigns designs = LoadStartDesigns();
+    const StartDesigns designs = loadStartDesigns();
     EXPECT_TRUE(designs.problems.empty());
     EXPECT_EQ(designs.main.buttons.size(), 23u);
     EXPECT_EQ(designs.about.productName.caption, QString::fromUtf8("Tovrin综合应用程序"));
@@ -74,7 +74,7 @@ TEST_F(UserDesignTest, WithoutUserFilesTheBuiltInDesignsAreUsed) {
 
 TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
     exportDesign();
-    QJsonObject mainWindow = ReadJson(file("form1.json"));
+    QJsonObject mainWindow = readJson(file("form1.json"));
     QJsonArray buttons = mainWindow["buttons"].toArray();
     QJsonObject mail = buttons[0].toObject();
     QJsonObject action = mail["action"].toObject();
@@ -90,27 +90,27 @@ TEST_F(UserDesignTest, AnExportedDesignIsUsedAsEdited) {
     QJsonObject window = mainWindow["window"].toObject();
     window["picture"] = "art/mine.png";  // relative to the user's folder
     mainWindow["window"] = window;
-    WriteJson(file("form1.json"), mainWindow);
+    writeJson(file("form1.json"), mainWindow);
     QImage mine(100, 80, QImage::Format_RGB32);
     mine.fill(Qt::red);
     ASSERT_TRUE(QDir().mkpath(file("art")));
     ASSERT_TRUE(mine.save(file("art/mine.png")));
-    QJsonObject aboutWindow = ReadJson(file("form3.json"));
+    QJsonObject aboutWindow = readJson(file("form3.json"));
     QJsonObject productName = aboutWindow["label3"].toObject();
     productName["caption"] = "我的启动器";
     aboutWindow["label3"] = productName;
-    WriteJson(file("form3.json"), aboutWindow);
-    const QByteArray written = ReadAll(file("form1.json"));
+    writeJson(file("form3.json"), aboutWindow);
+    const QByteArray written = readAll(file("form1.json"));
 
-    const StartDesigns designs = LoadStartDesigns();
+    const StartDesigns designs = loadStartDesigns();
     EXPECT_TRUE(designs.problems.empty()) << designs.problems.front().toStdString();
-    EXPECT_EQ(ButtonNames(designs.main), (QStringList{"CandyButton1", "Feedback"}));
+    EXPECT_EQ(buttonNames(designs.main), (QStringList{"CandyButton1", "Feedback"}));
     EXPECT_EQ(designs.main.buttons[0].left, 120);
     EXPECT_EQ(designs.main.buttons[0].action.address, QStringLiteral("https://mail.example.org/"));
     EXPECT_EQ(designs.main.buttons[1].action.kind, ActionKind::OpenPageExternally);
     EXPECT_EQ(designs.main.window.picture.size(), QSize(100, 80));
     EXPECT_EQ(designs.about.productName.caption, QString::fromUtf8("我的启动器"));
-    EXPECT_EQ(ReadAll(file("form1.json")), written) << "the user's file is left as it was";
+    EXPECT_EQ(readAll(file("form1.json")), written) << "the user's file is left as it was";
 
     // The main window built from it: the added button runs the action its design gives it.
     std::vector<LaunchAction> ran;
@@ -174,21 +174,21 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
         exportDesign();
-        QJsonObject aboutWindow = ReadJson(file("form3.json"));
+        QJsonObject aboutWindow = readJson(file("form3.json"));
         QJsonObject rightsNotice = aboutWindow["label4"].toObject();
         rightsNotice["caption"] = "mine";
         aboutWindow["label4"] = rightsNotice;
-        WriteJson(file("form3.json"), aboutWindow);
+        writeJson(file("form3.json"), aboutWindow);
         if (c.text) {
-            WriteAll(file("form1.json"), *c.text);
+            writeAll(file("form1.json"), *c.text);
         } else {
-            QJsonObject mainWindow = ReadJson(file("form1.json"));
+            QJsonObject mainWindow = readJson(file("form1.json"));
             c.edit(mainWindow);
-            WriteJson(file("form1.json"), mainWindow);
+            writeJson(file("form1.json"), mainWindow);
         }
-        const QByteArray written = ReadAll(file("form1.json"));
+        const QByteArray written = readAll(file("form1.json"));
 
-        const StartDesigns designs = LoadStartDesigns();
+        const StartDesigns designs = loadStartDesigns();
         ASSERT_EQ(designs.problems.size(), 1u);
         const QString problem = designs.problems[0];
         const QString expectedStart = QDir(folder()).filePath(QString::fromUtf8(c.where));
@@ -199,14 +199,14 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
         EXPECT_EQ(designs.main.buttons[0].action.address,
                   QStringLiteral("http://mail.163.com/#163"));
         EXPECT_EQ(designs.about.rightsNotice.caption, QStringLiteral("mine"));
-        EXPECT_EQ(ReadAll(file("form1.json")), written);
+        EXPECT_EQ(readAll(file("form1.json")), written);
     }
 }
 
 TEST_F(UserDesignTest, AnUnreadableFileIsReported) {
     // A folder where the file should be cannot be read as one, even by root.
     ASSERT_TRUE(QDir().mkpath(file("form3.json")));
-    const StartDesigns designs = LoadStartDesigns();
+    const StartDesigns designs = loadStartDesigns();
     ASSERT_EQ(designs.problems.size(), 1u);
     EXPECT_TRUE(designs.problems[0].startsWith(file("form3.json") + ": cannot be read"))
         << designs.problems[0].toStdString();
@@ -215,9 +215,9 @@ TEST_F(UserDesignTest, AnUnreadableFileIsReported) {
 
 TEST(DesignProblemsTest, AllProblemsShareOneMessageBox) {
     testing::MessageRecorder boxes;
-    ShowDesignProblems({});
+    showDesignProblems({});
     EXPECT_TRUE(boxes.shown.empty());
-    ShowDesignProblems(
+    showDesignProblems(
         {QStringLiteral("/a/form1.json: one"), QStringLiteral("/a/form3.json: two")});
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "/a/form1.json: one\n\n/a/form3.json: two");
@@ -242,33 +242,33 @@ TEST(UserDesignFolderTest, FollowsXdgConfigHome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdg.value_or("(unset)").toStdString());
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
-        EXPECT_EQ(QDir::cleanPath(UserDesignDirectory()), c.folder);
+        EXPECT_EQ(QDir::cleanPath(userDesignDirectory()), c.folder);
     }
 }
 
 TEST_F(UserDesignTest, ExportWritesTheBuiltInFilesAsTheyAre) {
     const QString nested = m_config.filePath(QStringLiteral("a/b/design"));
-    ExportDesign(nested);
+    launcher::exportDesign(nested);
     const QStringList expected = {"form1.json",
                                   "form3.json",
                                   "pictures/background.jpg",
                                   "pictures/icon.png",
                                   "pictures/mail_banner.jpg",
                                   "pictures/logo.jpg"};
-    const QStringList listed = BuiltInDesignFiles();
+    const QStringList listed = builtInDesignFiles();
     EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
               QSet<QString>(expected.begin(), expected.end()));
     EXPECT_EQ(listed.size(), expected.size()) << "each file once";
     for (const QString& name : expected) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray builtIn = ReadAll(ResourceDirectory() + "/" + name);
+        const QByteArray builtIn = readAll(resourceDirectory() + "/" + name);
         ASSERT_FALSE(builtIn.isEmpty());
-        EXPECT_EQ(ReadAll(QDir(nested).filePath(name)), builtIn);
+        EXPECT_EQ(readAll(QDir(nested).filePath(name)), builtIn);
     }
 }
 
 TEST_F(UserDesignTest, ExportNeverOverwritesAFile) {
-    WriteAll(file("pictures/logo.jpg"), "mine");
+    writeAll(file("pictures/logo.jpg"), "mine");
     try {
         exportDesign();
         ADD_FAILURE() << "exported over the user's picture";
@@ -276,16 +276,16 @@ TEST_F(UserDesignTest, ExportNeverOverwritesAFile) {
         EXPECT_EQ(std::string(error.what()),
                   file("pictures/logo.jpg").toStdString() + ": exists already; nothing written");
     }
-    EXPECT_EQ(ReadAll(file("pictures/logo.jpg")), QByteArray("mine"));
+    EXPECT_EQ(readAll(file("pictures/logo.jpg")), QByteArray("mine"));
     EXPECT_FALSE(QFileInfo::exists(file("form1.json")));
 }
 
 // A file standing where a folder must go, and a link to nowhere where a file must go: the
 // export stops with the path, and the link's target is not created through it.
 TEST_F(UserDesignTest, ExportNamesWhatCannotBeWritten) {
-    WriteAll(m_config.filePath("blocker"), "a file");
+    writeAll(m_config.filePath("blocker"), "a file");
     try {
-        ExportDesign(m_config.filePath("blocker/design"));
+        launcher::exportDesign(m_config.filePath("blocker/design"));
         ADD_FAILURE() << "exported below a file";
     } catch (const DesignError& error) {
         EXPECT_EQ(std::string(error.what()),

@@ -25,10 +25,10 @@ class DeliveryTest : public ::testing::Test {
         EXPECT_TRUE(m_reports.boxes.empty())
             << m_reports.boxes.front().caption << ": " << m_reports.boxes.front().text;
     }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-        return forms::SendMessage(m_window.handle(), message, wParam, lParam);
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return forms::sendMessage(m_window.handle(), message, wParam, lParam);
     }
-    void Hook(std::int32_t message, std::int32_t when) {
+    void hook(std::int32_t message, std::int32_t when) {
         m_service.hookMessage(m_window.handle(), message, when);
     }
 
@@ -41,8 +41,8 @@ class DeliveryTest : public ::testing::Test {
 
 TEST_F(DeliveryTest, FreshInterceptionPassesEverythingThrough) {
     m_window.reply = 31;
-    EXPECT_EQ(Send(kMove), 31);
-    EXPECT_EQ(Send(forms::WM_NULL), 31);
+    EXPECT_EQ(send(kMove), 31);
+    EXPECT_EQ(send(forms::WM_NULL), 31);
     EXPECT_EQ(m_journal, (Journal{"win:200", "win:0"}));
 }
 
@@ -55,8 +55,8 @@ struct WhenCase {
 class DeliveryPointTest : public DeliveryTest, public ::testing::WithParamInterface<WhenCase> {};
 
 TEST_P(DeliveryPointTest, CallbackRunsAtTheChosenPoints) {
-    Hook(kMove, GetParam().when);
-    Send(kMove);
+    hook(kMove, GetParam().when);
+    send(kMove);
     EXPECT_EQ(m_journal, GetParam().expected);
 }
 
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
-    Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
     m_window.reply = 17;
-    const LPARAM where = forms::MakeMouseLParam(-3, 250);
+    const LPARAM where = forms::makeMouseLParam(-3, 250);
 
-    Send(kMove, forms::MK_SHIFT, where);
+    send(kMove, forms::MK_SHIFT, where);
 
     const HWND w = m_window.handle();
     EXPECT_EQ(m_owner.deliveries,
@@ -85,7 +85,7 @@ TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
 }
 
 TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
-    Hook(kClick, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kClick, DELIVER_BEFORE | DELIVER_AFTER);
     m_window.reply = 99;
     m_owner.react = [](const Delivery& d, bool& handled, LRESULT& result, std::intptr_t&) {
         if (d.before) {
@@ -94,46 +94,46 @@ TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
         }
     };
 
-    EXPECT_EQ(Send(kClick), 5);
+    EXPECT_EQ(send(kClick), 5);
     EXPECT_EQ(m_journal, (Journal{"owner.before:201"}));
 }
 
 TEST_F(DeliveryTest, UnhandledBeforeResultIsReplacedByTheWindowsAnswer) {
-    Hook(kClick, DELIVER_BEFORE);
+    hook(kClick, DELIVER_BEFORE);
     m_window.reply = 12;
     m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result = 5; };
 
-    EXPECT_EQ(Send(kClick), 12);
+    EXPECT_EQ(send(kClick), 12);
     EXPECT_EQ(m_journal, (Journal{"owner.before:201", "win:201"}));
 }
 
 TEST_F(DeliveryTest, AfterCallbackSeesAndReplacesTheWindowsAnswer) {
-    Hook(kLeave, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
     m_window.reply = 7;
     m_owner.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
         result = d.resultSeen * 100 + 9;
     };
 
-    EXPECT_EQ(Send(kLeave), 709);
+    EXPECT_EQ(send(kLeave), 709);
     ASSERT_EQ(m_owner.deliveries.size(), 1u);
     EXPECT_EQ(m_owner.deliveries[0].resultSeen, 7);
 }
 
 TEST_F(DeliveryTest, HandledFlagOfTheAfterCallbackChangesNothing) {
-    Hook(kLeave, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
     m_window.reply = 7;
     m_owner.react = [](const Delivery&, bool& handled, LRESULT&, std::intptr_t&) {
         handled = true;
     };
 
-    EXPECT_EQ(Send(kLeave), 7);
-    EXPECT_EQ(Send(kLeave), 7);
+    EXPECT_EQ(send(kLeave), 7);
+    EXPECT_EQ(send(kLeave), 7);
     EXPECT_EQ(m_journal, (Journal{"win:2A3", "owner.after:2A3", "win:2A3", "owner.after:2A3"}));
 }
 
 TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
-    Hook(ALL_MESSAGES, DELIVER_AFTER);
-    for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) Send(m);
+    hook(ALL_MESSAGES, DELIVER_AFTER);
+    for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) send(m);
 
     EXPECT_EQ(m_journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
                                   "owner.after:2A3", "win:BEEF", "owner.after:BEEF", "win:FFFFFFFF",
@@ -141,26 +141,26 @@ TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
 }
 
 TEST_F(DeliveryTest, AllMessagesBeforeTableSeesEveryMessageFirst) {
-    Hook(ALL_MESSAGES, DELIVER_BEFORE);
-    Send(kMove);
-    Send(0x1234);
+    hook(ALL_MESSAGES, DELIVER_BEFORE);
+    send(kMove);
+    send(0x1234);
     EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "owner.before:1234", "win:1234"}));
 }
 
 TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
-    Hook(kMove, DELIVER_AFTER);
-    Hook(kLeave, DELIVER_AFTER);
-    for (UINT m : {kMove, kClick, kLeave, forms::WM_NULL, kMove + 0x10000}) Send(m);
+    hook(kMove, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
+    for (UINT m : {kMove, kClick, kLeave, forms::WM_NULL, kMove + 0x10000}) send(m);
 
     EXPECT_EQ(m_journal, (Journal{"win:200", "owner.after:200", "win:201", "win:2A3",
                                   "owner.after:2A3", "win:0", "win:10200"}));
 }
 
 TEST_F(DeliveryTest, TablesAreIndependent) {
-    Hook(kMove, DELIVER_BEFORE);
-    Hook(kLeave, DELIVER_AFTER);
-    Send(kMove);
-    Send(kLeave);
+    hook(kMove, DELIVER_BEFORE);
+    hook(kLeave, DELIVER_AFTER);
+    send(kMove);
+    send(kLeave);
     EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
 }
 
@@ -168,12 +168,12 @@ class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<Whe
 
 // The message is hooked before and after; unhooking takes it out of the chosen tables only.
 TEST_P(UnhookTest, UnhookedMessageIsNoLongerDeliveredFromThatTable) {
-    Hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
-    Hook(kLeave, DELIVER_AFTER);
+    hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
     m_service.unhookMessage(m_window.handle(), kMove, GetParam().when);
 
-    Send(kMove);
-    Send(kLeave);
+    send(kMove);
+    send(kLeave);
 
     EXPECT_EQ(m_journal, GetParam().expected);
 }
@@ -190,43 +190,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
-    Hook(kMove, DELIVER_AFTER);
-    Hook(kLeave, DELIVER_AFTER);
+    hook(kMove, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
     m_service.unhookMessage(m_window.handle(), ALL_MESSAGES, DELIVER_AFTER);
 
-    Send(kMove);
-    Send(kLeave);
-    Send(forms::WM_NULL);
+    send(kMove);
+    send(kLeave);
+    send(forms::WM_NULL);
 
     EXPECT_EQ(m_journal, (Journal{"win:200", "win:2A3", "win:0"}));
 }
 
 TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
-    Hook(kMove, DELIVER_AFTER);
-    Hook(kLeave, DELIVER_AFTER);
+    hook(kMove, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
     m_service.unhookMessage(m_window.handle(), kMove, DELIVER_AFTER);
 
-    Send(forms::WM_NULL);
+    send(forms::WM_NULL);
 
     EXPECT_EQ(m_journal, (Journal{"win:0", "owner.after:0"}));
 }
 
 TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
-    Hook(ALL_MESSAGES, DELIVER_AFTER);
-    Hook(kLeave, DELIVER_AFTER);
+    hook(ALL_MESSAGES, DELIVER_AFTER);
+    hook(kLeave, DELIVER_AFTER);
 
-    Send(kMove);
-    Send(kLeave);
+    send(kMove);
+    send(kLeave);
 
     EXPECT_EQ(m_journal, (Journal{"win:200", "win:2A3", "owner.after:2A3"}));
 }
 
 TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
-    Hook(kMove, DELIVER_AFTER);
+    hook(kMove, DELIVER_AFTER);
     m_owner.react = [](const Delivery&, bool&, LRESULT&, std::intptr_t& userValue) { ++userValue; };
 
-    Send(kMove);
-    Send(kMove);
+    send(kMove);
+    send(kMove);
 
     ASSERT_EQ(m_owner.deliveries.size(), 2u);
     EXPECT_EQ(m_owner.deliveries[1].userValue, 71);
@@ -234,16 +234,16 @@ TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
 }
 
 TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
-    Hook(kMove, DELIVER_AFTER);
+    hook(kMove, DELIVER_AFTER);
     m_service.setUserValue(m_window.handle(), -4);
-    Send(kMove);
+    send(kMove);
     ASSERT_EQ(m_owner.deliveries.size(), 1u);
     EXPECT_EQ(m_owner.deliveries[0].userValue, -4);
     EXPECT_EQ(m_service.userValue(m_window.handle()), -4);
 }
 
 TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
-    Hook(ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
     m_window.answer = [](UINT message, WPARAM wParam, LPARAM lParam) {
         return static_cast<LRESULT>(message + wParam * 10 + static_cast<WPARAM>(lParam) * 100);
     };
@@ -254,9 +254,9 @@ TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
 
 TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
     // Message numbers near the table entries, including the hole value and negatives.
-    for (int m = 1; m <= 32; ++m) Hook(m * 2, DELIVER_AFTER);
-    for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) Send(m);
-    Send(64);
+    for (int m = 1; m <= 32; ++m) hook(m * 2, DELIVER_AFTER);
+    for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) send(m);
+    send(64);
     EXPECT_EQ(m_journal, (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE",
                                   "win:40", "owner.after:40"}));
 }

@@ -33,7 +33,7 @@ struct MisuseCase {
     std::string text;
 };
 
-void SubclassWindow(Scene& s) { ASSERT_TRUE(s.service.subclass(s.window.handle())); }
+void subclassWindow(Scene& s) { ASSERT_TRUE(s.service.subclass(s.window.handle())); }
 
 const std::string kOverflow =
     "Message table overflow. Either increase the value of Const MSG_ENTRIES or use "
@@ -47,69 +47,69 @@ const MisuseCase kMisuseCases[] = {
     {"SubclassWithUnknownOrdinal", nullptr,
      [](Scene& s) { EXPECT_FALSE(s.service.subclass(s.window.handle(), 0, 2)); }, "sc_Subclass",
      "Callback method not found"},
-    {"SubclassTwice", SubclassWindow,
+    {"SubclassTwice", subclassWindow,
      [](Scene& s) { EXPECT_FALSE(s.service.subclass(s.window.handle())); }, "sc_Subclass",
      "Window handle is already subclassed"},
     {"SubclassOutOfMemory", nullptr,
      [](Scene& s) {
-         subclass::testing::FailRecordAllocations(true);
+         subclass::testing::failRecordAllocations(true);
          const bool ok = s.service.subclass(s.window.handle());
-         subclass::testing::FailRecordAllocations(false);
+         subclass::testing::failRecordAllocations(false);
          EXPECT_FALSE(ok);
      },
      "sc_Subclass", "VirtualAlloc failed, error: 8"},
     {"UnSubclassBeforeStart", nullptr, [](Scene& s) { s.service.unsubclass(s.window.handle()); },
      "sc_UnSubclass", "Window handle isn't subclassed"},
-    {"UnSubclassOtherWindow", SubclassWindow,
+    {"UnSubclassOtherWindow", subclassWindow,
      [](Scene& s) { s.service.unsubclass(s.other.handle()); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"HookBeforeStart", nullptr,
      [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
-    {"HookOtherWindow", SubclassWindow,
+    {"HookOtherWindow", subclassWindow,
      [](Scene& s) { s.service.hookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
-    {"UnhookOtherWindow", SubclassWindow,
+    {"UnhookOtherWindow", subclassWindow,
      [](Scene& s) { s.service.unhookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
-    {"CallPrevOfOtherWindow", SubclassWindow,
+    {"CallPrevOfOtherWindow", subclassWindow,
      [](Scene& s) { EXPECT_EQ(s.service.callPreviousProcedure(s.other.handle(), 1, 2, 3), 0); },
      "zMap_hWnd", "Window handle isn't subclassed"},
-    {"ReadUserValueOfOtherWindow", SubclassWindow,
+    {"ReadUserValueOfOtherWindow", subclassWindow,
      [](Scene& s) { EXPECT_EQ(s.service.userValue(s.other.handle()), 0); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"SetUserValueBeforeStart", nullptr,
      [](Scene& s) { s.service.setUserValue(s.window.handle(), 5); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
-    {"UnhookMissingMessage", SubclassWindow,
+    {"UnhookMissingMessage", subclassWindow,
      [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x0200, DELIVER_BEFORE); },
      "zDelMsg", "Message &H200 not found in table"},
-    {"UnhookMissingMessageShowsHexDigits", SubclassWindow,
+    {"UnhookMissingMessageShowsHexDigits", subclassWindow,
      [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0xC0DE, DELIVER_AFTER); }, "zDelMsg",
      "Message &HC0DE not found in table"},
-    {"UnhookMissingWmNull", SubclassWindow,
+    {"UnhookMissingWmNull", subclassWindow,
      [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
      "Message &H0 not found in table"},
-    {"UnhookMissingNegativeNumber", SubclassWindow,
+    {"UnhookMissingNegativeNumber", subclassWindow,
      [](Scene& s) { s.service.unhookMessage(s.window.handle(), -2, DELIVER_AFTER); }, "zDelMsg",
      "Message &HFFFFFFFE not found in table"},
     {"UnhookSingleMessageFromAllMessagesTable",
      [](Scene& s) {
-         SubclassWindow(s);
+         subclassWindow(s);
          s.service.hookMessage(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
      },
      [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x2A3, DELIVER_AFTER); }, "zDelMsg",
      "Message &H2A3 not found in table"},
     {"HookThirtyThirdMessage",
      [](Scene& s) {
-         SubclassWindow(s);
+         subclassWindow(s);
          for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
      },
      [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER); }, "zAddMsg",
      kOverflow},
     {"HookIntoFullTableWithHole",
      [](Scene& s) {
-         SubclassWindow(s);
+         subclassWindow(s);
          for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
          s.service.unhookMessage(s.window.handle(), 7, DELIVER_AFTER);
      },
@@ -163,7 +163,7 @@ TEST(MisuseReportTest, ServiceWithoutOwnerFindsNoCallback) {
 
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.sc_Subclass: Callback method not found"}));
-    EXPECT_EQ(forms::GetWindowProc(window.handle()).context, static_cast<void*>(&window));
+    EXPECT_EQ(forms::getWindowProc(window.handle()).context, static_cast<void*>(&window));
 }
 
 TEST(MisuseReportTest, ServiceWithoutOwnerUsesTheGivenOwner) {
@@ -175,7 +175,7 @@ TEST(MisuseReportTest, ServiceWithoutOwnerUsesTheGivenOwner) {
 
     ASSERT_TRUE(service.subclass(window.handle(), 0, 1, &owner));
     service.hookMessage(window.handle(), 0x200, DELIVER_AFTER);
-    forms::SendMessage(window.handle(), 0x200, 0, 0);
+    forms::sendMessage(window.handle(), 0x200, 0, 0);
 
     EXPECT_TRUE(reports.boxes.empty());
     EXPECT_EQ(journal, (Journal{"win:200", "owner.after:200"}));
@@ -186,8 +186,8 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
     Journal journal;
     TestOwner self(journal, "self");
     SubclassService service(&self);
-    TestWindow foreign(journal, "foreign", forms::CurrentProcessId() + 1);
-    const forms::WndProc original = forms::GetWindowProc(foreign.handle());
+    TestWindow foreign(journal, "foreign", forms::currentProcessId() + 1);
+    const forms::WndProc original = forms::getWindowProc(foreign.handle());
     ReportRecorder reports;
 
     EXPECT_FALSE(service.subclass(foreign.handle()));
@@ -195,7 +195,7 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
     EXPECT_EQ(reports.boxes, (std::vector<ShownBox>{{"Window handle belongs to another process.",
                                                      "Error in CandyButton.sc_Subclass",
                                                      forms::MessageIcon::Warning}}));
-    EXPECT_EQ(forms::GetWindowProc(foreign.handle()), original);
+    EXPECT_EQ(forms::getWindowProc(foreign.handle()), original);
     // The refusal came before the window table was made.
     reports.clear();
     service.hookMessage(foreign.handle(), 0x200, DELIVER_AFTER);
@@ -210,7 +210,7 @@ TEST(MisuseReportTest, RefusedSubclassLeavesTheFirstInterceptionRunning) {
     s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
     EXPECT_FALSE(s.service.subclass(s.window.handle(), 22));
 
-    forms::SendMessage(s.window.handle(), 0x200, 0, 0);
+    forms::sendMessage(s.window.handle(), 0x200, 0, 0);
 
     EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));
     EXPECT_EQ(s.service.userValue(s.window.handle()), 11);
@@ -225,9 +225,9 @@ TEST(MisuseReportTest, OverflowLeavesTheFullTableUnchanged) {
     s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER);
 
     s.journal.clear();
-    forms::SendMessage(s.window.handle(), 0x400, 0, 0);
-    forms::SendMessage(s.window.handle(), 32, 0, 0);
-    forms::SendMessage(s.window.handle(), 7, 0, 0);
+    forms::sendMessage(s.window.handle(), 0x400, 0, 0);
+    forms::sendMessage(s.window.handle(), 32, 0, 0);
+    forms::sendMessage(s.window.handle(), 7, 0, 0);
 
     EXPECT_EQ(s.journal, (Journal{"win:400", "win:20", "self.after:20", "win:7"}));
 }
@@ -287,7 +287,7 @@ TEST(MisuseReportTest, UnSubclassOfUnknownWindowOnlyReportsAndKeepsOthers) {
     s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
 
     s.service.unsubclass(s.other.handle());
-    forms::SendMessage(s.window.handle(), 0x200, 0, 0);
+    forms::sendMessage(s.window.handle(), 0x200, 0, 0);
 
     EXPECT_EQ(s.journal, (Journal{"win:200", "self.after:200"}));
 }

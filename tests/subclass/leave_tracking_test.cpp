@@ -13,58 +13,58 @@
 namespace subclass_test {
 namespace {
 
-using subclass::IsExportAvailable;
+using subclass::isExportAvailable;
 
 class ExportProbeTest : public ::testing::Test {
   protected:
-    void TearDown() override { forms::testing::Reset(); }
+    void TearDown() override { forms::testing::reset(); }
 };
 
 TEST_F(ExportProbeTest, TrackMouseEventOfLoadedUser32IsFoundAndUser32StaysLoaded) {
-    ASSERT_EQ(forms::testing::LoadCount("User32"), 1);
-    EXPECT_TRUE(IsExportAvailable("TrackMouseEvent", "User32"));
-    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+    ASSERT_EQ(forms::testing::loadCount("User32"), 1);
+    EXPECT_TRUE(isExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_EQ(forms::testing::loadCount("User32"), 1);
 }
 
 TEST_F(ExportProbeTest, FallbackLoadsComctl32ForTheQuestionAndFreesIt) {
-    forms::testing::SetExportAvailable("User32", "TrackMouseEvent", false);
-    ASSERT_EQ(forms::testing::LoadCount("Comctl32"), 0);
+    forms::testing::setExportAvailable("User32", "TrackMouseEvent", false);
+    ASSERT_EQ(forms::testing::loadCount("Comctl32"), 0);
 
-    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "User32"));
-    EXPECT_TRUE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
+    EXPECT_FALSE(isExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_TRUE(isExportAvailable("_TrackMouseEvent", "Comctl32"));
 
-    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 0);
-    EXPECT_EQ(forms::GetModuleHandle("Comctl32"), 0u);
-    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+    EXPECT_EQ(forms::testing::loadCount("Comctl32"), 0);
+    EXPECT_EQ(forms::getModuleHandle("Comctl32"), 0u);
+    EXPECT_EQ(forms::testing::loadCount("User32"), 1);
 }
 
 TEST_F(ExportProbeTest, AlreadyLoadedComctl32IsNotFreed) {
-    forms::testing::SetModuleLoaded("Comctl32", true);
-    EXPECT_TRUE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
-    EXPECT_FALSE(IsExportAvailable("Missing", "Comctl32"));
-    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 1);
+    forms::testing::setModuleLoaded("Comctl32", true);
+    EXPECT_TRUE(isExportAvailable("_TrackMouseEvent", "Comctl32"));
+    EXPECT_FALSE(isExportAvailable("Missing", "Comctl32"));
+    EXPECT_EQ(forms::testing::loadCount("Comctl32"), 1);
 }
 
 TEST_F(ExportProbeTest, NeitherLibraryOffersTrackingLeavesNothingLoaded) {
-    forms::testing::SetExportAvailable("User32", "TrackMouseEvent", false);
-    forms::testing::SetExportAvailable("Comctl32", "_TrackMouseEvent", false);
+    forms::testing::setExportAvailable("User32", "TrackMouseEvent", false);
+    forms::testing::setExportAvailable("Comctl32", "_TrackMouseEvent", false);
 
-    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "User32"));
-    EXPECT_FALSE(IsExportAvailable("_TrackMouseEvent", "Comctl32"));
+    EXPECT_FALSE(isExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_FALSE(isExportAvailable("_TrackMouseEvent", "Comctl32"));
 
-    EXPECT_EQ(forms::testing::LoadCount("Comctl32"), 0);
-    EXPECT_EQ(forms::testing::LoadCount("User32"), 1);
+    EXPECT_EQ(forms::testing::loadCount("Comctl32"), 0);
+    EXPECT_EQ(forms::testing::loadCount("User32"), 1);
 }
 
 TEST_F(ExportProbeTest, UnloadedUser32IsLoadedForTheQuestionAndFreed) {
-    forms::testing::SetModuleLoaded("User32", false);
-    EXPECT_TRUE(IsExportAvailable("TrackMouseEvent", "User32"));
-    EXPECT_EQ(forms::testing::LoadCount("User32"), 0);
+    forms::testing::setModuleLoaded("User32", false);
+    EXPECT_TRUE(isExportAvailable("TrackMouseEvent", "User32"));
+    EXPECT_EQ(forms::testing::loadCount("User32"), 0);
 }
 
 TEST_F(ExportProbeTest, UnknownModuleOffersNothing) {
-    EXPECT_FALSE(IsExportAvailable("TrackMouseEvent", "NoSuchLibrary"));
-    EXPECT_EQ(forms::testing::LoadCount("NoSuchLibrary"), 0);
+    EXPECT_FALSE(isExportAvailable("TrackMouseEvent", "NoSuchLibrary"));
+    EXPECT_EQ(forms::testing::loadCount("NoSuchLibrary"), 0);
 }
 
 class LeaveNoticeTest : public ::testing::TestWithParam<bool> {
@@ -74,22 +74,22 @@ class LeaveNoticeTest : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(LeaveNoticeTest, RequestLeadsToOneWmMouseLeave) {
-    subclass::RequestLeaveNotice(m_window.handle(), GetParam());
-    EXPECT_TRUE(forms::LeaveRequestPending(m_window.handle()));
+    subclass::requestLeaveNotice(m_window.handle(), GetParam());
+    EXPECT_TRUE(forms::leaveRequestPending(m_window.handle()));
 
     // The pointer is not over this window, so the notice follows through the event loop.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
-    EXPECT_FALSE(forms::LeaveRequestPending(m_window.handle()));
+    EXPECT_FALSE(forms::leaveRequestPending(m_window.handle()));
     EXPECT_EQ(m_journal, (Journal{"win:2A3"}));
 }
 
 TEST_P(LeaveNoticeTest, RequestForANonWindowIsIgnored) {
     m_window.destroy();
-    subclass::RequestLeaveNotice(m_window.handle(), GetParam());
+    subclass::requestLeaveNotice(m_window.handle(), GetParam());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(forms::LeaveRequestPending(m_window.handle()));
+    EXPECT_FALSE(forms::leaveRequestPending(m_window.handle()));
     EXPECT_TRUE(m_journal.empty());
 }
 
@@ -104,13 +104,13 @@ TEST(TrackingFunctionTest, OnlyLeaveRequestsAreAccepted) {
     subclass::TrackMouseEventRequest request;
     request.hwndTrack = window.handle();
     request.dwFlags = 1;  // hover only
-    EXPECT_FALSE(subclass::User32TrackMouseEvent(request));
-    EXPECT_FALSE(forms::LeaveRequestPending(window.handle()));
+    EXPECT_FALSE(subclass::user32TrackMouseEvent(request));
+    EXPECT_FALSE(forms::leaveRequestPending(window.handle()));
 
     request.dwFlags = subclass::TME_LEAVE;
-    EXPECT_TRUE(subclass::Comctl32TrackMouseEvent(request));
-    EXPECT_TRUE(forms::LeaveRequestPending(window.handle()));
-    forms::NotifyPointerLeft(window.handle());
+    EXPECT_TRUE(subclass::comctl32TrackMouseEvent(request));
+    EXPECT_TRUE(forms::leaveRequestPending(window.handle()));
+    forms::notifyPointerLeft(window.handle());
     EXPECT_EQ(journal, (Journal{"win:2A3"}));
 }
 

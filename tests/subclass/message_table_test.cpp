@@ -9,14 +9,14 @@
 namespace subclass {
 namespace {
 
-std::vector<std::int32_t> InUse(const MessageTable& table) {
+std::vector<std::int32_t> entriesInUse(const MessageTable& table) {
     const std::int32_t n = table.count < 0 ? 0 : table.count;
     return {table.entries.begin(), table.entries.begin() + n};
 }
 
-MessageTable Holding(std::initializer_list<std::int32_t> messages) {
+MessageTable holding(std::initializer_list<std::int32_t> messages) {
     MessageTable table;
-    for (std::int32_t m : messages) EXPECT_EQ(AddMessage(table, m), AddOutcome::Added);
+    for (std::int32_t m : messages) EXPECT_EQ(addMessage(table, m), AddOutcome::Added);
     return table;
 }
 
@@ -26,117 +26,117 @@ TEST(MessageTableTest, NewTableMatchesNothing) {
 }
 
 TEST(MessageTableTest, AddAppendsInOrder) {
-    const MessageTable table = Holding({0x200, 0x2A3, 0x201});
+    const MessageTable table = holding({0x200, 0x2A3, 0x201});
     EXPECT_EQ(table.count, 3);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{0x200, 0x2A3, 0x201}));
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{0x200, 0x2A3, 0x201}));
 }
 
 TEST(MessageTableTest, DuplicateIsStoredOnce) {
-    MessageTable table = Holding({0x200, 0x2A3});
-    EXPECT_EQ(AddMessage(table, 0x200), AddOutcome::Added);
-    EXPECT_EQ(AddMessage(table, 0x2A3), AddOutcome::Added);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{0x200, 0x2A3}));
+    MessageTable table = holding({0x200, 0x2A3});
+    EXPECT_EQ(addMessage(table, 0x200), AddOutcome::Added);
+    EXPECT_EQ(addMessage(table, 0x2A3), AddOutcome::Added);
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{0x200, 0x2A3}));
 }
 
 TEST(MessageTableTest, DeleteLeavesAHoleAndKeepsTheCount) {
-    MessageTable table = Holding({1, 2, 3});
-    EXPECT_TRUE(DeleteMessage(table, 2));
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{1, 0, 3}));
+    MessageTable table = holding({1, 2, 3});
+    EXPECT_TRUE(deleteMessage(table, 2));
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{1, 0, 3}));
     EXPECT_FALSE(table.matches(2));
     EXPECT_TRUE(table.matches(0));  // a hole compares equal to WM_NULL
 }
 
 TEST(MessageTableTest, NextAddFillsTheFirstHoleBeforeGrowing) {
-    MessageTable table = Holding({1, 2, 3, 4});
-    DeleteMessage(table, 3);
-    DeleteMessage(table, 2);
-    AddMessage(table, 9);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{1, 9, 0, 4}));
-    AddMessage(table, 8);
-    AddMessage(table, 7);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{1, 9, 8, 4, 7}));
+    MessageTable table = holding({1, 2, 3, 4});
+    deleteMessage(table, 3);
+    deleteMessage(table, 2);
+    addMessage(table, 9);
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{1, 9, 0, 4}));
+    addMessage(table, 8);
+    addMessage(table, 7);
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{1, 9, 8, 4, 7}));
 }
 
 TEST(MessageTableTest, MessageAfterAHoleIsFoundAsDuplicateOnlyIfBeforeTheHole) {
     // The scan stops at the first hole, so a message stored after it is stored again there.
-    MessageTable table = Holding({1, 2, 3});
-    DeleteMessage(table, 1);
-    AddMessage(table, 3);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{3, 2, 3}));
-    EXPECT_TRUE(DeleteMessage(table, 3));
+    MessageTable table = holding({1, 2, 3});
+    deleteMessage(table, 1);
+    addMessage(table, 3);
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{3, 2, 3}));
+    EXPECT_TRUE(deleteMessage(table, 3));
     EXPECT_TRUE(table.matches(3));
 }
 
 TEST(MessageTableTest, DeleteRemovesOnlyTheFirstEqualEntry) {
-    MessageTable table = Holding({5, 6});
-    DeleteMessage(table, 5);
-    AddMessage(table, 6);  // fills the hole: {6, 6}
-    EXPECT_TRUE(DeleteMessage(table, 6));
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{0, 6}));
+    MessageTable table = holding({5, 6});
+    deleteMessage(table, 5);
+    addMessage(table, 6);  // fills the hole: {6, 6}
+    EXPECT_TRUE(deleteMessage(table, 6));
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{0, 6}));
 }
 
 TEST(MessageTableTest, DeleteOfMissingMessageFailsAndChangesNothing) {
-    MessageTable table = Holding({1, 2});
-    DeleteMessage(table, 1);
+    MessageTable table = holding({1, 2});
+    deleteMessage(table, 1);
     const MessageTable before = table;
-    EXPECT_FALSE(DeleteMessage(table, 0x200));
-    EXPECT_FALSE(DeleteMessage(table, 1));
-    EXPECT_EQ(InUse(table), InUse(before));
+    EXPECT_FALSE(deleteMessage(table, 0x200));
+    EXPECT_FALSE(deleteMessage(table, 1));
+    EXPECT_EQ(entriesInUse(table), entriesInUse(before));
     EXPECT_EQ(table.count, before.count);
 }
 
 TEST(MessageTableTest, EntriesBeyondTheCountAreNotCompared) {
-    MessageTable table = Holding({1, 2, 3});
-    DeleteMessage(table, ALL_MESSAGES);
+    MessageTable table = holding({1, 2, 3});
+    deleteMessage(table, ALL_MESSAGES);
     EXPECT_FALSE(table.matches(2));
-    EXPECT_FALSE(DeleteMessage(table, 2));
-    AddMessage(table, 4);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{4}));
+    EXPECT_FALSE(deleteMessage(table, 2));
+    addMessage(table, 4);
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{4}));
     EXPECT_FALSE(table.matches(2));
 }
 
 TEST(MessageTableTest, FullTableOverflowsEvenWithAHole) {
     MessageTable table;
     for (std::int32_t m = 1; m <= MSG_ENTRIES; ++m) {
-        ASSERT_EQ(AddMessage(table, m), AddOutcome::Added) << m;
+        ASSERT_EQ(addMessage(table, m), AddOutcome::Added) << m;
     }
-    EXPECT_EQ(AddMessage(table, 100), AddOutcome::Overflow);
-    EXPECT_EQ(AddMessage(table, 5), AddOutcome::Overflow);  // even a duplicate
+    EXPECT_EQ(addMessage(table, 100), AddOutcome::Overflow);
+    EXPECT_EQ(addMessage(table, 5), AddOutcome::Overflow);  // even a duplicate
 
-    DeleteMessage(table, 5);
-    const std::vector<std::int32_t> withHole = InUse(table);
-    EXPECT_EQ(AddMessage(table, 100), AddOutcome::Overflow);
-    EXPECT_EQ(AddMessage(table, 5), AddOutcome::Overflow);
-    EXPECT_EQ(InUse(table), withHole);
+    deleteMessage(table, 5);
+    const std::vector<std::int32_t> withHole = entriesInUse(table);
+    EXPECT_EQ(addMessage(table, 100), AddOutcome::Overflow);
+    EXPECT_EQ(addMessage(table, 5), AddOutcome::Overflow);
+    EXPECT_EQ(entriesInUse(table), withHole);
     EXPECT_EQ(table.count, MSG_ENTRIES);
 }
 
 TEST(MessageTableTest, AllMessagesMatchesEverythingAndIgnoresEntries) {
-    MessageTable table = Holding({1});
-    AddMessage(table, ALL_MESSAGES);
+    MessageTable table = holding({1});
+    addMessage(table, ALL_MESSAGES);
     EXPECT_EQ(table.count, ALL_MESSAGES);
     for (forms::UINT m : {0u, 1u, 0x200u, 0xFFFFFFFFu}) EXPECT_TRUE(table.matches(m)) << m;
 }
 
 TEST(MessageTableTest, AllMessagesCanBeAddedToAFullTable) {
     MessageTable table;
-    for (std::int32_t m = 1; m <= MSG_ENTRIES; ++m) AddMessage(table, m);
-    EXPECT_EQ(AddMessage(table, ALL_MESSAGES), AddOutcome::Added);
+    for (std::int32_t m = 1; m <= MSG_ENTRIES; ++m) addMessage(table, m);
+    EXPECT_EQ(addMessage(table, ALL_MESSAGES), AddOutcome::Added);
     EXPECT_TRUE(table.matches(0x4000));
 }
 
 TEST(MessageTableTest, SingleMessageAddedToAllMessagesTableBecomesItsOnlyEntry) {
-    MessageTable table = Holding({7, 8});
-    AddMessage(table, ALL_MESSAGES);
-    AddMessage(table, 0x2A3);
+    MessageTable table = holding({7, 8});
+    addMessage(table, ALL_MESSAGES);
+    addMessage(table, 0x2A3);
     EXPECT_EQ(table.count, 1);
-    EXPECT_EQ(InUse(table), (std::vector<std::int32_t>{0x2A3}));
+    EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{0x2A3}));
     EXPECT_FALSE(table.matches(7));
 }
 
 TEST(MessageTableTest, DeletingAllMessagesEmptiesAnyTable) {
-    for (MessageTable table : {Holding({}), Holding({1, 2}), Holding({ALL_MESSAGES})}) {
-        EXPECT_TRUE(DeleteMessage(table, ALL_MESSAGES));
+    for (MessageTable table : {holding({}), holding({1, 2}), holding({ALL_MESSAGES})}) {
+        EXPECT_TRUE(deleteMessage(table, ALL_MESSAGES));
         EXPECT_EQ(table.count, 0);
         EXPECT_FALSE(table.matches(0));
         EXPECT_FALSE(table.matches(1));
@@ -144,13 +144,13 @@ TEST(MessageTableTest, DeletingAllMessagesEmptiesAnyTable) {
 }
 
 TEST(MessageTableTest, MessageNumbersCompareAsTheir32BitPattern) {
-    const MessageTable table = Holding({-2});
+    const MessageTable table = holding({-2});
     EXPECT_TRUE(table.matches(0xFFFFFFFEu));
     EXPECT_FALSE(table.matches(0x7FFFFFFEu));
 }
 
 TEST(MessageTableTest, NumbersSharingLowBitsWithAnEntryDoNotMatch) {
-    MessageTable table = Holding({0x200, 0x2A3, -1 - 64});
+    MessageTable table = holding({0x200, 0x2A3, -1 - 64});
     for (forms::UINT m : {0x240u, 0x1200u, 0u, 0x263u, 0x2E3u, 0xFFFFFFFFu, 0xFFFFFF7Fu}) {
         EXPECT_FALSE(table.matches(m)) << std::hex << m;
     }
@@ -167,11 +167,11 @@ TEST(MessageTableTest, MatchingFollowsEveryChangeOfTheEntries) {
         {+1, 0x2A3}, {+1, ALL_MESSAGES}, {+1, 0x200}};
     for (const auto& [op, message] : steps) {
         if (op > 0) {
-            AddMessage(table, message);
+            addMessage(table, message);
         } else {
-            DeleteMessage(table, message);
+            deleteMessage(table, message);
         }
-        const std::vector<std::int32_t> inUse = InUse(table);
+        const std::vector<std::int32_t> inUse = entriesInUse(table);
         for (forms::UINT m = 0; m < 0x400; ++m) {
             const bool expected =
                 table.count == ALL_MESSAGES ||

@@ -23,7 +23,7 @@ using forms::WPARAM;
 // What happened, in order, across windows and owners of one test.
 using Journal = std::vector<std::string>;
 
-inline std::string Hex(UINT message) {
+inline std::string hex(UINT message) {
     char text[16];
     std::snprintf(text, sizeof text, "%X", message);
     return text;
@@ -34,19 +34,19 @@ inline std::string Hex(UINT message) {
 class TestWindow : public forms::WindowTarget {
   public:
     TestWindow(Journal& journal, std::string name,
-               forms::ProcessId owner = forms::CurrentProcessId())
+               forms::ProcessId owner = forms::currentProcessId())
         : m_journal(journal),
           m_name(std::move(name)),
-          m_handle(forms::RegisterWindow(this, owner)) {}
-    ~TestWindow() override { forms::UnregisterWindow(m_handle); }
+          m_handle(forms::registerWindow(this, owner)) {}
+    ~TestWindow() override { forms::unregisterWindow(m_handle); }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
 
     HWND handle() const { return m_handle; }
-    void destroy() { forms::UnregisterWindow(m_handle); }
+    void destroy() { forms::unregisterWindow(m_handle); }
 
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        m_journal.push_back(m_name + ":" + Hex(message));
+        m_journal.push_back(m_name + ":" + hex(message));
         return answer ? answer(message, wParam, lParam) : reply;
     }
 
@@ -85,11 +85,11 @@ class TestOwner : public subclass::SubclassOwner {
         if (onCallbackSearch) onCallbackSearch();
         return ordinal == 1;
     }
-    void OnSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window, UINT message,
+    void onSubclassMessage(bool before, bool& handled, LRESULT& result, HWND window, UINT message,
                            WPARAM wParam, LPARAM lParam, std::intptr_t& userValue) override {
         const Delivery delivery{before, window, message, wParam, lParam, result, userValue};
         deliveries.push_back(delivery);
-        m_journal.push_back(m_name + (before ? ".before:" : ".after:") + Hex(message));
+        m_journal.push_back(m_name + (before ? ".before:" : ".after:") + hex(message));
         if (react) react(delivery, handled, result, userValue);
     }
 

@@ -24,8 +24,8 @@ constexpr UINT kOther = 0x2A3;
 class UnwantedMessageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_original = forms::GetWindowProc(m_window.handle());
-        m_held = subclass::testing::InstalledRecordCount();
+        m_original = forms::getWindowProc(m_window.handle());
+        m_held = subclass::testing::installedRecordCount();
         ASSERT_TRUE(m_service.subclass(m_window.handle(), 9));
         m_service.hookMessage(m_window.handle(), kSameBit, DELIVER_BEFORE);
         m_service.hookMessage(m_window.handle(), kOther, DELIVER_AFTER);
@@ -35,8 +35,8 @@ class UnwantedMessageTest : public ::testing::Test {
         EXPECT_TRUE(m_reports.boxes.empty())
             << m_reports.boxes.front().caption << ": " << m_reports.boxes.front().text;
     }
-    LRESULT Send(UINT message) { return forms::SendMessage(m_window.handle(), message, 3, 4); }
-    bool Hooked() const { return forms::GetWindowProc(m_window.handle()) != m_original; }
+    LRESULT send(UINT message) { return forms::sendMessage(m_window.handle(), message, 3, 4); }
+    bool hooked() const { return forms::getWindowProc(m_window.handle()) != m_original; }
 
     ReportRecorder m_reports;
     Journal m_journal;
@@ -49,10 +49,10 @@ class UnwantedMessageTest : public ::testing::Test {
 
 TEST_F(UnwantedMessageTest, ReachesOnlyTheWindowAndKeepsTheHook) {
     m_window.reply = 12;
-    EXPECT_EQ(Send(kUnwanted), 12);
-    EXPECT_EQ(Send(kSameBit), 12);
-    EXPECT_EQ(Send(kOther), 12);
-    EXPECT_TRUE(Hooked());
+    EXPECT_EQ(send(kUnwanted), 12);
+    EXPECT_EQ(send(kSameBit), 12);
+    EXPECT_EQ(send(kOther), 12);
+    EXPECT_TRUE(hooked());
     EXPECT_EQ(m_journal, (Journal{"win:200", "A.before:240", "win:240", "win:2A3", "A.after:2A3"}));
 }
 
@@ -62,29 +62,29 @@ TEST_F(UnwantedMessageTest, StopAskedInThePreviousProcedureReleasesOnTheWayOut) 
         return 5;
     };
 
-    EXPECT_EQ(Send(kUnwanted), 5);
+    EXPECT_EQ(send(kUnwanted), 5);
 
-    EXPECT_FALSE(Hooked());
-    EXPECT_EQ(forms::GetWindowProc(m_window.handle()), m_original);
-    EXPECT_EQ(subclass::testing::InstalledRecordCount(), m_held);
+    EXPECT_FALSE(hooked());
+    EXPECT_EQ(forms::getWindowProc(m_window.handle()), m_original);
+    EXPECT_EQ(subclass::testing::installedRecordCount(), m_held);
 }
 
 TEST_F(UnwantedMessageTest, StopAskedInANestedMessageWaitsForTheOutermostOne) {
     bool hookedAfterInner = false;
     m_window.answer = [&](UINT message, WPARAM, LPARAM) -> LRESULT {
         if (message == kUnwanted) {
-            Send(kUnwanted + 1);
-            hookedAfterInner = Hooked();
+            send(kUnwanted + 1);
+            hookedAfterInner = hooked();
             return 7;
         }
         m_service.unsubclass(m_window.handle());
         return 1;
     };
 
-    EXPECT_EQ(Send(kUnwanted), 7);
+    EXPECT_EQ(send(kUnwanted), 7);
 
     EXPECT_TRUE(hookedAfterInner);
-    EXPECT_FALSE(Hooked());
+    EXPECT_FALSE(hooked());
     EXPECT_EQ(m_journal, (Journal{"win:200", "win:201"}));
 }
 
@@ -94,10 +94,10 @@ TEST_F(UnwantedMessageTest, WindowDestroyedInThePreviousProcedureTakesTheRecord)
         return 6;
     };
 
-    EXPECT_EQ(Send(kUnwanted), 6);
+    EXPECT_EQ(send(kUnwanted), 6);
 
-    EXPECT_FALSE(forms::IsWindow(m_window.handle()));
-    EXPECT_EQ(subclass::testing::InstalledRecordCount(), m_held);
+    EXPECT_FALSE(forms::isWindow(m_window.handle()));
+    EXPECT_EQ(subclass::testing::installedRecordCount(), m_held);
 }
 
 TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallback) {
@@ -107,7 +107,7 @@ TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallbac
     };
     m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
 
-    EXPECT_EQ(Send(kUnwanted), 21);
+    EXPECT_EQ(send(kUnwanted), 21);
 
     ASSERT_EQ(m_owner.deliveries.size(), 1u);
     EXPECT_EQ(m_owner.deliveries[0], (Delivery{false, m_window.handle(), kUnwanted, 3, 4, 20, 9}));
@@ -120,8 +120,8 @@ TEST_F(UnwantedMessageTest, HookedForBeforeDeliveryOnlyTheNextOneIsSeenFirst) {
         return 2;
     };
 
-    EXPECT_EQ(Send(kUnwanted), 2);
-    EXPECT_EQ(Send(kUnwanted), 2);
+    EXPECT_EQ(send(kUnwanted), 2);
+    EXPECT_EQ(send(kUnwanted), 2);
 
     EXPECT_EQ(m_journal, (Journal{"win:200", "A.before:200", "win:200"}));
 }

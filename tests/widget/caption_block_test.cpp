@@ -24,7 +24,7 @@ TEST(CaptionBlockTest, TheBlockPlusItsMarginsByAlignment) {
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.inputs.pictureAlignment);
-        EXPECT_EQ(CaptionBlockSize(c.inputs), c.expected);
+        EXPECT_EQ(captionBlockSize(c.inputs), c.expected);
     }
 }
 

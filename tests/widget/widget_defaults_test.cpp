@@ -40,8 +40,8 @@ TEST(WidgetDefaultsTest, TheFirstFaceIsANewButtonsFace) {
         widget.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
         testing::ReferenceButton ref(widget);
-        ref.button.SetStyle(static_cast<int>(style));
-        if (widget.hasFocus()) ref.button.OnGotFocus();
+        ref.button.setStyle(static_cast<int>(style));
+        if (widget.hasFocus()) ref.button.onGotFocus();
         EXPECT_FALSE(widget.faceImage().isNull());
         EXPECT_EQ(widget.faceImage(), ref.host.lastFace);
         EXPECT_EQ(widget.mask(), ref.region());
@@ -60,8 +60,8 @@ TEST(WidgetDefaultsTest, TheFaceFollowsTheWidgetsFont) {
     EXPECT_NE(widget.faceImage(), before);
     testing::ReferenceButton ref(widget);
     // The setter paints the normal look, also on a focused button.
-    if (widget.hasFocus()) ref.button.OnGotFocus();
-    ref.button.SetCaption(QStringLiteral("Font"));
+    if (widget.hasFocus()) ref.button.onGotFocus();
+    ref.button.setCaption(QStringLiteral("Font"));
     EXPECT_EQ(widget.faceImage(), ref.host.lastFace);
 }
 

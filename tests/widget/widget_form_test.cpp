@@ -27,12 +27,12 @@ TEST(WidgetFormTest, AFormCompiledByUicSetsThePropertiesThroughTheirSetters) {
     EXPECT_TRUE(button.checkedLook());
 
     testing::ReferenceButton ref(button);
-    ref.button.SetCaption(QStringLiteral("确定"));
-    ref.button.SetStyle(3);
-    ref.button.SetColorScheme(5);
-    ref.button.SetBorderBrightness(150);
-    ref.button.SetForeColor(candy::Rgb(255, 255, 255));
-    ref.button.SetChecked(true);
+    ref.button.setCaption(QStringLiteral("确定"));
+    ref.button.setStyle(3);
+    ref.button.setColorScheme(5);
+    ref.button.setBorderBrightness(150);
+    ref.button.setForeColor(candy::rgb(255, 255, 255));
+    ref.button.setChecked(true);
     EXPECT_EQ(button.faceImage(), ref.host.lastFace);
     EXPECT_EQ(button.mask(), ref.region());
 }

@@ -50,9 +50,9 @@ class WidgetInteractionTest : public ::testing::Test {
     // The face a plain button paints for the state, with the widget's inputs.
     QImage referenceFace(candy::ButtonState state) {
         testing::ReferenceButton ref(*m_button);
-        ref.button.SetCaption(m_button->text());
-        ref.button.SetStyle(2);
-        ref.button.Redraw(state);
+        ref.button.setCaption(m_button->text());
+        ref.button.setStyle(2);
+        ref.button.redraw(state);
         return ref.host.lastFace;
     }
 

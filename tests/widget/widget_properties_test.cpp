@@ -15,7 +15,7 @@ namespace {
 
 using Style = CandyButtonWidget::ButtonStyle;
 
-QPixmap SamplePicture() {
+QPixmap samplePicture() {
     QPixmap pixmap(12, 10);
     pixmap.fill(QColor(200, 40, 90));
     QPainter painter(&pixmap);
@@ -34,29 +34,29 @@ struct PropertyCase {
     bool faceChanges;
 };
 
-void Nothing(CandyButtonWidget&, candy::CandyButton&) {}
+void nothing(CandyButtonWidget&, candy::CandyButton&) {}
 
-std::vector<PropertyCase> Cases() {
+std::vector<PropertyCase> cases() {
     const QColor navyUp(0, 0, 128);
     return {
         {"caption",
-         Nothing,
+         nothing,
          "text",
          QStringLiteral("确定"),
          {"textChanged"},
          QStringLiteral("确定"),
-         [](auto& b) { b.SetCaption(QStringLiteral("确定")); },
+         [](auto& b) { b.setCaption(QStringLiteral("确定")); },
          true},
         {"another style reshapes",
-         Nothing,
+         nothing,
          "buttonStyle",
          QVariant::fromValue(Style::Rimmed),
          {"buttonStyleChanged"},
          QVariant::fromValue(Style::Rimmed),
-         [](auto& b) { b.SetStyle(6); },
+         [](auto& b) { b.setStyle(6); },
          true},
         {"the same style does nothing",
-         Nothing,
+         nothing,
          "buttonStyle",
          QVariant::fromValue(Style::Candy2),
          {},
@@ -64,105 +64,105 @@ std::vector<PropertyCase> Cases() {
          [](auto&) {},
          false},
         {"a scheme sets four colours",
-         Nothing,
+         nothing,
          "colorScheme",
          3,
          {"colorButtonUpChanged", "colorButtonHoverChanged", "colorButtonDownChanged",
           "colorBrightChanged", "colorSchemeChanged"},
          3,
-         [](auto& b) { b.SetColorScheme(3); },
+         [](auto& b) { b.setColorScheme(3); },
          true},
         {"an unknown scheme sets no colour",
-         Nothing,
+         nothing,
          "colorScheme",
          9,
          {"colorSchemeChanged"},
          9,
-         [](auto& b) { b.SetColorScheme(9); },
+         [](auto& b) { b.setColorScheme(9); },
          false},
         {"a colour resets the scheme",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
              w.setColorScheme(5);
-             b.SetColorScheme(5);
+             b.setColorScheme(5);
          },
          "colorButtonUp",
          QColor(1, 2, 3),
          {"colorSchemeChanged", "colorButtonUpChanged"},
          QColor(1, 2, 3),
-         [](auto& b) { b.SetColorButtonUp(candy::Rgb(1, 2, 3)); },
+         [](auto& b) { b.setColorButtonUp(candy::rgb(1, 2, 3)); },
          true},
         {"hover colour",
-         Nothing,
+         nothing,
          "colorButtonHover",
          QColor(9, 80, 7),
          {"colorButtonHoverChanged"},
          QColor(9, 80, 7),
-         [](auto& b) { b.SetColorButtonHover(candy::Rgb(9, 80, 7)); },
+         [](auto& b) { b.setColorButtonHover(candy::rgb(9, 80, 7)); },
          false},
         {"down colour",
-         Nothing,
+         nothing,
          "colorButtonDown",
          QColor(9, 80, 7),
          {"colorButtonDownChanged"},
          QColor(9, 80, 7),
-         [](auto& b) { b.SetColorButtonDown(candy::Rgb(9, 80, 7)); },
+         [](auto& b) { b.setColorButtonDown(candy::rgb(9, 80, 7)); },
          false},
         {"bright colour",
-         Nothing,
+         nothing,
          "colorBright",
          QColor(250, 10, 10),
          {"colorBrightChanged"},
          QColor(250, 10, 10),
-         [](auto& b) { b.SetColorBright(candy::Rgb(250, 10, 10)); },
+         [](auto& b) { b.setColorBright(candy::rgb(250, 10, 10)); },
          true},
         {"caption colour",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
              w.setText(QStringLiteral("OK"));
-             b.SetCaption(QStringLiteral("OK"));
+             b.setCaption(QStringLiteral("OK"));
          },
          "foreColor",
          QColor(255, 0, 0),
          {"foreColorChanged"},
          QColor(255, 0, 0),
-         [](auto& b) { b.SetForeColor(candy::Rgb(255, 0, 0)); },
+         [](auto& b) { b.setForeColor(candy::rgb(255, 0, 0)); },
          true},
         {"brightness clamped above",
-         Nothing,
+         nothing,
          "borderBrightness",
          150,
          {"borderBrightnessChanged"},
          100,
-         [](auto& b) { b.SetBorderBrightness(150); },
+         [](auto& b) { b.setBorderBrightness(150); },
          true},
         {"brightness clamped below",
-         Nothing,
+         nothing,
          "borderBrightness",
          -250,
          {"borderBrightnessChanged"},
          -100,
-         [](auto& b) { b.SetBorderBrightness(-250); },
+         [](auto& b) { b.setBorderBrightness(-250); },
          true},
         {"picture",
-         Nothing,
+         nothing,
          "picture",
-         SamplePicture(),
+         samplePicture(),
          {"pictureChanged"},
          QVariant(),
-         [](auto& b) { b.SetPicture(detail::PictureOf(SamplePicture())); },
+         [](auto& b) { b.setPicture(detail::pictureOf(samplePicture())); },
          true},
         {"picture alignment",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
-             w.setPicture(SamplePicture());
-             b.SetPicture(detail::PictureOf(SamplePicture()));
+             w.setPicture(samplePicture());
+             b.setPicture(detail::pictureOf(samplePicture()));
          },
          "pictureAlignment",
          3,
          {"pictureAlignmentChanged"},
          3,
-         [](auto& b) { b.SetPictureAlignment(3); },
+         [](auto& b) { b.setPictureAlignment(3); },
          true},
         {"the same picture alignment does nothing",
-         Nothing,
+         nothing,
          "pictureAlignment",
          0,
          {},
@@ -172,30 +172,30 @@ std::vector<PropertyCase> Cases() {
         {"checked look",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
              w.setColorButtonDown(QColor(200, 0, 0));
-             b.SetColorButtonDown(candy::Rgb(200, 0, 0));
+             b.setColorButtonDown(candy::rgb(200, 0, 0));
          },
          "checkedLook",
          true,
          {"checkedLookChanged"},
          true,
-         [](auto& b) { b.SetChecked(true); },
+         [](auto& b) { b.setChecked(true); },
          true},
         {"hand pointer: no paint",
-         Nothing,
+         nothing,
          "displayHand",
          true,
          {"displayHandChanged"},
          true,
-         [](auto& b) { b.SetDisplayHand(true); },
+         [](auto& b) { b.setDisplayHand(true); },
          false},
         {"font",
-         Nothing,
+         nothing,
          "font",
          QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold),
          {},
          QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold),
          [](auto& b) {
-             b.SetFont(candy::FontDescOf(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold)));
+             b.setFont(candy::fontDescOf(QFont(QStringLiteral("DejaVu Serif"), 14, QFont::Bold)));
          },
          true},
     };
@@ -215,7 +215,7 @@ class WidgetPropertyTest : public ::testing::Test {
 };
 
 TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
-    for (const PropertyCase& c : Cases()) {
+    for (const PropertyCase& c : cases()) {
         SCOPED_TRACE(c.label);
         CandyButtonWidget w;
         w.resize(89, 33);
@@ -225,8 +225,8 @@ TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         w.clearFocus();  // the plain button below never had the focus
         testing::ReferenceButton ref(w);
-        ref.button.SetCaption(QStringLiteral("Abc"));
-        ref.button.SetStyle(2);
+        ref.button.setCaption(QStringLiteral("Abc"));
+        ref.button.setStyle(2);
         c.before(w, ref.button);
         const QImage faceBefore = w.faceImage();
         ASSERT_EQ(faceBefore, ref.host.lastFace);
@@ -267,7 +267,7 @@ TEST_F(WidgetPropertyTest, ASchemeReadsBackItsColours) {
 }
 
 TEST_F(WidgetPropertyTest, ThePictureReadsBackAsGiven) {
-    const QPixmap picture = SamplePicture();
+    const QPixmap picture = samplePicture();
     m_widget.setPicture(picture);
     EXPECT_EQ(m_widget.picture().toImage(), picture.toImage());
     m_widget.setPicture(QPixmap());
@@ -296,8 +296,8 @@ TEST_F(WidgetPropertyTest, TextSetThroughTheBaseClassReachesTheFace) {
     static_cast<QAbstractButton&>(m_widget).setText(QStringLiteral("Base"));
     m_widget.repaint();
     testing::ReferenceButton ref(m_widget);
-    ref.button.SetStyle(2);
-    ref.button.SetCaption(QStringLiteral("Base"));
+    ref.button.setStyle(2);
+    ref.button.setCaption(QStringLiteral("Base"));
     EXPECT_EQ(m_widget.property("text").toString(), QStringLiteral("Base"));
     EXPECT_EQ(recorder.names, QStringList{"textChanged"});
     EXPECT_EQ(m_widget.faceImage(), ref.host.lastFace);

@@ -21,16 +21,17 @@ struct ReferenceButton {
     candy::CandyButton button{host};
 
     explicit ReferenceButton(const CandyButtonWidget& widget) {
-        host.userMode = false;
-        host.extenderName = widget.objectName();
-        button.InitProperties();
-        host.userMode = true;
-        host.scaleWidth = widget.width();
-        host.scaleHeight = widget.height();
-        host.parentBackColor = detail::ColorValueOf(widget.palette().color(QPalette::Window));
-        button.SetFont(candy::FontDescOf(widget.font()));
-        button.OnResize();
-        button.OnShow();
+        host.settings.userMode = false;
+        host.settings.extenderName = widget.objectName();
+        button.initProperties();
+        host.settings.userMode = true;
+        host.settings.scaleWidth = widget.width();
+        host.settings.scaleHeight = widget.height();
+        host.settings.parentBackColor =
+            detail::colorValueOf(widget.palette().color(QPalette::Window));
+        button.setFont(candy::fontDescOf(widget.font()));
+        button.onResize();
+        button.onShow();
     }
     QRegion region() const { return host.lastRegion.value_or(QRegion()); }
 };

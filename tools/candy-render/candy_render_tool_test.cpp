@@ -19,7 +19,7 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
+ToolRun runTool(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -40,7 +40,7 @@ ToolRun RunTool(const QStringList& arguments) {
 
 // Expected region text: {first row, last row, first column, last column} for the top half,
 // mirrored below; rows not listed are empty.
-QString MirroredRegion(int height, const std::vector<std::array<int, 4>>& topRows) {
+QString mirroredRegion(int height, const std::vector<std::array<int, 4>>& topRows) {
     std::vector<QString> rows(height, QStringLiteral("empty"));
     for (const auto& r : topRows) {
         for (int y = r[0]; y <= r[1]; ++y) {
@@ -57,9 +57,9 @@ QString MirroredRegion(int height, const std::vector<std::array<int, 4>>& topRow
 }
 
 TEST(CandyRenderTool, PrintsTheRegionOfAStyle2Button) {
-    const ToolRun run = RunTool({"--width", "89", "--height", "33", "--region"});
+    const ToolRun run = runTool({"--width", "89", "--height", "33", "--region"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QString expected = MirroredRegion(33, {{1, 1, 13, 75},
+    const QString expected = mirroredRegion(33, {{1, 1, 13, 75},
                                                  {2, 2, 10, 78},
                                                  {3, 3, 8, 80},
                                                  {4, 4, 7, 81},
@@ -74,7 +74,7 @@ TEST(CandyRenderTool, PrintsTheRegionOfAStyle2Button) {
 TEST(CandyRenderTool, RectangularStylesHaveNoRegion) {
     for (const char* style : {"0", "1"}) {
         const ToolRun run =
-            RunTool({"--width", "40", "--height", "20", "--style", style, "--region"});
+            runTool({"--width", "40", "--height", "20", "--style", style, "--region"});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, QStringLiteral("rectangular\n")) << style;
     }
@@ -106,7 +106,7 @@ TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
         {"--width", "89", "--height", "-3", "--region"},
     };
     for (const QStringList& arguments : cases) {
-        const ToolRun run = RunTool(arguments);
+        const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: candy-render")))
             << arguments.join(' ').toStdString();
@@ -117,8 +117,8 @@ TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
 class CandyRenderFiles : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QImage Render(const QString& name, const QStringList& extra) {
-        const ToolRun run = RunTool(QStringList{"--width", "89", "--height", "33"} + extra +
+    QImage render(const QString& name, const QStringList& extra) {
+        const ToolRun run = runTool(QStringList{"--width", "89", "--height", "33"} + extra +
                                     QStringList{"--out", path(name)});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QImage(path(name));
@@ -128,7 +128,7 @@ class CandyRenderFiles : public ::testing::Test {
 };
 
 TEST_F(CandyRenderFiles, PngIsTransparentOutsideTheRegionOnly) {
-    const QImage face = Render("face.png", {"--caption", "163邮箱"});
+    const QImage face = render("face.png", {"--caption", "163邮箱"});
     ASSERT_EQ(face.size(), QSize(89, 33));
     EXPECT_TRUE(face.hasAlphaChannel());
     EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0);
@@ -138,14 +138,14 @@ TEST_F(CandyRenderFiles, PngIsTransparentOutsideTheRegionOnly) {
     EXPECT_EQ(qAlpha(face.pixel(13, 1)), 255);
     EXPECT_EQ(qAlpha(face.pixel(12, 1)), 0);
 
-    const QImage square = Render("square.png", {"--style", "0"});
+    const QImage square = render("square.png", {"--style", "0"});
     EXPECT_EQ(qAlpha(square.pixel(0, 0)), 255);
     EXPECT_EQ(qAlpha(square.pixel(88, 32)), 255);
 }
 
 TEST_F(CandyRenderFiles, PpmHoldsTheFacePixels) {
-    const QImage png = Render("face.png", {"--caption", "Mail"});
-    const QImage ppm = Render("face.ppm", {"--caption", "Mail"});
+    const QImage png = render("face.png", {"--caption", "Mail"});
+    const QImage ppm = render("face.ppm", {"--caption", "Mail"});
     ASSERT_EQ(ppm.size(), QSize(89, 33));
     QFile raw(path("face.ppm"));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -163,29 +163,29 @@ TEST_F(CandyRenderFiles, PpmHoldsTheFacePixels) {
 
 TEST_F(CandyRenderFiles, ColoursGivenByHandMatchTheirScheme) {
     // The green scheme is exactly its four colours; setting them by hand paints the same.
-    const QImage scheme = Render("scheme.png", {"--scheme", "5", "--state", "hover"});
+    const QImage scheme = render("scheme.png", {"--scheme", "5", "--state", "hover"});
     const QImage byHand =
-        Render("hand.png", {"--scheme", "0", "--up", "0x00008000", "--hover", "0x0000A000",
+        render("hand.png", {"--scheme", "0", "--up", "0x00008000", "--hover", "0x0000A000",
                             "--down", "0x0000C000", "--bright", "0x0000FF00", "--state", "hover"});
     EXPECT_EQ(scheme, byHand);
-    const QImage red = Render("red.png", {"--scheme", "4", "--state", "hover"});
+    const QImage red = render("red.png", {"--scheme", "4", "--state", "hover"});
     EXPECT_NE(scheme, red);
     EXPECT_GT(qGreen(scheme.pixel(44, 16)), qRed(scheme.pixel(44, 16)));
     EXPECT_GT(qRed(red.pixel(44, 16)), qGreen(red.pixel(44, 16)));
 }
 
 TEST_F(CandyRenderFiles, CheckedPaintsTheSameWhateverTheState) {
-    const QImage normal = Render("a.png", {"--checked", "--caption", "Go"});
-    const QImage pressed = Render("b.png", {"--checked", "--state", "pressed", "--caption", "Go"});
+    const QImage normal = render("a.png", {"--checked", "--caption", "Go"});
+    const QImage pressed = render("b.png", {"--checked", "--state", "pressed", "--caption", "Go"});
     EXPECT_EQ(normal, pressed);
-    EXPECT_NE(normal, Render("c.png", {"--state", "pressed", "--caption", "Go"}));
+    EXPECT_NE(normal, render("c.png", {"--state", "pressed", "--caption", "Go"}));
 }
 
 TEST_F(CandyRenderFiles, CaptionPictureAndBackColourReachTheFace) {
-    const QImage plain = Render("plain.png", {"--style", "0"});
-    EXPECT_NE(plain, Render("caption.png", {"--style", "0", "--caption", "163邮箱"}));
+    const QImage plain = render("plain.png", {"--style", "0"});
+    EXPECT_NE(plain, render("caption.png", {"--style", "0", "--caption", "163邮箱"}));
     // The container colour shows in the corners of a rectangular style.
-    const QImage back = Render("back.png", {"--style", "0", "--back-color", "0x000000FF"});
+    const QImage back = render("back.png", {"--style", "0", "--back-color", "0x000000FF"});
     EXPECT_EQ(back.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_NE(plain.pixel(0, 0), qRgb(255, 0, 0));
 
@@ -193,7 +193,7 @@ TEST_F(CandyRenderFiles, CaptionPictureAndBackColourReachTheFace) {
     picture.fill(QColor(0, 0, 255));
     ASSERT_TRUE(picture.save(path("picture.png")));
     const QImage withPicture =
-        Render("with-picture.png", {"--picture", path("picture.png"), "--picture-alignment", "2"});
+        render("with-picture.png", {"--picture", path("picture.png"), "--picture-alignment", "2"});
     // A side picture sits at the corner radius, 16 on an 89 x 33 style-2 button.
     EXPECT_EQ(withPicture.pixel(16, 8), qRgb(0, 0, 255));
     EXPECT_EQ(withPicture.pixel(31, 23), qRgb(0, 0, 255));

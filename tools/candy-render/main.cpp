@@ -21,14 +21,14 @@ using candy::render::RenderOptions;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-int Usage(const QString& why) {
+int usage(const QString& why) {
     QTextStream err(stderr);
-    err << "candy-render: " << why << "\n" << candy::render::UsageText();
+    err << "candy-render: " << why << "\n" << candy::render::usageText();
     return kExitUsage;
 }
 
 // Pixels of a picture file become a picture of the same size at 96 pixels per inch.
-candy::PicturePtr LoadPicture(const QString& file) {
+candy::PicturePtr loadPicture(const QString& file) {
     QImage image(file);
     if (image.isNull()) {
         return nullptr;
@@ -42,24 +42,24 @@ candy::PicturePtr LoadPicture(const QString& file) {
 
 // The properties go through the control's own setters: the scheme first, then the colours
 // given by hand (each of which turns the scheme back to none, as on a real button).
-void ApplyProperties(candy::CandyButton& button, const RenderOptions& options,
+void applyProperties(candy::CandyButton& button, const RenderOptions& options,
                      const candy::PicturePtr& picture) {
-    button.SetColorScheme(options.scheme);
-    if (options.colorUp) button.SetColorButtonUp(*options.colorUp);
-    if (options.colorHover) button.SetColorButtonHover(*options.colorHover);
-    if (options.colorDown) button.SetColorButtonDown(*options.colorDown);
-    if (options.colorBright) button.SetColorBright(*options.colorBright);
-    button.SetBorderBrightness(options.borderBrightness);
-    button.SetForeColor(options.foreColor);
-    if (options.font) button.SetFont(*options.font);
-    button.SetCaption(options.caption);
-    if (picture) button.SetPicture(picture);
-    button.SetPictureAlignment(options.pictureAlignment);
-    button.SetStyle(options.style);
-    button.SetChecked(options.checked);
+    button.setColorScheme(options.scheme);
+    if (options.colorUp) button.setColorButtonUp(*options.colorUp);
+    if (options.colorHover) button.setColorButtonHover(*options.colorHover);
+    if (options.colorDown) button.setColorButtonDown(*options.colorDown);
+    if (options.colorBright) button.setColorBright(*options.colorBright);
+    button.setBorderBrightness(options.borderBrightness);
+    button.setForeColor(options.foreColor);
+    if (options.font) button.setFont(*options.font);
+    button.setCaption(options.caption);
+    if (picture) button.setPicture(picture);
+    button.setPictureAlignment(options.pictureAlignment);
+    button.setStyle(options.style);
+    button.setChecked(options.checked);
 }
 
-int WriteFile(const QString& path, const QByteArray& bytes) {
+int writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         QTextStream(stderr) << "candy-render: cannot write " << path << "\n";
@@ -83,38 +83,38 @@ int main(int argc, char** argv) {
     int appArgc = 1;
     QGuiApplication app(appArgc, argv);
 
-    const candy::render::ParseResult parsed = candy::render::ParseArguments(arguments);
+    const candy::render::ParseResult parsed = candy::render::parseArguments(arguments);
     if (!parsed.options) {
-        return Usage(parsed.error);
+        return usage(parsed.error);
     }
     const RenderOptions& options = *parsed.options;
 
     candy::PicturePtr picture;
     if (!options.pictureFile.isEmpty()) {
-        picture = LoadPicture(options.pictureFile);
+        picture = loadPicture(options.pictureFile);
         if (!picture) {
-            return Usage(QStringLiteral("cannot read picture %1").arg(options.pictureFile));
+            return usage(QStringLiteral("cannot read picture %1").arg(options.pictureFile));
         }
     }
 
     candy::render::RenderHost host(options.width, options.height, options.backColor);
     candy::CandyButton button(host);
-    ApplyProperties(button, options, picture);
-    button.Reshape();
+    applyProperties(button, options, picture);
+    button.reshape();
     candy::ButtonState state = options.state;
-    button.Redraw(state);
+    button.redraw(state);
 
     switch (options.output) {
         case OutputKind::Region: {
             const QByteArray text =
-                candy::render::RegionText(host.region(), options.width, options.height).toUtf8();
+                candy::render::regionText(host.region(), options.width, options.height).toUtf8();
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
             return std::fflush(stdout) == 0 ? 0 : kExitFailure;
         }
         case OutputKind::Ppm:
-            return WriteFile(options.outFile, candy::render::PpmBytes(host.face()));
+            return writeFile(options.outFile, candy::render::ppmBytes(host.face()));
         case OutputKind::Png: {
-            const QImage png = candy::render::ClippedFace(host.face(), host.region());
+            const QImage png = candy::render::clippedFace(host.face(), host.region());
             if (!png.save(options.outFile, "PNG")) {
                 QTextStream(stderr) << "candy-render: cannot write " << options.outFile << "\n";
                 return kExitFailure;

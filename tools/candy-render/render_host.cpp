@@ -8,24 +8,24 @@ void RenderHost::setWindowRegion(const std::optional<QRegion>& region, bool redr
     m_region = region;
 }
 
-void RenderHost::PropertyChanged(const QString& name) { (void)name; }
+void RenderHost::propertyChanged(const QString& name) { (void)name; }
 
-FontDesc RenderHost::AmbientFont() const { return FontDesc(); }
+FontDesc RenderHost::ambientFont() const { return FontDesc(); }
 
-bool RenderHost::UserMode() const { return true; }
+bool RenderHost::userMode() const { return true; }
 
-QString RenderHost::ExtenderName() const { return QStringLiteral("CandyButton1"); }
+QString RenderHost::extenderName() const { return QStringLiteral("CandyButton1"); }
 
-std::optional<ColorValue> RenderHost::ParentBackColor() const { return m_backColor; }
+std::optional<ColorValue> RenderHost::parentBackColor() const { return m_backColor; }
 
-forms::HWND RenderHost::WindowHandle() const { return 0; }
+forms::HWND RenderHost::windowHandle() const { return 0; }
 
-void RenderHost::SetMousePointer(int pointer) { (void)pointer; }
+void RenderHost::setMousePointer(int pointer) { (void)pointer; }
 
-void RenderHost::FacePublished(const QImage& face) { m_face = face; }
+void RenderHost::facePublished(const QImage& face) { m_face = face; }
 
-double RenderHost::ScaleWidth() const { return m_width; }
+double RenderHost::scaleWidth() const { return m_width; }
 
-double RenderHost::ScaleHeight() const { return m_height; }
+double RenderHost::scaleHeight() const { return m_height; }
 
 }  // namespace candy::render

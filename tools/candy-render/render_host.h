@@ -19,16 +19,16 @@ class RenderHost : public CandyButtonHost {
     const QImage& face() const { return m_face; }
 
     void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
-    void PropertyChanged(const QString& name) override;
-    FontDesc AmbientFont() const override;
-    bool UserMode() const override;
-    QString ExtenderName() const override;
-    std::optional<ColorValue> ParentBackColor() const override;
-    forms::HWND WindowHandle() const override;
-    void SetMousePointer(int pointer) override;
-    void FacePublished(const QImage& face) override;
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
+    void propertyChanged(const QString& name) override;
+    FontDesc ambientFont() const override;
+    bool userMode() const override;
+    QString extenderName() const override;
+    std::optional<ColorValue> parentBackColor() const override;
+    forms::HWND windowHandle() const override;
+    void setMousePointer(int pointer) override;
+    void facePublished(const QImage& face) override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
 
   private:
     int m_width;

@@ -7,7 +7,7 @@
 namespace candy::render {
 namespace {
 
-std::optional<std::int64_t> ParseInteger(const QString& text) {
+std::optional<std::int64_t> parseInteger(const QString& text) {
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok, 10);
     if (!ok) {
@@ -16,8 +16,8 @@ std::optional<std::int64_t> ParseInteger(const QString& text) {
     return value;
 }
 
-std::optional<int> IntegerInRange(const QString& text, std::int64_t low, std::int64_t high) {
-    const auto value = ParseInteger(text);
+std::optional<int> integerInRange(const QString& text, std::int64_t low, std::int64_t high) {
+    const auto value = parseInteger(text);
     if (!value || *value < low || *value > high) {
         return std::nullopt;
     }
@@ -25,7 +25,7 @@ std::optional<int> IntegerInRange(const QString& text, std::int64_t low, std::in
 }
 
 // A ColorValue in hexadecimal, 0x00BBGGRR (the 0x is optional).
-std::optional<ColorValue> ParseColor(const QString& text) {
+std::optional<ColorValue> parseColor(const QString& text) {
     QString digits = text;
     if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
         digits = digits.mid(2);
@@ -42,7 +42,7 @@ std::optional<ColorValue> ParseColor(const QString& text) {
 }
 
 // "Family,points", for example "Tahoma,9".
-std::optional<FontDesc> ParseFont(const QString& text) {
+std::optional<FontDesc> parseFont(const QString& text) {
     const int comma = text.lastIndexOf(QLatin1Char(','));
     if (comma <= 0) {
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<FontDesc> ParseFont(const QString& text) {
     return font;
 }
 
-std::optional<ButtonState> ParseState(const QString& text) {
+std::optional<ButtonState> parseState(const QString& text) {
     static const QHash<QString, ButtonState> states = {
         {QStringLiteral("normal"), StateNormal},
         {QStringLiteral("pressed"), StatePressed},
@@ -76,7 +76,7 @@ constexpr int kMaxSide = 16384;
 
 }  // namespace
 
-QString UsageText() {
+QString usageText() {
     return QStringLiteral(
         "usage: candy-render --width W --height H [--style 0..6]\n"
         "                    [--state normal|pressed|focused|hover] [--checked]\n"
@@ -92,7 +92,7 @@ QString UsageText() {
         "                  \"y: empty\", or \"rectangular\" for styles without a region\n");
 }
 
-ParseResult ParseArguments(const QStringList& arguments) {
+ParseResult parseArguments(const QStringList& arguments) {
     RenderOptions options;
     bool haveWidth = false;
     bool haveHeight = false;
@@ -122,35 +122,35 @@ ParseResult ParseArguments(const QStringList& arguments) {
         const QString bad = QStringLiteral("bad value \"%1\" for %2").arg(value, name);
 
         if (name == QLatin1String("--width") || name == QLatin1String("--height")) {
-            const auto side = IntegerInRange(value, 1, kMaxSide);
+            const auto side = integerInRange(value, 1, kMaxSide);
             if (!side) return fail(bad);
             (name == QLatin1String("--width") ? options.width : options.height) = *side;
             (name == QLatin1String("--width") ? haveWidth : haveHeight) = true;
         } else if (name == QLatin1String("--style")) {
-            const auto style = IntegerInRange(value, 0, 6);
+            const auto style = integerInRange(value, 0, 6);
             if (!style) return fail(bad);
             options.style = *style;
         } else if (name == QLatin1String("--state")) {
-            const auto state = ParseState(value);
+            const auto state = parseState(value);
             if (!state) return fail(bad);
             options.state = *state;
         } else if (name == QLatin1String("--scheme")) {
-            const auto scheme = IntegerInRange(value, 0, 6);
+            const auto scheme = integerInRange(value, 0, 6);
             if (!scheme) return fail(bad);
             options.scheme = *scheme;
         } else if (name == QLatin1String("--border-brightness")) {
-            const auto brightness = IntegerInRange(value, std::numeric_limits<std::int32_t>::min(),
+            const auto brightness = integerInRange(value, std::numeric_limits<std::int32_t>::min(),
                                                    std::numeric_limits<std::int32_t>::max());
             if (!brightness) return fail(bad);
             options.borderBrightness = *brightness;
         } else if (name == QLatin1String("--picture-alignment")) {
-            const auto alignment = IntegerInRange(value, 0, 3);
+            const auto alignment = integerInRange(value, 0, 3);
             if (!alignment) return fail(bad);
             options.pictureAlignment = *alignment;
         } else if (name == QLatin1String("--caption")) {
             options.caption = value;
         } else if (name == QLatin1String("--font")) {
-            options.font = ParseFont(value);
+            options.font = parseFont(value);
             if (!options.font) return fail(bad);
         } else if (name == QLatin1String("--picture")) {
             if (value.isEmpty()) return fail(bad);
@@ -176,7 +176,7 @@ ParseResult ParseArguments(const QStringList& arguments) {
             } else if (name == QLatin1String("--bright")) {
                 slot = &options.colorBright;
             }
-            const auto color = ParseColor(value);
+            const auto color = parseColor(value);
             if (slot != nullptr) {
                 if (!color) return fail(bad);
                 *slot = color;

@@ -40,8 +40,8 @@ struct ParseResult {
 };
 
 // Parses the arguments after the program name.
-ParseResult ParseArguments(const QStringList& arguments);
+ParseResult parseArguments(const QStringList& arguments);
 
-QString UsageText();
+QString usageText();
 
 }  // namespace candy::render

@@ -5,7 +5,7 @@
 
 namespace candy::render {
 
-QImage ClippedFace(const QImage& face, const std::optional<QRegion>& region) {
+QImage clippedFace(const QImage& face, const std::optional<QRegion>& region) {
     QImage out = face.convertToFormat(QImage::Format_ARGB32);
     if (!region) {
         return out;
@@ -21,7 +21,7 @@ QImage ClippedFace(const QImage& face, const std::optional<QRegion>& region) {
     return out;
 }
 
-QByteArray PpmBytes(const QImage& face) {
+QByteArray ppmBytes(const QImage& face) {
     const QImage rgb = face.convertToFormat(QImage::Format_RGB888);
     QByteArray bytes =
         QStringLiteral("P6\n%1 %2\n255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
@@ -31,7 +31,7 @@ QByteArray PpmBytes(const QImage& face) {
     return bytes;
 }
 
-QString RegionText(const std::optional<QRegion>& region, int width, int height) {
+QString regionText(const std::optional<QRegion>& region, int width, int height) {
     if (!region) {
         return QStringLiteral("rectangular\n");
     }

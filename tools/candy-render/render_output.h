@@ -8,13 +8,13 @@
 namespace candy::render {
 
 // The face with alpha 0 outside the region (a rectangular window keeps every pixel).
-QImage ClippedFace(const QImage& face, const std::optional<QRegion>& region);
+QImage clippedFace(const QImage& face, const std::optional<QRegion>& region);
 
 // Binary P6 of the face's pixels.
-QByteArray PpmBytes(const QImage& face);
+QByteArray ppmBytes(const QImage& face);
 
 // One line per row 0..height-1, "y: first-last" or "y: empty" (a broken row lists each run);
 // "rectangular" when there is no region.
-QString RegionText(const std::optional<QRegion>& region, int width, int height);
+QString regionText(const std::optional<QRegion>& region, int width, int height);
 
 }  // namespace candy::render

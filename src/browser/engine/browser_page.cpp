@@ -20,7 +20,7 @@ BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
 
 void BrowserPage::redirectNewWindow(QWebEngineNewWindowRequest& request) {
     // The request is left unanswered (no openIn), so no new page is made for it.
-    if (const auto url = NewWindowDestination(request.requestedUrl(), request.isUserInitiated())) {
+    if (const auto url = newWindowDestination(request.requestedUrl(), request.isUserInitiated())) {
         emit newWindowRedirected(*url);
     }
 }

@@ -14,37 +14,37 @@ namespace {
 
 QWebEngineProfile* profile = nullptr;
 
-QList<QPointer<QObject>>& PageOwners() {
+QList<QPointer<QObject>>& pageOwners() {
     static QList<QPointer<QObject>> owners;
     return owners;
 }
 
 // Runs while the application object is destroyed: the windows still open (the last one closed
 // is often only scheduled for deletion) go first, then the profile.
-void ReleaseProfile() {
-    for (const QPointer<QObject>& owner : std::exchange(PageOwners(), {})) delete owner.data();
+void releaseProfile() {
+    for (const QPointer<QObject>& owner : std::exchange(pageOwners(), {})) delete owner.data();
     delete profile;
     profile = nullptr;
 }
 
 }  // namespace
 
-void OwnsProfilePages(QObject* owner) {
-    PageOwners().removeAll(nullptr);
-    PageOwners().append(owner);
+void ownsProfilePages(QObject* owner) {
+    pageOwners().removeAll(nullptr);
+    pageOwners().append(owner);
 }
 
-QWebEngineProfile* SharedProfile() {
+QWebEngineProfile* sharedProfile() {
     if (profile) return profile;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                            QStringLiteral("/browser");
     profile = new QWebEngineProfile(QStringLiteral("browser"));
-    qAddPostRoutine(&ReleaseProfile);
+    qAddPostRoutine(&releaseProfile);
     profile->setPersistentStoragePath(folder);
     profile->setCachePath(folder + QStringLiteral("/cache"));
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &AskWhereToSave);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &askWhereToSave);
     return profile;
 }
 

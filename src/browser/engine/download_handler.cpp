@@ -9,7 +9,7 @@
 
 namespace browser {
 
-void AskWhereToSave(QWebEngineDownloadRequest* download) {
+void askWhereToSave(QWebEngineDownloadRequest* download) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     // A file dialog pointed at a missing folder would start somewhere else entirely.
     QDir().mkpath(folder);

@@ -6,6 +6,6 @@ namespace browser {
 
 // Asks for a file name (starting in the Downloads folder with the name the site suggests);
 // saves there, or cancels the download when the user cancels the dialog.
-void AskWhereToSave(QWebEngineDownloadRequest* download);
+void askWhereToSave(QWebEngineDownloadRequest* download);
 
 }  // namespace browser

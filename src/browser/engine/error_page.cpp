@@ -2,7 +2,7 @@
 
 namespace browser {
 
-QString ErrorPageHtml(const QUrl& address, const QString& reason) {
+QString errorPageHtml(const QUrl& address, const QString& reason) {
     const QString where = address.toDisplayString().toHtmlEscaped();
     const QString why = reason.toHtmlEscaped();
     return QStringLiteral(

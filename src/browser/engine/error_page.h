@@ -6,6 +6,6 @@
 namespace browser {
 
 // HTML naming the address that failed and why; both are escaped, so neither can add markup.
-QString ErrorPageHtml(const QUrl& address, const QString& reason);
+QString errorPageHtml(const QUrl& address, const QString& reason);
 
 }  // namespace browser

@@ -15,7 +15,7 @@ const char kStateBeforeFullScreen[] = "tovrinStateBeforeFullScreen";
 
 }  // namespace
 
-void FollowFullScreen(QWidget* window, QWebEngineFullScreenRequest& request) {
+void followFullScreen(QWidget* window, QWebEngineFullScreenRequest& request) {
     if (!window) {
         request.reject();
         return;
@@ -33,7 +33,7 @@ void FollowFullScreen(QWidget* window, QWebEngineFullScreenRequest& request) {
                                             : window->windowState() & ~Qt::WindowFullScreen);
 }
 
-void FollowFullScreenRequests(QWebEngineView* view) {
+void followFullScreenRequests(QWebEngineView* view) {
     // The page does not end its full screen on Escape by itself; the window has to ask it. The
     // page then sends its own request to leave, which gives the window its state back.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), view);
@@ -43,7 +43,7 @@ void FollowFullScreenRequests(QWebEngineView* view) {
                      [view] { view->page()->triggerAction(QWebEnginePage::ExitFullScreen); });
     QObject::connect(view->page(), &QWebEnginePage::fullScreenRequested, view,
                      [view, escape](QWebEngineFullScreenRequest request) {
-                         FollowFullScreen(view->window(), request);
+                         followFullScreen(view->window(), request);
                          escape->setEnabled(request.toggleOn() && view->window() &&
                                             view->window()->isFullScreen());
                      });

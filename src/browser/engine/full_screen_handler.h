@@ -8,10 +8,10 @@ class QWidget;
 namespace browser {
 
 // Accepts the request and makes `window` full screen, or gives it back the state it had.
-void FollowFullScreen(QWidget* window, QWebEngineFullScreenRequest& request);
+void followFullScreen(QWidget* window, QWebEngineFullScreenRequest& request);
 
-// Connects the view's page to FollowFullScreen for the view's window, with an Escape key that
+// Connects the view's page to followFullScreen for the view's window, with an Escape key that
 // asks the page to leave full screen while it is in it.
-void FollowFullScreenRequests(QWebEngineView* view);
+void followFullScreenRequests(QWebEngineView* view);
 
 }  // namespace browser

@@ -2,7 +2,7 @@
 
 namespace browser {
 
-std::optional<QUrl> FollowableLink(const QVariant& href) {
+std::optional<QUrl> followableLink(const QVariant& href) {
     if (href.typeId() != QMetaType::QString) return std::nullopt;
     const QUrl url(href.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
@@ -11,9 +11,9 @@ std::optional<QUrl> FollowableLink(const QVariant& href) {
     return url;
 }
 
-std::optional<QUrl> NewWindowDestination(const QUrl& requested, bool userInitiated) {
+std::optional<QUrl> newWindowDestination(const QUrl& requested, bool userInitiated) {
     if (!userInitiated) return std::nullopt;
-    return FollowableLink(requested.toString(QUrl::FullyEncoded));
+    return followableLink(requested.toString(QUrl::FullyEncoded));
 }
 
 }  // namespace browser

@@ -8,11 +8,11 @@ namespace browser {
 
 // The address a page handed over, if the browser may follow it: a valid http or https URL.
 // Anything else (file:, data:, javascript:, a non-text value) is refused.
-std::optional<QUrl> FollowableLink(const QVariant& href);
+std::optional<QUrl> followableLink(const QVariant& href);
 
 // Where a page's request for a new window leads in this window: the address the request names,
 // only when the user started it (a click, a key) and only for http and https. A request a
 // script made on its own leads nowhere, so a pop-up storm opens and follows nothing.
-std::optional<QUrl> NewWindowDestination(const QUrl& requested, bool userInitiated);
+std::optional<QUrl> newWindowDestination(const QUrl& requested, bool userInitiated);
 
 }  // namespace browser

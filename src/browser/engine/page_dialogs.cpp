@@ -11,7 +11,7 @@
 namespace browser {
 namespace {
 
-QString Title(const QUrl& origin) {
+QString title(const QUrl& origin) {
     const QString host = origin.host();
     return host.isEmpty() ? QStringLiteral("网页消息") : QStringLiteral("来自 %1 的消息").arg(host);
 }
@@ -44,7 +44,7 @@ bool PageDialogs::show(Kind kind, QWidget* window, const QUrl& origin, const QSt
     QPointer<QDialog> dialog = new QDialog(window);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(Title(origin));
+    dialog->setWindowTitle(title(origin));
     auto* layout = new QVBoxLayout(dialog);
     auto* label = new QLabel(message, dialog);
     label->setTextFormat(Qt::PlainText);

@@ -7,7 +7,7 @@
 namespace browser {
 namespace {
 
-QString FeatureName(QWebEnginePage::Feature feature) {
+QString featureName(QWebEnginePage::Feature feature) {
     switch (feature) {
         case QWebEnginePage::Notifications:
             return QStringLiteral("显示通知");
@@ -31,15 +31,15 @@ QString FeatureName(QWebEnginePage::Feature feature) {
 
 }  // namespace
 
-QString PermissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature) {
+QString permissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature) {
     const QString site = origin.host().isEmpty() ? origin.toDisplayString() : origin.host();
-    return QStringLiteral("网站“%1”请求%2。是否允许？").arg(site, FeatureName(feature));
+    return QStringLiteral("网站“%1”请求%2。是否允许？").arg(site, featureName(feature));
 }
 
-void AskForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::Feature feature) {
+void askForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::Feature feature) {
     QPointer<QWebEnginePage> guard(page);
     const auto answer = QMessageBox::question(QApplication::activeWindow(), QStringLiteral("应用"),
-                                              PermissionQuestion(origin, feature),
+                                              permissionQuestion(origin, feature),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (!guard) return;  // the window was closed while the question was open
     page->setFeaturePermission(origin, feature,

@@ -6,9 +6,9 @@
 namespace browser {
 
 // Asks the user whether `origin` may use `feature` and answers the page.
-void AskForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::Feature feature);
+void askForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::Feature feature);
 
 // The question shown to the user, naming the site and what it asks for.
-QString PermissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature);
+QString permissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature);
 
 }  // namespace browser

@@ -2,7 +2,7 @@
 
 namespace browser {
 
-RendererEndResponse RespondToRendererEnd(bool normalEnd, std::optional<qint64> sinceAutoReloadMs) {
+RendererEndResponse respondToRendererEnd(bool normalEnd, std::optional<qint64> sinceAutoReloadMs) {
     if (normalEnd) return RendererEndResponse::Nothing;
     if (sinceAutoReloadMs && *sinceAutoReloadMs < kRendererCrashWindowMs) {
         return RendererEndResponse::ShowCrashPage;

@@ -13,6 +13,6 @@ enum class RendererEndResponse { Nothing, Reload, ShowCrashPage };
 inline constexpr qint64 kRendererCrashWindowMs = 30000;
 
 // `sinceAutoReloadMs`: how long ago the page was last reloaded after an end, if it was.
-RendererEndResponse RespondToRendererEnd(bool normalEnd, std::optional<qint64> sinceAutoReloadMs);
+RendererEndResponse respondToRendererEnd(bool normalEnd, std::optional<qint64> sinceAutoReloadMs);
 
 }  // namespace browser

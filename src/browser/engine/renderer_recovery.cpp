@@ -8,7 +8,7 @@
 namespace browser {
 namespace {
 
-QString EndReason(QWebEnginePage::RenderProcessTerminationStatus status) {
+QString endReason(QWebEnginePage::RenderProcessTerminationStatus status) {
     switch (status) {
         case QWebEnginePage::KilledTerminationStatus:
             return QStringLiteral("显示网页的进程被终止了");
@@ -28,7 +28,7 @@ class RecoveryState : public QObject {
         const std::optional<qint64> since =
             m_sinceReload.isValid() ? std::optional<qint64>(m_sinceReload.elapsed()) : std::nullopt;
         const bool normal = status == QWebEnginePage::NormalTerminationStatus;
-        switch (RespondToRendererEnd(normal, since)) {
+        switch (respondToRendererEnd(normal, since)) {
             case RendererEndResponse::Nothing:
                 return;
             case RendererEndResponse::Reload:
@@ -38,7 +38,7 @@ class RecoveryState : public QObject {
                 return;
             case RendererEndResponse::ShowCrashPage: {
                 m_sinceReload.invalidate();
-                const QString html = RendererCrashPageHtml(m_page->url(), status);
+                const QString html = rendererCrashPageHtml(m_page->url(), status);
                 QTimer::singleShot(0, m_page, [page = m_page, html] { page->setHtml(html); });
                 return;
             }
@@ -52,7 +52,7 @@ class RecoveryState : public QObject {
 
 }  // namespace
 
-QString RendererCrashPageHtml(const QUrl& address,
+QString rendererCrashPageHtml(const QUrl& address,
                               QWebEnginePage::RenderProcessTerminationStatus status) {
     const QString where = address.toString(QUrl::FullyEncoded).toHtmlEscaped();
     return QStringLiteral(
@@ -62,10 +62,10 @@ QString RendererCrashPageHtml(const QUrl& address,
                "<p id=\"reason\">%1，自动重新加载之后又停止了。</p>"
                "<p>地址：<span id=\"address\">%2</span></p>"
                "<p><a id=\"reload\" href=\"%3\">重新加载</a></p></body></html>")
-        .arg(EndReason(status), address.toDisplayString().toHtmlEscaped(), where);
+        .arg(endReason(status), address.toDisplayString().toHtmlEscaped(), where);
 }
 
-void RecoverFromRendererEnds(QWebEnginePage* page) {
+void recoverFromRendererEnds(QWebEnginePage* page) {
     auto* state = new RecoveryState(page);
     QObject::connect(page, &QWebEnginePage::renderProcessTerminated, state,
                      [state](QWebEnginePage::RenderProcessTerminationStatus status, int) {

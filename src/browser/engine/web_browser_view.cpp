@@ -23,32 +23,32 @@ constexpr int kNavigationAborted = -3;
 }  // namespace
 
 WebBrowserView::WebBrowserView(QWidget* parent)
-    : QWebEngineView(parent), m_page(new BrowserPage(SharedProfile(), this)) {
+    : QWebEngineView(parent), m_page(new BrowserPage(sharedProfile(), this)) {
     // Failed loads get this browser's own page (showErrorPage) instead of Chromium's.
     m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
     setPage(m_page);
-    OwnsProfilePages(this);
+    ownsProfilePages(this);
 
     // New-window requests the user started go to their address here, in this window.
     connect(m_page, &BrowserPage::newWindowRedirected, this,
             [this](const QUrl& url) { load(url); });
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
-    FollowFullScreenRequests(this);
-    RecoverFromRendererEnds(m_page);
+    followFullScreenRequests(this);
+    recoverFromRendererEnds(m_page);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
-                AskForPermission(m_page, origin, feature);
+                askForPermission(m_page, origin, feature);
             });
 }
 
-void WebBrowserView::Navigate(const QString& address) { load(QUrl::fromUserInput(address)); }
+void WebBrowserView::navigate(const QString& address) { load(QUrl::fromUserInput(address)); }
 
 void WebBrowserView::followPageLink(const QString& address) {
-    if (const auto url = FollowableLink(address)) load(*url);
+    if (const auto url = followableLink(address)) load(*url);
 }
 
-void WebBrowserView::RunScript(const QString& script, std::function<void(const QVariant&)> done) {
+void WebBrowserView::runScript(const QString& script, std::function<void(const QVariant&)> done) {
     QPointer<WebBrowserView> self(this);
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                           [self, done = std::move(done)](const QVariant& result) {
@@ -63,7 +63,7 @@ void WebBrowserView::showErrorPage(const QWebEngineLoadingInfo& info) {
     const QString reason = info.errorString().isEmpty()
                                ? QStringLiteral("错误代码 %1").arg(info.errorCode())
                                : info.errorString();
-    m_page->setHtml(ErrorPageHtml(info.url(), reason));
+    m_page->setHtml(errorPageHtml(info.url(), reason));
 }
 
 }  // namespace browser

@@ -16,10 +16,10 @@ class WebBrowserView : public QWebEngineView, public BrowserView {
     explicit WebBrowserView(QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void Navigate(const QString& address) override;
+    void navigate(const QString& address) override;
     void followPageLink(const QString& address) override;
     QUrl url() const override { return QWebEngineView::url(); }
-    void RunScript(const QString& script, std::function<void(const QVariant&)> done) override;
+    void runScript(const QString& script, std::function<void(const QVariant&)> done) override;
 
   private:
     void showErrorPage(const QWebEngineLoadingInfo& info);

@@ -15,8 +15,8 @@
 
 namespace tovrin {
 
-using detail::ColorValueOf;
-using detail::QColorOf;
+using detail::colorValueOf;
+using detail::qColorOf;
 
 CandyButtonWidget::CandyButtonWidget(QWidget* parent)
     : QAbstractButton(parent), m_d(std::make_unique<CandyButtonWidgetPrivate>(*this)) {
@@ -29,73 +29,73 @@ CandyButtonWidget::~CandyButtonWidget() = default;
 
 void CandyButtonWidget::setText(const QString& text) {
     QAbstractButton::setText(text);
-    m_d->button().SetCaption(text);
+    m_d->button().setCaption(text);
 }
 
 CandyButtonWidget::ButtonStyle CandyButtonWidget::buttonStyle() const {
-    return static_cast<ButtonStyle>(m_d->button().Style());
+    return static_cast<ButtonStyle>(m_d->button().style());
 }
 
 void CandyButtonWidget::setButtonStyle(ButtonStyle style) {
-    m_d->button().SetStyle(static_cast<candy::ButtonStyle>(style));
+    m_d->button().setStyle(static_cast<candy::ButtonStyle>(style));
 }
 
-int CandyButtonWidget::colorScheme() const { return m_d->button().ColorScheme(); }
+int CandyButtonWidget::colorScheme() const { return m_d->button().colorScheme(); }
 
-void CandyButtonWidget::setColorScheme(int scheme) { m_d->button().SetColorScheme(scheme); }
+void CandyButtonWidget::setColorScheme(int scheme) { m_d->button().setColorScheme(scheme); }
 
-QColor CandyButtonWidget::colorButtonUp() const { return QColorOf(m_d->button().ColorButtonUp()); }
+QColor CandyButtonWidget::colorButtonUp() const { return qColorOf(m_d->button().colorButtonUp()); }
 
 void CandyButtonWidget::setColorButtonUp(const QColor& color) {
-    m_d->button().SetColorButtonUp(ColorValueOf(color));
+    m_d->button().setColorButtonUp(colorValueOf(color));
 }
 
 QColor CandyButtonWidget::colorButtonHover() const {
-    return QColorOf(m_d->button().ColorButtonHover());
+    return qColorOf(m_d->button().colorButtonHover());
 }
 
 void CandyButtonWidget::setColorButtonHover(const QColor& color) {
-    m_d->button().SetColorButtonHover(ColorValueOf(color));
+    m_d->button().setColorButtonHover(colorValueOf(color));
 }
 
 QColor CandyButtonWidget::colorButtonDown() const {
-    return QColorOf(m_d->button().ColorButtonDown());
+    return qColorOf(m_d->button().colorButtonDown());
 }
 
 void CandyButtonWidget::setColorButtonDown(const QColor& color) {
-    m_d->button().SetColorButtonDown(ColorValueOf(color));
+    m_d->button().setColorButtonDown(colorValueOf(color));
 }
 
-QColor CandyButtonWidget::colorBright() const { return QColorOf(m_d->button().ColorBright()); }
+QColor CandyButtonWidget::colorBright() const { return qColorOf(m_d->button().colorBright()); }
 
 void CandyButtonWidget::setColorBright(const QColor& color) {
-    m_d->button().SetColorBright(ColorValueOf(color));
+    m_d->button().setColorBright(colorValueOf(color));
 }
 
-QColor CandyButtonWidget::foreColor() const { return QColorOf(m_d->button().ForeColor()); }
+QColor CandyButtonWidget::foreColor() const { return qColorOf(m_d->button().foreColor()); }
 
 void CandyButtonWidget::setForeColor(const QColor& color) {
-    m_d->button().SetForeColor(ColorValueOf(color));
+    m_d->button().setForeColor(colorValueOf(color));
 }
 
-int CandyButtonWidget::borderBrightness() const { return m_d->button().BorderBrightness(); }
+int CandyButtonWidget::borderBrightness() const { return m_d->button().borderBrightness(); }
 
-void CandyButtonWidget::setBorderBrightness(int value) { m_d->button().SetBorderBrightness(value); }
+void CandyButtonWidget::setBorderBrightness(int value) { m_d->button().setBorderBrightness(value); }
 
-bool CandyButtonWidget::displayHand() const { return m_d->button().DisplayHand(); }
+bool CandyButtonWidget::displayHand() const { return m_d->button().displayHand(); }
 
 // As on the button itself, the pointer follows the value when the widget is polished, not
 // on every change.
 void CandyButtonWidget::setDisplayHand(bool on) {
     if (on == displayHand()) return;
-    m_d->button().SetDisplayHand(on);
+    m_d->button().setDisplayHand(on);
     emit displayHandChanged(on);
 }
 
-int CandyButtonWidget::pictureAlignment() const { return m_d->button().PictureAlignment(); }
+int CandyButtonWidget::pictureAlignment() const { return m_d->button().pictureAlignment(); }
 
 void CandyButtonWidget::setPictureAlignment(int alignment) {
-    m_d->button().SetPictureAlignment(alignment);
+    m_d->button().setPictureAlignment(alignment);
     updateGeometry();  // the size hint depends on it
 }
 
@@ -103,31 +103,31 @@ QPixmap CandyButtonWidget::picture() const { return m_d->picture; }
 
 void CandyButtonWidget::setPicture(const QPixmap& picture) {
     m_d->picture = picture;
-    m_d->button().SetPicture(detail::PictureOf(picture));
+    m_d->button().setPicture(detail::pictureOf(picture));
     updateGeometry();
 }
 
 bool CandyButtonWidget::checkedLook() const { return m_d->button().isChecked(); }
 
-void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().SetChecked(on); }
+void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().setChecked(on); }
 
 QSize CandyButtonWidget::sizeHint() const {
     m_d->takeTextAndFont();
     const candy::CandyButton& button = m_d->button();
     candy::Canvas measure;
-    measure.setFont(button.Font());
+    measure.setFont(button.font());
     detail::CaptionBlockInputs in;
-    const QString caption = button.Caption();
+    const QString caption = button.caption();
     if (!caption.isEmpty()) {
-        in.textWidth = candy::RoundHalfEven(measure.TextWidth(caption));
-        in.textHeight = candy::RoundHalfEven(measure.TextHeight(caption));
+        in.textWidth = candy::roundHalfEven(measure.textWidth(caption));
+        in.textHeight = candy::roundHalfEven(measure.textHeight(caption));
     }
-    if (const candy::PicturePtr picture = button.Picture()) {
-        in.pictureWidth = candy::HimetricToPixels(picture->himetric.width());
-        in.pictureHeight = candy::HimetricToPixels(picture->himetric.height());
+    if (const candy::PicturePtr picture = button.picture()) {
+        in.pictureWidth = candy::himetricToPixels(picture->himetric.width());
+        in.pictureHeight = candy::himetricToPixels(picture->himetric.height());
     }
-    in.pictureAlignment = button.PictureAlignment();
-    return detail::CaptionBlockSize(in);
+    in.pictureAlignment = button.pictureAlignment();
+    return detail::captionBlockSize(in);
 }
 
 QSize CandyButtonWidget::minimumSizeHint() const { return sizeHint(); }
@@ -136,7 +136,7 @@ QImage CandyButtonWidget::faceImage() const { return m_d->face(); }
 
 // A failing handler is logged at the event's edge and not carried into Qt's event loop.
 bool CandyButtonWidget::event(QEvent* event) {
-    return forms::CatchAtEventEdge("CandyButtonWidget::event", [&] {
+    return forms::catchAtEventEdge("CandyButtonWidget::event", [&] {
         switch (event->type()) {
             case QEvent::Polish:
                 m_d->takeTextAndFont();
@@ -150,7 +150,7 @@ bool CandyButtonWidget::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
             case QEvent::DevicePixelRatioChange:
 #endif
-                m_d->button().RepaintAtDeviceRatio();
+                m_d->button().repaintAtDeviceRatio();
                 break;
             case QEvent::KeyPress: {
                 const auto* key = static_cast<QKeyEvent*>(event);
@@ -181,7 +181,7 @@ void CandyButtonWidget::paintEvent(QPaintEvent*) {
     const QImage& face = m_d->face();
     if (face.isNull()) return;
     QPainter painter(this);
-    forms::SmoothWhenScaled(painter, face);
+    forms::smoothWhenScaled(painter, face);
     painter.drawImage(QPoint(0, 0), face);
 }
 

@@ -27,28 +27,28 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     void start();
     // Caption and font changed through QAbstractButton and QWidget reach the button.
     void takeTextAndFont();
-    // The pointer the button's DisplayHand asks for, as when its properties are read.
+    // The pointer the button's displayHand asks for, as when its properties are read.
     void applyPointer();
 
     // --- CandyButtonHost --------------------------------------------------------------
-    void PropertyChanged(const QString& name) override;
-    candy::FontDesc AmbientFont() const override;
-    bool UserMode() const override { return m_userMode; }
-    QString ExtenderName() const override;
-    std::optional<candy::ColorValue> ParentBackColor() const override;
-    forms::HWND WindowHandle() const override { return m_bridge.handle(); }
-    void SetMousePointer(int pointer) override;
-    void FacePublished(const QImage& face) override;
+    void propertyChanged(const QString& name) override;
+    candy::FontDesc ambientFont() const override;
+    bool userMode() const override { return m_userMode; }
+    QString extenderName() const override;
+    std::optional<candy::ColorValue> parentBackColor() const override;
+    forms::HWND windowHandle() const override { return m_bridge.handle(); }
+    void setMousePointer(int pointer) override;
+    void facePublished(const QImage& face) override;
     void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
-    double DevicePixelRatio() const override { return q.devicePixelRatioF(); }
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double devicePixelRatio() const override { return q.devicePixelRatioF(); }
     void clicked() override;
-    void MouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void MouseMove(short& button, short& modifiers, float& x, float& y) override;
-    void MouseUp(short& button, short& modifiers, float& x, float& y) override;
-    void MouseEnter() override;
-    void MouseLeave() override;
+    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
+    void mouseMove(short& button, short& modifiers, float& x, float& y) override;
+    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseEnter() override;
+    void mouseLeave() override;
 
     // --- WindowTarget -----------------------------------------------------------------
     forms::LRESULT defaultProc(forms::UINT message, forms::WPARAM wParam,

@@ -8,10 +8,10 @@
 
 namespace tovrin {
 
-using detail::ModifiersOf;
-using detail::MouseButtonOf;
-using detail::MouseButtonsOf;
-using detail::QColorOf;
+using detail::modifiersOf;
+using detail::mouseButtonOf;
+using detail::mouseButtonsOf;
+using detail::qColorOf;
 
 CandyButtonWidgetPrivate::CandyButtonWidgetPrivate(CandyButtonWidget& widget)
     : q(widget), m_bridge(widget, *this), m_button(std::make_unique<candy::CandyButton>(*this)) {}
@@ -23,66 +23,66 @@ CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() = default;
 void CandyButtonWidgetPrivate::start() {
     // Placed as a new button is on a form being designed: its face colours and caption.
     m_userMode = false;
-    m_button->InitProperties();
+    m_button->initProperties();
     m_userMode = true;
-    m_button->StartHoverTracking();
+    m_button->startHoverTracking();
 }
 
 void CandyButtonWidgetPrivate::takeTextAndFont() {
-    if (q.text() != m_button->Caption()) m_button->SetCaption(q.text());
-    const candy::FontDesc font = candy::FontDescOf(q.font());
-    if (!(font == m_button->Font())) m_button->SetFont(font);
+    if (q.text() != m_button->caption()) m_button->setCaption(q.text());
+    const candy::FontDesc font = candy::fontDescOf(q.font());
+    if (!(font == m_button->font())) m_button->setFont(font);
 }
 
 void CandyButtonWidgetPrivate::applyPointer() {
-    SetMousePointer(m_button->DisplayHand() ? candy::kPointerCustom : candy::kPointerArrow);
+    setMousePointer(m_button->displayHand() ? candy::kPointerCustom : candy::kPointerArrow);
 }
 
-void CandyButtonWidgetPrivate::PropertyChanged(const QString& name) {
+void CandyButtonWidgetPrivate::propertyChanged(const QString& name) {
     const candy::CandyButton& b = *m_button;
     if (name == QLatin1String("Caption")) {
-        emit q.textChanged(b.Caption());
+        emit q.textChanged(b.caption());
     } else if (name == QLatin1String("m_ColorScheme")) {
-        emit q.colorSchemeChanged(b.ColorScheme());
+        emit q.colorSchemeChanged(b.colorScheme());
     } else if (name == QLatin1String("m_ColorButtonUp")) {
-        emit q.colorButtonUpChanged(QColorOf(b.ColorButtonUp()));
+        emit q.colorButtonUpChanged(qColorOf(b.colorButtonUp()));
     } else if (name == QLatin1String("m_ColorButtonHover")) {
-        emit q.colorButtonHoverChanged(QColorOf(b.ColorButtonHover()));
+        emit q.colorButtonHoverChanged(qColorOf(b.colorButtonHover()));
     } else if (name == QLatin1String("m_ColorButtonDown")) {
-        emit q.colorButtonDownChanged(QColorOf(b.ColorButtonDown()));
+        emit q.colorButtonDownChanged(qColorOf(b.colorButtonDown()));
     } else if (name == QLatin1String("m_ColorBright")) {
-        emit q.colorBrightChanged(QColorOf(b.ColorBright()));
+        emit q.colorBrightChanged(qColorOf(b.colorBright()));
     } else if (name == QLatin1String("ForeColor")) {
-        emit q.foreColorChanged(QColorOf(b.ForeColor()));
+        emit q.foreColorChanged(qColorOf(b.foreColor()));
     } else if (name == QLatin1String("m_BorderBrightness")) {
-        emit q.borderBrightnessChanged(b.BorderBrightness());
+        emit q.borderBrightnessChanged(b.borderBrightness());
     } else if (name == QLatin1String("PictureAlignment")) {
-        emit q.pictureAlignmentChanged(b.PictureAlignment());
+        emit q.pictureAlignmentChanged(b.pictureAlignment());
     } else if (name == QLatin1String("Picture")) {
         emit q.pictureChanged(picture);
     } else if (name == QLatin1String("Checked")) {
         emit q.checkedLookChanged(b.isChecked());
     } else if (name == QLatin1String("Style")) {
-        emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.Style()));
+        emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.style()));
     }
     // "Font": the widget's font is the property; QWidget tells of its changes.
 }
 
-candy::FontDesc CandyButtonWidgetPrivate::AmbientFont() const {
-    return candy::FontDescOf(q.font());
+candy::FontDesc CandyButtonWidgetPrivate::ambientFont() const {
+    return candy::fontDescOf(q.font());
 }
 
-QString CandyButtonWidgetPrivate::ExtenderName() const { return q.objectName(); }
+QString CandyButtonWidgetPrivate::extenderName() const { return q.objectName(); }
 
-std::optional<candy::ColorValue> CandyButtonWidgetPrivate::ParentBackColor() const {
-    return detail::ColorValueOf(q.palette().color(QPalette::Window));
+std::optional<candy::ColorValue> CandyButtonWidgetPrivate::parentBackColor() const {
+    return detail::colorValueOf(q.palette().color(QPalette::Window));
 }
 
-void CandyButtonWidgetPrivate::SetMousePointer(int pointer) {
+void CandyButtonWidgetPrivate::setMousePointer(int pointer) {
     q.setCursor(pointer == candy::kPointerCustom ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void CandyButtonWidgetPrivate::FacePublished(const QImage& face) {
+void CandyButtonWidgetPrivate::facePublished(const QImage& face) {
     m_face = face;
     q.update();
 }
@@ -97,30 +97,30 @@ void CandyButtonWidgetPrivate::setWindowRegion(const std::optional<QRegion>& reg
     if (redraw) q.update();
 }
 
-double CandyButtonWidgetPrivate::ScaleWidth() const { return q.width(); }
+double CandyButtonWidgetPrivate::scaleWidth() const { return q.width(); }
 
-double CandyButtonWidgetPrivate::ScaleHeight() const { return q.height(); }
+double CandyButtonWidgetPrivate::scaleHeight() const { return q.height(); }
 
 void CandyButtonWidgetPrivate::clicked() {
     if (q.isCheckable()) q.nextCheckState();
     emit q.clicked(q.isChecked());
 }
 
-void CandyButtonWidgetPrivate::MouseDown(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseDown(MouseButtonOf(button), ModifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseDown(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseDown(mouseButtonOf(button), modifiersOf(modifiers), QPointF(x, y));
 }
 
-void CandyButtonWidgetPrivate::MouseMove(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseMove(MouseButtonsOf(button), ModifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseMove(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseMove(mouseButtonsOf(button), modifiersOf(modifiers), QPointF(x, y));
 }
 
-void CandyButtonWidgetPrivate::MouseUp(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseUp(MouseButtonOf(button), ModifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseUp(short& button, short& modifiers, float& x, float& y) {
+    emit q.mouseUp(mouseButtonOf(button), modifiersOf(modifiers), QPointF(x, y));
 }
 
-void CandyButtonWidgetPrivate::MouseEnter() { emit q.mouseEnter(); }
+void CandyButtonWidgetPrivate::mouseEnter() { emit q.mouseEnter(); }
 
-void CandyButtonWidgetPrivate::MouseLeave() { emit q.mouseLeave(); }
+void CandyButtonWidgetPrivate::mouseLeave() { emit q.mouseLeave(); }
 
 forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms::WPARAM wParam,
                                                      forms::LPARAM lParam) {
@@ -128,10 +128,10 @@ forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms:
 }
 
 // Qt's pressed() and released() follow the left button (and the second press of a
-// double-click); clicked() follows the button's Click.
+// double-click); clicked() follows the button's own clicked() event.
 void CandyButtonWidgetPrivate::onMouseDown(short& button, short& modifiers, float& x, float& y) {
     const bool left = button == 1;
-    m_button->OnMouseDown(button, modifiers, x, y);
+    m_button->onMouseDown(button, modifiers, x, y);
     if (left) {
         q.setDown(true);
         emit q.pressed();
@@ -139,40 +139,40 @@ void CandyButtonWidgetPrivate::onMouseDown(short& button, short& modifiers, floa
 }
 
 void CandyButtonWidgetPrivate::onMouseMove(short& button, short& modifiers, float& x, float& y) {
-    m_button->OnMouseMove(button, modifiers, x, y);
+    m_button->onMouseMove(button, modifiers, x, y);
 }
 
 void CandyButtonWidgetPrivate::onMouseUp(short& button, short& modifiers, float& x, float& y) {
     const bool left = button == 1;
-    m_button->OnMouseUp(button, modifiers, x, y);
+    m_button->onMouseUp(button, modifiers, x, y);
     if (left && q.isDown()) {
         q.setDown(false);
         emit q.released();
     }
 }
 
-void CandyButtonWidgetPrivate::onClick() { m_button->OnClick(); }
+void CandyButtonWidgetPrivate::onClick() { m_button->onClick(); }
 
 void CandyButtonWidgetPrivate::onDblClick() {
-    m_button->OnDblClick();
+    m_button->onDblClick();
     q.setDown(true);
     emit q.pressed();
 }
 
 void CandyButtonWidgetPrivate::onKeyDown(short& key, short& modifiers) {
-    m_button->OnKeyDown(key, modifiers);
+    m_button->onKeyDown(key, modifiers);
 }
 
 void CandyButtonWidgetPrivate::onKeyUp(short& key, short& modifiers) {
-    m_button->OnKeyUp(key, modifiers);
+    m_button->onKeyUp(key, modifiers);
 }
 
-void CandyButtonWidgetPrivate::onGotFocus() { m_button->OnGotFocus(); }
+void CandyButtonWidgetPrivate::onGotFocus() { m_button->onGotFocus(); }
 
-void CandyButtonWidgetPrivate::onLostFocus() { m_button->OnLostFocus(); }
+void CandyButtonWidgetPrivate::onLostFocus() { m_button->onLostFocus(); }
 
-void CandyButtonWidgetPrivate::onResize() { m_button->OnResize(); }
+void CandyButtonWidgetPrivate::onResize() { m_button->onResize(); }
 
-void CandyButtonWidgetPrivate::onShow() { m_button->OnShow(); }
+void CandyButtonWidgetPrivate::onShow() { m_button->onShow(); }
 
 }  // namespace tovrin

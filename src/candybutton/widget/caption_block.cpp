@@ -4,7 +4,7 @@
 
 namespace tovrin::detail {
 
-QSize CaptionBlockSize(const CaptionBlockInputs& in) {
+QSize captionBlockSize(const CaptionBlockInputs& in) {
     constexpr int m = kCaptionMargin;
     switch (in.pictureAlignment) {
         case 0:

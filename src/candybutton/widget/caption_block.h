@@ -18,6 +18,6 @@ inline constexpr int kCaptionMargin = 8;
 
 // Above or below: the picture and the caption stacked. Left or right: the caption stays
 // centred, so the picture and its margin are kept clear on both sides.
-QSize CaptionBlockSize(const CaptionBlockInputs& inputs);
+QSize captionBlockSize(const CaptionBlockInputs& inputs);
 
 }  // namespace tovrin::detail

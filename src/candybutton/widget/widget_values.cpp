@@ -8,31 +8,31 @@ namespace tovrin::detail {
 namespace {
 
 // 2540 HiMetric units make one inch of 96 pixels.
-int PixelsToHimetric(int pixels) { return candy::RoundHalfEven(pixels * 2540.0 / 96.0); }
+int pixelsToHimetric(int pixels) { return candy::roundHalfEven(pixels * 2540.0 / 96.0); }
 
 }  // namespace
 
-QColor QColorOf(candy::ColorValue color) {
-    const candy::ColorValue rgb = candy::TranslateColor(color);
+QColor qColorOf(candy::ColorValue color) {
+    const candy::ColorValue rgb = candy::translateColor(color);
     return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>((rgb >> 16) & 0xFF));
 }
 
-candy::ColorValue ColorValueOf(const QColor& color) {
+candy::ColorValue colorValueOf(const QColor& color) {
     if (!color.isValid()) return 0;
     const QColor rgb = color.toRgb();
-    return candy::Rgb(rgb.red(), rgb.green(), rgb.blue());
+    return candy::rgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
-candy::PicturePtr PictureOf(const QPixmap& pixmap) {
+candy::PicturePtr pictureOf(const QPixmap& pixmap) {
     if (pixmap.isNull()) return nullptr;
     auto picture = std::make_shared<candy::Picture>();
     picture->image = pixmap.toImage();
-    picture->himetric = QSize(PixelsToHimetric(pixmap.width()), PixelsToHimetric(pixmap.height()));
+    picture->himetric = QSize(pixelsToHimetric(pixmap.width()), pixelsToHimetric(pixmap.height()));
     return picture;
 }
 
-Qt::MouseButton MouseButtonOf(short buttonBit) {
+Qt::MouseButton mouseButtonOf(short buttonBit) {
     switch (buttonBit) {
         case 1:
             return Qt::LeftButton;
@@ -45,7 +45,7 @@ Qt::MouseButton MouseButtonOf(short buttonBit) {
     }
 }
 
-Qt::MouseButtons MouseButtonsOf(short buttonBits) {
+Qt::MouseButtons mouseButtonsOf(short buttonBits) {
     Qt::MouseButtons buttons;
     if (buttonBits & 1) buttons |= Qt::LeftButton;
     if (buttonBits & 2) buttons |= Qt::RightButton;
@@ -53,7 +53,7 @@ Qt::MouseButtons MouseButtonsOf(short buttonBits) {
     return buttons;
 }
 
-Qt::KeyboardModifiers ModifiersOf(short shiftBits) {
+Qt::KeyboardModifiers modifiersOf(short shiftBits) {
     Qt::KeyboardModifiers modifiers;
     if (shiftBits & 1) modifiers |= Qt::ShiftModifier;
     if (shiftBits & 2) modifiers |= Qt::ControlModifier;

@@ -11,17 +11,17 @@
 namespace tovrin::detail {
 
 // A system colour reference is resolved to the colour it stands for now.
-QColor QColorOf(candy::ColorValue color);
+QColor qColorOf(candy::ColorValue color);
 // The colour's red, green and blue; an invalid colour is black.
-candy::ColorValue ColorValueOf(const QColor& color);
+candy::ColorValue colorValueOf(const QColor& color);
 
 // The picture at 96 pixels per inch: its HiMetric size gives back its pixel size. A null
 // pixmap is no picture.
-candy::PicturePtr PictureOf(const QPixmap& pixmap);
+candy::PicturePtr pictureOf(const QPixmap& pixmap);
 
 // Button bits 1 left, 2 right, 4 middle; shift bits 1 shift, 2 ctrl, 4 alt.
-Qt::MouseButton MouseButtonOf(short buttonBit);
-Qt::MouseButtons MouseButtonsOf(short buttonBits);
-Qt::KeyboardModifiers ModifiersOf(short shiftBits);
+Qt::MouseButton mouseButtonOf(short buttonBit);
+Qt::MouseButtons mouseButtonsOf(short buttonBits);
+Qt::KeyboardModifiers modifiersOf(short shiftBits);
 
 }  // namespace tovrin::detail

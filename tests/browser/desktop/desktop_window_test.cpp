@@ -13,8 +13,8 @@ using forms::WindowState;
 class DesktopWindowTest : public BrowserTest {
   protected:
     QSize outerPixels() {
-        return QSize(forms::TwipsToPixels(browserWindow().window()->outerWidth()),
-                     forms::TwipsToPixels(browserWindow().window()->outerHeight()));
+        return QSize(forms::twipsToPixels(browserWindow().window()->outerWidth()),
+                     forms::twipsToPixels(browserWindow().window()->outerHeight()));
     }
     // Waits until the window manager has framed the window and the component has followed.
     bool viewCoversOuterSize() {
@@ -35,7 +35,7 @@ class DesktopWindowTest : public BrowserTest {
 };
 
 // The window manager's own word on a window's state.
-QString NetWmState(const QWidget& window) {
+QString netWmState(const QWidget& window) {
     QProcess xprop;
     xprop.start("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
     xprop.waitForFinished();
@@ -45,20 +45,20 @@ QString NetWmState(const QWidget& window) {
 // The launcher maximizes the window at once after showing it, before the window manager has
 // taken it on; the request must not be lost on the way.
 TEST_F(DesktopWindowTest, MaximizedRightAfterTheFirstShow) {
-    browserWindow().Show();
+    browserWindow().show();
     browserWindow().setWindowState(WindowState::Maximized);
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized)
         << "sizing is refused from the start";
     EXPECT_THROW(browserWindow().setOuterWidth(4710), forms::InvalidStateError);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return NetWmState(*browserWindow().window()).contains("MAXIMIZED_HORZ"); }, 5000));
+        [&] { return netWmState(*browserWindow().window()).contains("MAXIMIZED_HORZ"); }, 5000));
     QTest::qWait(300);
-    EXPECT_TRUE(NetWmState(*browserWindow().window()).contains("MAXIMIZED_VERT"));
+    EXPECT_TRUE(netWmState(*browserWindow().window()).contains("MAXIMIZED_VERT"));
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized);
 }
 
 TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     ASSERT_TRUE(viewCoversOuterSize()) << describe();
     // Framed: the component reaches past the client area, which clips it.
@@ -81,13 +81,13 @@ TEST_F(DesktopWindowTest, ComponentKeepsTheOuterSizeThroughMaximizeAndRestore) {
 }
 
 TEST_F(DesktopWindowTest, ReopenedWindowReturnsToItsDesignPlace) {
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     browserWindow().window()->move(500, 400);
     browserWindow().setOuterWidth(12495);
     closeWindow();
 
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return browserWindow().window()->geometry() == QRect(202, 148, 312, 206);
@@ -104,7 +104,7 @@ TEST_F(DesktopWindowTest, EscapeKeyEndsThePagesFullScreen) {
                      "<div id='box' style='width:200px;height:100px;background:#dec' "
                      "onclick='document.documentElement.requestFullscreen()'>go</div>"
                      "</body></html>");
-    browserWindow().Show();
+    browserWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browserWindow().window()));
     ASSERT_TRUE(viewCoversOuterSize()) << describe();
     const QRect before = browserWindow().window()->geometry();
