@@ -427,7 +427,9 @@ class WithoutTheEngine(LauncherTest):
     def test_kankan_answers_with_the_close_first_message(self):
         self.launcher.click(KANKAN[0])
         self.expect_close_first_message()
-        self.assertIsNotNone(self.launcher.browser(), 'the window stays as the failure left it')
+        # The window manager may map the window the failure left a moment after the box goes.
+        self.assertIsNotNone(wait_for(self.launcher.browser, 5),
+                             'the window stays as the failure left it')
         self.launcher.click(MAIL[0])
         time.sleep(1)
         self.assertIsNone(self.message_box(), 'no failure path of its own')
