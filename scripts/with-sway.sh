@@ -49,11 +49,11 @@ chown -R "$sway_uid:$sway_gid" "$base/sway"
 log=${TOVRIN_SWAY_LOG:-$base/sway.log}
 
 sway_pid=
-pointer_pid=
+devices_pid=
 cleanup() {
-  if [ -n "$pointer_pid" ]; then
-    kill "$pointer_pid" 2>/dev/null || true
-    wait "$pointer_pid" 2>/dev/null || true
+  if [ -n "$devices_pid" ]; then
+    kill "$devices_pid" 2>/dev/null || true
+    wait "$devices_pid" 2>/dev/null || true
   fi
   if [ -n "$sway_pid" ]; then
     kill "$sway_pid" 2>/dev/null || true
@@ -112,18 +112,18 @@ export XDG_SESSION_TYPE=wayland
 export QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
-# A mouse that stays plugged in: with no pointer device the seat has no pointer, programs
-# started then have none, and a pointer that appears later under a window they own reaches
-# nothing. It rests in the top left corner, away from the windows sway centres.
-python3 "$here/../tests/wayland/virtual_pointer.py" --hold move 0 0 >"$base/pointer.log" 2>&1 &
-pointer_pid=$!
+# A mouse and a keyboard that stay plugged in (see tests/wayland/seat_devices.py): programs
+# started before a test's own pointer or wtype's keyboard appears would otherwise miss their
+# first events.
+python3 "$here/../tests/wayland/seat_devices.py" >"$base/devices.log" 2>&1 &
+devices_pid=$!
 for _ in $(seq 1 200); do
-  grep -q '^holding' "$base/pointer.log" 2>/dev/null && break
-  kill -0 "$pointer_pid" 2>/dev/null || break
+  grep -q '^ready' "$base/devices.log" 2>/dev/null && break
+  kill -0 "$devices_pid" 2>/dev/null || break
   sleep 0.05
 done
-grep -q '^holding' "$base/pointer.log" ||
-  { cat "$base/pointer.log" >&2; echo "with-sway: no virtual pointer" >&2; exit 1; }
+grep -q '^ready' "$base/devices.log" ||
+  { cat "$base/devices.log" >&2; echo "with-sway: no seat devices" >&2; exit 1; }
 echo "with-sway: ready after $(( $(date +%s%3N) - started )) ms" >&2
 
 status=0

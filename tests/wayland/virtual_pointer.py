@@ -14,8 +14,6 @@ Usage: virtual_pointer.py [--extent X,Y,W,H] [--steps N] COMMAND...
   wheel N | hwheel N       N notches; positive turns down (right), negative up (left)
   drag X1 Y1 X2 Y2 [BUTTON]  press at X1,Y1, move in steps to X2,Y2, release there
   sleep MS                 wait
-With --hold the device stays after the commands until the process is terminated (or the
-compositor ends): a mouse that stays plugged in, as scripts/with-sway.sh keeps one.
 BUTTON: left, right, middle, side, extra, an X button number (1-3, 8, 9) or an evdev code.
 With the single command `-` it reads one line of commands at a time from standard input and
 answers "ok" (or "error: ...") when the compositor has handled them; the device lives until
@@ -23,8 +21,6 @@ the input ends, so what the pointer hovers stays hovered.
 """
 
 import argparse
-import os
-import signal
 import sys
 import time
 
@@ -172,11 +168,9 @@ def main():
     parser.add_argument("--extent", type=parse_extent,
                         help="layout box X,Y,W,H (or WxH) instead of sway's outputs")
     parser.add_argument("--steps", type=int, default=20, help="motion steps of a drag")
-    parser.add_argument("--hold", action="store_true",
-                        help="keep the device after the commands until terminated")
     parser.add_argument("commands", nargs=argparse.REMAINDER)
     options = parser.parse_args()
-    if not options.commands and not options.hold:
+    if not options.commands:
         parser.error("no command")
     with VirtualPointer(options.extent) as pointer:
         if options.commands == ["-"]:
@@ -191,14 +185,6 @@ def main():
                 pointer.run(options.commands, options.steps)
             except (ValueError, IndexError) as problem:
                 parser.error(str(problem) or "a command lacks its arguments")
-        if options.hold:
-            signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
-            print("holding", flush=True)
-            try:
-                while True:
-                    pointer.connection.dispatch()
-            except wire.WaylandError:
-                pass  # the compositor ended
 
 
 if __name__ == "__main__":

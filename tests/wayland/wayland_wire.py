@@ -62,6 +62,13 @@ REQUESTS = {
         ("axis", "uuf", None), ("frame", "", None), ("axis_source", "u", None),
         ("axis_stop", "uu", None), ("axis_discrete", "uufi", None), ("destroy", "", None),
     ],
+    "zwp_virtual_keyboard_manager_v1": [
+        ("create_virtual_keyboard", "on", "zwp_virtual_keyboard_v1"),
+    ],
+    "zwp_virtual_keyboard_v1": [
+        ("keymap", "uhu", None), ("key", "uuu", None), ("modifiers", "uuuu", None),
+        ("destroy", "", None),
+    ],
 }
 
 EVENTS = {
@@ -95,6 +102,7 @@ EVENTS = {
 SEAT_CAPABILITY_POINTER = 1
 SEAT_CAPABILITY_KEYBOARD = 2
 SHM_FORMAT_XRGB8888 = 1
+KEYMAP_FORMAT_XKB_V1 = 1
 
 
 class WaylandError(RuntimeError):
@@ -310,6 +318,14 @@ def shm_buffer(connection, shm, width, height, rgb):
     buffer = pool.create_buffer(0, width, height, stride, SHM_FORMAT_XRGB8888)
     pool.destroy()
     return buffer
+
+
+def memory_file(data, name="tovrin-test-data"):
+    """An anonymous file holding data, to pass by its descriptor (close it after sending)."""
+    fd = os.memfd_create(name, os.MFD_CLOEXEC)
+    os.write(fd, data)
+    os.lseek(fd, 0, os.SEEK_SET)
+    return fd
 
 
 def monotonic_ms():
