@@ -9,6 +9,8 @@
 // Standard input takes commands, one a line:
 //   activate        QWidget::activateWindow() (QWindow::requestActivate())
 //   raise           QWidget::raise()
+//   open-second     shows a second window titled "TITLE second"
+//   activate-second activateWindow() on the second window
 //   token TOKEN     sets XDG_ACTIVATION_TOKEN in the running program's environment
 //   state           prints the window's device pixel ratio, screen and focus
 //   update          schedules a repaint
@@ -169,11 +171,25 @@ void watchScreen(QScreen* screen) {
                .arg(screen->geometry().height()));
 }
 
+// A second top-level window of the same program, for activation between its own windows.
+QWidget& secondWindow(const ProbeWindow& first) {
+    static QWidget second;
+    if (second.windowTitle().isEmpty()) {
+        second.setWindowTitle(first.windowTitle() + QStringLiteral(" second"));
+        second.resize(200, 120);
+    }
+    return second;
+}
+
 void runCommand(ProbeWindow& window, const QString& line) {
     const QString command = line.section(' ', 0, 0);
     const QString argument = line.section(' ', 1);
     if (command == QLatin1String("activate")) {
         window.activateWindow();
+    } else if (command == QLatin1String("open-second")) {
+        secondWindow(window).show();
+    } else if (command == QLatin1String("activate-second")) {
+        secondWindow(window).activateWindow();
     } else if (command == QLatin1String("raise")) {
         window.raise();
     } else if (command == QLatin1String("token")) {
