@@ -12,7 +12,9 @@
 # Usage: scripts/with-sway.sh COMMAND [ARGS...]
 # Environment: TOVRIN_SWAY_RESOLUTION=WxH, TOVRIN_SWAY_SCALE=S (output scale at start),
 #   TOVRIN_SWAY_CONFIG=FILE (instead of scripts/sway-test.conf),
-#   TOVRIN_SWAY_LOG=FILE (keep sway's log there; TOVRIN_SWAY_DEBUG=1 makes it verbose).
+#   TOVRIN_SWAY_LOG=FILE (keep sway's log there; TOVRIN_SWAY_DEBUG=1 makes it verbose),
+#   TOVRIN_SWAY_ENV='NAME=VALUE ...' (more variables for sway), TOVRIN_SWAY_CURSOR=visible
+#   (the pointer's arrow shows in grim's pictures; by default every cursor is transparent).
 # Exits with the command's status, or 77 when sway cannot run here at all.
 set -euo pipefail
 
@@ -46,6 +48,14 @@ chmod 711 "$base"
 mkdir -m 700 "$base/sway" "$base/run"
 cp "$config" "$base/sway/config"
 chown -R "$sway_uid:$sway_gid" "$base/sway"
+# The pointer is drawn into the output's picture: unless asked to show it, every cursor is
+# transparent, for sway and the programs alike, so grim sees only what the windows painted.
+cursor_environment=()
+if [ "${TOVRIN_SWAY_CURSOR:-invisible}" != visible ]; then
+  python3 "$here/../tests/wayland/invisible_cursor.py" "$base/icons"
+  chmod -R a+rX "$base/icons"
+  cursor_environment=(XCURSOR_PATH="$base/icons" XCURSOR_THEME=default XCURSOR_SIZE=24)
+fi
 log=${TOVRIN_SWAY_LOG:-$base/sway.log}
 
 sway_pid=
@@ -71,6 +81,7 @@ debug=()
 [ "${TOVRIN_SWAY_DEBUG:-0}" = 1 ] && debug=(--debug)
 started=$(date +%s%3N)
 "${as_sway_user[@]}" env -i PATH="$PATH" HOME="$base/sway" XDG_RUNTIME_DIR="$base/sway" \
+  "${cursor_environment[@]}" \
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 ${TOVRIN_SWAY_ENV:-} \
   sway --config "$base/sway/config" "${debug[@]}" >"$log" 2>&1 </dev/null &
 sway_pid=$!
@@ -110,6 +121,7 @@ export XDG_RUNTIME_DIR=$base/run
 export WAYLAND_DISPLAY=$(basename "$wayland_socket")
 export XDG_SESSION_TYPE=wayland
 export QT_QPA_PLATFORM=wayland
+for setting in "${cursor_environment[@]}"; do export "${setting?}"; done
 unset DISPLAY
 
 # A mouse and a keyboard that stay plugged in (see tests/wayland/seat_devices.py): programs

@@ -112,10 +112,29 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="a condition"):
         time.sleep(0.05)
 
 
-def wait_window(timeout=DEFAULT_TIMEOUT, **criteria):
-    """The first window matching find_windows' criteria, once it is mapped."""
-    found = wait_until(lambda: find_windows(**criteria), timeout, f"a window {criteria}")
-    return found[0]
+def wait_window(timeout=DEFAULT_TIMEOUT, settle=0.2, **criteria):
+    """The first window matching find_windows' criteria, once it is mapped and its place has
+    held for `settle` seconds. (A new window first shows in the tree without the title bar
+    and border sway gives it a moment later, when the program has asked for server-side
+    decorations.)"""
+    deadline = time.monotonic() + timeout
+    found = wait_until(lambda: find_windows(**criteria), timeout, f"a window {criteria}")[0]
+    steady_since = time.monotonic()
+    while time.monotonic() - steady_since < settle:
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"the window {criteria} kept moving")
+        time.sleep(0.05)
+        now = window_by_id(found["id"])
+        if now is None:
+            raise SwayError(f"the window {criteria} went away")
+        if _geometry(now) != _geometry(found):
+            found, steady_since = now, time.monotonic()
+    return found
+
+
+def _geometry(node):
+    return (node["border"], node["current_border_width"], _rect(node["rect"]),
+            _rect(node["window_rect"]), _rect(node["deco_rect"]))
 
 
 def wait_gone(con_id, timeout=DEFAULT_TIMEOUT):

@@ -7,7 +7,9 @@ Coordinates are layout pixels (logical pixels of sway's output layout, as `swaym
 get_tree` gives window rectangles); fractions are allowed.
 
 Usage: virtual_pointer.py [--extent X,Y,W,H] [--steps N] COMMAND...
-  move X Y                 put the pointer at X,Y
+  move X Y                 put the pointer at X,Y, arriving as a mouse does (motions two and
+                           one pixel short of it, then onto it)
+  jump X Y                 one motion straight to X,Y (the window there sees an entry only)
   click [BUTTON]           press and release (default left)
   double-click [BUTTON]    two clicks in quick succession
   down BUTTON | up BUTTON  press or release only
@@ -83,7 +85,9 @@ class VirtualPointer:
         self.device.frame()
         self.connection.roundtrip()
 
-    def move(self, x, y):
+    def jump(self, x, y):
+        """One absolute motion to (x, y). The window there gets wl_pointer.enter if the pointer
+        was elsewhere, and no motion event: Qt then reports the entry but no mouse move."""
         left, top, width, height = self.extent
         # The right and bottom edges belong to no output: stay inside.
         x = min(max(x - left, 0), width - 1 / SUBPIXELS)
@@ -92,6 +96,21 @@ class VirtualPointer:
                                     round(y * SUBPIXELS), width * SUBPIXELS, height * SUBPIXELS)
         self._frame()
         self.position = (x + left, y + top)
+
+    def move(self, x, y):
+        """Moves to (x, y) as a mouse arrives: motions two and one pixel short of it on the way
+        from where the pointer was, then onto it. The window under (x, y) so gets motion events
+        as well as its entry, and at least one of them differs from the last place Qt saw a
+        motion (Qt drops a move to that very place, even after the pointer left the window)."""
+        if self.position == (x, y):
+            return
+        before_x, before_y = self.position or (x - 2, y)
+        distance = max(abs(x - before_x), abs(y - before_y))
+        for short in (2, 1):
+            if distance > short:
+                self.jump(x - (x - before_x) * short / distance,
+                          y - (y - before_y) * short / distance)
+        self.jump(x, y)
 
     def down(self, button="left"):
         self.device.button(wire.monotonic_ms(), button_code(str(button)), PRESSED)
@@ -116,13 +135,20 @@ class VirtualPointer:
         self._frame()
 
     def drag(self, x1, y1, x2, y2, button="left", steps=20):
-        """Presses at (x1, y1), moves in steps to (x2, y2) and releases there. Pauses let the
-        client answer the press first (a window that starts an interactive move on it)."""
+        """Presses at (x1, y1), moves in steps to (x2, y2) and releases there.
+
+        A window that moves itself through the compositor (Qt's startSystemMove) starts the
+        move on the first motion after the press, and the compositor moves it only with the
+        motions after that: so the pointer first goes one pixel towards the target and waits,
+        and the window then travels the rest of the way, one pixel short of the drag."""
         self.move(x1, y1)
         self.down(button)
+        time.sleep(0.1)
+        length = max(abs(x2 - x1), abs(y2 - y1), 1)
+        self.jump(x1 + (x2 - x1) / length, y1 + (y2 - y1) / length)
         time.sleep(0.15)
         for step in range(1, steps + 1):
-            self.move(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps)
+            self.jump(x1 + (x2 - x1) * step / steps, y1 + (y2 - y1) * step / steps)
             time.sleep(0.01)
         time.sleep(0.1)
         self.up(button)
@@ -136,6 +162,8 @@ class VirtualPointer:
             command = words.pop(0)
             if command == "move":
                 self.move(*numbers(2))
+            elif command == "jump":
+                self.jump(*numbers(2))
             elif command == "click":
                 self.click(optional_button())
             elif command == "double-click":
