@@ -9,6 +9,7 @@
 // Standard input takes commands, one a line:
 //   activate        QWidget::activateWindow() (QWindow::requestActivate())
 //   raise           QWidget::raise()
+//   maximize, minimize, normal   showMaximized(), showMinimized(), showNormal()
 //   open-second     shows a second window titled "TITLE second"
 //   activate-second activateWindow() on the second window
 //   token TOKEN     sets XDG_ACTIVATION_TOKEN in the running program's environment
@@ -68,13 +69,13 @@ QString tokenState() {
 
 class ProbeWindow : public QWidget {
   public:
-    ProbeWindow() { setFixedSize(300, 200); }
+    ProbeWindow() { resize(300, 200); }
 
     QString state() const {
         const QWindow* window = windowHandle();
         return QStringLiteral(
                    "state widget-dpr=%1 window-dpr=%2 screen=%3 screen-dpr=%4 "
-                   "active=%5 focus-window=%6 %7")
+                   "active=%5 focus-window=%6 %7 size=%8x%9 window-state=%10")
             .arg(devicePixelRatioF())
             .arg(window ? window->devicePixelRatio() : 0)
             .arg(screen() ? screen()->name() : QString())
@@ -82,7 +83,10 @@ class ProbeWindow : public QWidget {
             .arg(isActiveWindow())
             .arg(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title()
                                                 : QStringLiteral("none"))
-            .arg(tokenState());
+            .arg(tokenState())
+            .arg(width())
+            .arg(height())
+            .arg(int(windowState()));
     }
 
   protected:
@@ -192,6 +196,12 @@ void runCommand(ProbeWindow& window, const QString& line) {
         secondWindow(window).activateWindow();
     } else if (command == QLatin1String("raise")) {
         window.raise();
+    } else if (command == QLatin1String("maximize")) {
+        window.showMaximized();
+    } else if (command == QLatin1String("minimize")) {
+        window.showMinimized();
+    } else if (command == QLatin1String("normal")) {
+        window.showNormal();
     } else if (command == QLatin1String("token")) {
         qputenv("XDG_ACTIVATION_TOKEN", argument.toUtf8());
     } else if (command == QLatin1String("update")) {
