@@ -5,14 +5,15 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "candybutton/candy_button_window.h"
+#include "desktop/desktop_tools.h"
 #include "launcher/design_file.h"
 #include "launcher/main_window.h"
 #include "launcher/opening_animation.h"
@@ -22,6 +23,8 @@ namespace {
 
 using candy::ButtonState;
 using candy::CandyButtonWindow;
+using desktop_tools::movePointer;
+using desktop_tools::xdotool;
 using Log = std::vector<std::string>;
 
 const MainWindowDesign& shippedDesign() {
@@ -45,13 +48,6 @@ QImage referenceFace(const QString& name, QSize size, ButtonState state) {
     reference.button().reshape();
     reference.button().redraw(state);
     return reference.faceImage().convertToFormat(QImage::Format_RGB32);
-}
-
-bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
-
-void pointerTo(QPoint global) {
-    xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-    QTest::qWait(100);
 }
 
 // Pixels of the button's visible region that differ between the screen and `face`.
@@ -110,8 +106,8 @@ class CandyHoverDesktop : public ::testing::Test {
         testing::finishOpeningAnimation(m_form.data());
         m_form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->isActiveWindow(); }, 3000));
-        pointerTo(background());
-        QTest::qWait(300);
+        movePointer(background());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !anyHovering(); }, 3000));
         m_events.clear();
     }
     void TearDown() override { delete m_form.data(); }
@@ -120,6 +116,11 @@ class CandyHoverDesktop : public ::testing::Test {
         return m_form->button(QString::fromLatin1(name));
     }
     QPoint background() const { return m_form->mapToGlobal(QPoint(20, 50)); }
+    bool anyHovering() const {
+        const auto buttons = m_form->buttons();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const CandyButtonWindow* b) { return b->button().isHovering(); });
+    }
     // Near the bottom of the button, so that a tooltip opening under the pointer does not
     // cover the button.
     static QPoint lowInside(const CandyButtonWindow* b) {
@@ -148,7 +149,7 @@ TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
         EXPECT_TRUE(
             screenShows(b, b->hasFocus() ? face(b, candy::StateFocused) : normal, "resting"));
 
-        pointerTo(lowInside(b));
+        movePointer(lowInside(b));
         EXPECT_TRUE(screenShows(b, hover, "hover"));
         ASSERT_TRUE(xdotool({"mousedown", "1"}));
         EXPECT_TRUE(screenShows(b, pressed, "pressed"));
@@ -158,7 +159,7 @@ TEST_F(CandyHoverDesktop, HoverPressAndLeaveShowOnScreen) {
         EXPECT_EQ(m_ran, Log{name});
 
         // The press gave the button the focus look, which it shows once the pointer is gone.
-        pointerTo(background());
+        movePointer(background());
         EXPECT_TRUE(screenShows(b, face(b, candy::StateFocused), "focused"));
         QTest::qWait(500);  // the next press is no double-click
     }
@@ -172,12 +173,10 @@ TEST_F(CandyHoverDesktop, PressOnACutCornerDragsTheMainWindow) {
 
     const QPoint before = m_form->geometry().topLeft();
     const QPoint start = b->mapToGlobal(corner);
-    pointerTo(start);
+    movePointer(start);
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_events.empty(); }, 2000));
-    for (int step = 1; step <= 6; ++step) {
-        pointerTo(start + QPoint(10 * step, 5 * step));
-    }
+    desktop_tools::dragPointer(start, QPoint(10, 5), 6, m_form.data());
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return m_form->geometry().topLeft() == before + QPoint(60, 30); }, 3000))
@@ -197,7 +196,7 @@ TEST_F(CandyHoverDesktop, EnterKeyPressesWithoutAClick) {
     EXPECT_TRUE(screenShows(b, face(b, candy::StatePressed), "pressed"));
     ASSERT_TRUE(xdotool({"keyup", "Return"}));
     EXPECT_TRUE(screenShows(b, face(b, candy::StateFocused), "focused after the key"));
-    QTest::qWait(300);
+    QTest::qWait(300);  // a click that comes all the same: a set time on purpose
     EXPECT_EQ(m_events, Log{"CandyButton13:MouseDown"});
     EXPECT_TRUE(m_ran.empty());
 }
@@ -217,11 +216,11 @@ TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
         background(),
     };
     ASSERT_EQ(m_form->childAt(mail->mapTo(m_form.data(), QPoint(87, 31))), nullptr);
-    for (const QPoint& p : path) pointerTo(p);
+    for (const QPoint& p : path) movePointer(p);
     const Log expected = {"CandyButton10:Enter", "CandyButton10:Leave", "CandyButton1:Enter",
                           "CandyButton1:Leave",  "CandyButton1:Enter",  "CandyButton1:Leave"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_events.size() >= expected.size(); }, 3000));
-    QTest::qWait(200);
+    QTest::qWait(200);  // and nothing more comes: a set time on purpose
     EXPECT_EQ(m_events, expected);
     EXPECT_FALSE(web->button().isHovering());
     EXPECT_FALSE(mail->button().isHovering());
@@ -229,7 +228,7 @@ TEST_F(CandyHoverDesktop, MouseEnterAndMouseLeaveAlternate) {
 
 TEST_F(CandyHoverDesktop, RestingPointerShowsTheToolTip) {
     CandyButtonWindow* b = button("CandyButton1");
-    pointerTo(lowInside(b));
+    movePointer(lowInside(b));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QToolTip::isVisible() && QToolTip::text() == QString::fromUtf8("163邮箱"); },
         5000));

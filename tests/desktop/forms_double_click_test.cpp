@@ -3,9 +3,9 @@
 // event, which QTest's synthetic double-click never does.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 
+#include "desktop/desktop_tools.h"
 #include "desktop/small_tool_window.h"
 #include "forms/form.h"
 #include "forms/recording_control.h"
@@ -19,19 +19,17 @@ TEST(FormsDesktopDoubleClick, SecondPressIsReportedOnlyAsTheDoubleClick) {
     auto* control = new test::RecordingControl(&form);
     control->setBoundsTwips(300, 300, 1500, 750);  // 20,20 100 x 50 px
     form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(400);  // past the opening animation
+    ASSERT_TRUE(desktop_tools::waitForFrame(form));
 
-    const QPoint at = control->mapToGlobal(QPoint(30, 20));
-    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-    QTest::qWait(150);
+    ASSERT_TRUE(desktop_tools::movePointer(control->mapToGlobal(QPoint(30, 20))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->underMouse(); }));
     control->log.clear();
-    QProcess::execute("xdotool", {"click", "--repeat", "2", "--delay", "60", "1"});
+    desktop_tools::xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
 
     const QStringList expected{"MouseDown 1 0 30 20", "MouseUp 1 0 30 20", "Click", "DblClick",
                                "MouseUp 1 0 30 20"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return control->log.size() >= expected.size(); }, 3000));
-    QTest::qWait(200);
+    QTest::qWait(200);  // and nothing more comes: a set time on purpose
     EXPECT_EQ(control->log, expected);
 }
 

@@ -1,9 +1,9 @@
 // Mouse-leave notices driven by the real pointer (xdotool) on a private X display.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 
+#include "desktop/desktop_tools.h"
 #include "desktop/small_tool_window.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -23,11 +23,7 @@ struct LeaveCounter {
     }
 };
 
-void pointerTo(QPoint global) {
-    QProcess::execute("xdotool",
-                      {"mousemove", QString::number(global.x()), QString::number(global.y())});
-    QTest::qWait(150);
-}
+using desktop_tools::movePointer;
 
 TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
     Form form(test::smallToolWindow("leave"));
@@ -39,28 +35,31 @@ TEST(FormsDesktopLeave, LeavingTheVisibleRegionSendsOneNoticePerRequest) {
     LeaveCounter counter;
     counter.previous = setWindowProc(control->handle(), WndProc{&LeaveCounter::proc, &counter});
     form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(200);
+    ASSERT_TRUE(desktop_tools::waitForFrame(form));
+    const auto underMouse = [&] { return control->underMouse(); };
 
-    pointerTo(control->mapToGlobal(QPoint(50, 25)));
-    ASSERT_TRUE(control->underMouse());
+    movePointer(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(QTest::qWaitFor(underMouse));
     ASSERT_TRUE(trackMouseLeave(control->handle()));
-    QTest::qWait(100);
+    QTest::qWait(100);  // a notice that comes unasked: a set time on purpose
     EXPECT_EQ(counter.leaves, 0);
 
-    pointerTo(control->mapToGlobal(QPoint(3, 3)));  // the cut corner belongs to the form
+    movePointer(control->mapToGlobal(QPoint(3, 3)));  // the cut corner belongs to the form
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 1; }, 2000));
 
     // No request, no notice.
-    pointerTo(control->mapToGlobal(QPoint(50, 25)));
-    pointerTo(control->mapToGlobal(QPoint(150, 25)));
-    QTest::qWait(100);
+    movePointer(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(QTest::qWaitFor(underMouse));
+    movePointer(control->mapToGlobal(QPoint(150, 25)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control->underMouse(); }));
+    QTest::qWait(100);  // a notice that comes unasked: a set time on purpose
     EXPECT_EQ(counter.leaves, 1);
 
     // A new request is answered by the next leave, here out of the window altogether.
-    pointerTo(control->mapToGlobal(QPoint(50, 25)));
+    movePointer(control->mapToGlobal(QPoint(50, 25)));
+    ASSERT_TRUE(QTest::qWaitFor(underMouse));
     ASSERT_TRUE(trackMouseLeave(control->handle()));
-    pointerTo(form.mapToGlobal(QPoint(400, 300)));
+    movePointer(form.mapToGlobal(QPoint(400, 300)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.leaves == 2; }, 2000));
     setWindowProc(control->handle(), counter.previous);
 }

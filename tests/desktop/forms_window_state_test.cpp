@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "desktop/desktop_tools.h"
 #include "desktop/small_tool_window.h"
 #include "forms/form.h"
 #include "forms/window_registry.h"
 
 namespace forms {
 namespace {
+
+using desktop_tools::PointerButton;
 
 FormDesign browserLikeDesign() {
     FormDesign design;
@@ -37,11 +40,13 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
     form.setWindowState(WindowState::Maximized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Maximized; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return resized.size() > 0; }));
-    QTest::qWait(200);
+    // The window manager may move and size the frame in more than one step.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return form.frameGeometry() == form.screen()->availableGeometry(); }));
     const QRect maximized = form.frameGeometry();
     EXPECT_THROW(form.setOuterWidth(6000), InvalidStateError);
     EXPECT_THROW(form.setOuterHeight(4500), InvalidStateError);
-    QTest::qWait(200);
+    QTest::qWait(200);  // a change that comes all the same: a set time on purpose
     EXPECT_EQ(form.frameGeometry(), maximized);
     EXPECT_EQ(form.windowState(), WindowState::Maximized);
 
@@ -72,7 +77,7 @@ TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
     // The user's own resize is kept: the request is not applied again on later events.
     form.resize(400, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(400, 300); }));
-    QTest::qWait(300);
+    QTest::qWait(300);  // a later event that applies it again: a set time on purpose
     EXPECT_EQ(form.size(), QSize(400, 300));
 }
 
@@ -87,8 +92,10 @@ TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 3000));
-    QTest::qWait(200);
-    EXPECT_EQ(seen, QSize(form.outerWidth(), form.outerHeight()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return seen == QSize(form.outerWidth(), form.outerHeight());
+    })) << seen.width()
+        << " x " << seen.height();
     EXPECT_GT(seen.width(), 4680);
 }
 
@@ -106,10 +113,10 @@ TEST(FormsDesktop, MinimizedRefusesSizingToo) {
 
 // Presses on the background start a window move through WM_NCLBUTTONDOWN, the way the main
 // window's handler does it; the real pointer is driven with xdotool.
-class FormsDesktopDrag : public ::testing::TestWithParam<int> {};
+class FormsDesktopDrag : public ::testing::TestWithParam<PointerButton> {};
 
 TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
-    const QString button = QString::number(GetParam());  // X button: 1 left, 2 middle, 3 right
+    const PointerButton button = GetParam();
     Form form(test::smallToolWindow("drag"));
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     int presses = 0;
@@ -119,22 +126,15 @@ TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
         sendMessage(form.handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     });
     form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(300);
+    ASSERT_TRUE(desktop_tools::waitForFrame(form));
     const QPoint before = form.geometry().topLeft();
     const QPoint start = form.mapToGlobal(QPoint(100, 50));
 
-    auto xdotool = [](const QStringList& args) { return QProcess::execute("xdotool", args) == 0; };
-    ASSERT_TRUE(xdotool({"mousemove", QString::number(start.x()), QString::number(start.y())}));
-    QTest::qWait(100);
-    ASSERT_TRUE(xdotool({"mousedown", button}));
+    ASSERT_TRUE(desktop_tools::movePointer(start));
+    ASSERT_TRUE(desktop_tools::pressButton(button));
     ASSERT_TRUE(QTest::qWaitFor([&] { return presses == 1; }, 2000));
-    for (int step = 1; step <= 6; ++step) {
-        xdotool({"mousemove", QString::number(start.x() + 10 * step),
-                 QString::number(start.y() + 5 * step)});
-        QTest::qWait(50);
-    }
-    xdotool({"mouseup", button});
+    desktop_tools::dragPointer(start, QPoint(10, 5), 6, &form);
+    desktop_tools::releaseButton(button);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return form.geometry().topLeft() == before + QPoint(60, 30); }, 3000))
         << "moved to " << form.geometry().x() << "," << form.geometry().y() << " from "
@@ -142,8 +142,8 @@ TEST_P(FormsDesktopDrag, BackgroundPressDragsTheWindow) {
 
     // After the release, moving the pointer leaves the window where it is.
     const QPoint after = form.geometry().topLeft();
-    xdotool({"mousemove", QString::number(start.x() + 200), QString::number(start.y() + 200)});
-    QTest::qWait(300);
+    desktop_tools::movePointer(start + QPoint(200, 200));
+    QTest::qWait(300);  // a move that comes all the same: a set time on purpose
     EXPECT_EQ(form.geometry().topLeft(), after);
 }
 
@@ -163,17 +163,29 @@ TEST(FormsDesktop, DoubleClickOnADraggableBackgroundStillArrives) {
     });
     QObject::connect(form, &Form::doubleClicked, [&] { form->unload(); });
     form->open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    QTest::qWait(300);
+    ASSERT_TRUE(desktop_tools::waitForFrame(*form));
     const QPoint at = form->mapToGlobal(QPoint(100, 50));
-    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
-                                  "click", "--repeat", "2", "--delay", "80", "1"});
+    desktop_tools::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                            "--repeat", "2", "--delay", "80", "1"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 3000));
     delete form.data();
 }
 
 // Any button drags, as the main window's handler does not look at the button.
-INSTANTIATE_TEST_SUITE_P(Buttons, FormsDesktopDrag, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Buttons, FormsDesktopDrag,
+                         ::testing::Values(PointerButton::Left, PointerButton::Middle,
+                                           PointerButton::Right),
+                         [](const ::testing::TestParamInfo<PointerButton>& row) -> std::string {
+                             switch (row.param) {
+                                 case PointerButton::Left:
+                                     return "Left";
+                                 case PointerButton::Middle:
+                                     return "Middle";
+                                 case PointerButton::Right:
+                                     return "Right";
+                             }
+                             return "Unknown";
+                         });
 
 }  // namespace
 }  // namespace forms

@@ -11,11 +11,10 @@
 #include <QTest>
 #include <optional>
 
-#include "desktop_tools.h"
+#include "desktop/desktop_tools.h"
 
 namespace {
 
-using desktop_tools::runTool;
 using desktop_tools::windowTitled;
 
 TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
@@ -53,12 +52,12 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
                        ": not valid JSON at offset 11: unterminated object; the built-in design "
                        "is used instead\n");
     if (box) {
-        runTool("xdotool", {"windowactivate", "--sync", *box, "key", "Return"});
+        desktop_tools::xdotool({"windowactivate", "--sync", *box, "key", "Return"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !windowTitled(QString::fromUtf8("应用")); }))
             << "Enter dismisses the box";
     }
     EXPECT_EQ(tovrin.state(), QProcess::Running);
-    if (main) runTool("wmctrl", {"-i", "-c", *main});
+    if (main) desktop_tools::closeWindow(*main);
     EXPECT_TRUE(tovrin.waitForFinished(30000)) << "closing the main window ends the launcher";
     if (tovrin.state() != QProcess::NotRunning) tovrin.kill();
     EXPECT_EQ(tovrin.exitCode(), 0);

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <optional>
 
-#include "desktop_tools.h"
+#include "desktop/desktop_tools.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ const bool kUnscaledTestProgram = qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
 constexpr double kRatio = 1.5;
 
+using desktop_tools::movePointer;
 using desktop_tools::runTool;
 using desktop_tools::windowTitled;
 
@@ -81,17 +82,20 @@ class HighDensityDesktop : public ::testing::Test {
         ASSERT_TRUE(m_tovrin.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return (m_main = windowTitled(m_mainTitle)).has_value(); }, 60000));
-        // The opening animation is over once the client area has its full size.
+        // The client area has its full size from the start of the opening animation.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return isOnScreen(clientGeometry(*m_main).size(), QSize(545, 426)); }, 10000))
             << "the main window's client area: " << clientGeometry(*m_main).width() << "x"
             << clientGeometry(*m_main).height();
         m_client = clientGeometry(*m_main);
+        // The animation lets the window grow out of its centre under a mask that nothing
+        // outside the launcher shows: its end is waited for with a set time.
+        QTest::qWait(300);
     }
 
     void TearDown() override {
         for (const QString& title : {m_mainTitle, QString::fromUtf8("关于")}) {
-            if (const auto window = windowTitled(title)) runTool("wmctrl", {"-i", "-c", *window});
+            if (const auto window = windowTitled(title)) desktop_tools::closeWindow(*window);
         }
         if (!m_tovrin.waitForFinished(30000)) m_tovrin.kill();
         runTool("xrdb", {"-load"},
@@ -102,10 +106,6 @@ class HighDensityDesktop : public ::testing::Test {
     QPoint onClient(QPointF layout) const {
         return m_client.topLeft() + QPoint(static_cast<int>(std::floor(layout.x() * kRatio)),
                                            static_cast<int>(std::floor(layout.y() * kRatio)));
-    }
-    void pointerTo(QPoint at) {
-        runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(300);  // the program repaints on its own time
     }
 
     const QString m_mainTitle = QString::fromUtf8("Tovrin综合应用  测试版");
@@ -119,8 +119,8 @@ class HighDensityDesktop : public ::testing::Test {
 
 TEST_F(HighDensityDesktop, AClickOnAboutOpensTheAboutWindowAtItsSizeInDevicePixels) {
     // CandyButton20, "关于": 49 x 73 pixels at (48, 352).
-    pointerTo(onClient(QPointF(48 + 24, 352 + 36)));
-    runTool("xdotool", {"click", "1"});
+    movePointer(onClient(QPointF(48 + 24, 352 + 36)));
+    desktop_tools::clickButton(desktop_tools::PointerButton::Left);
     std::optional<QString> about;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (about = windowTitled(QString::fromUtf8("关于"))).has_value(); }, 10000));
@@ -134,19 +134,22 @@ TEST_F(HighDensityDesktop, ThePointerOnACutCornerLightsNothing) {
     // The body is read left of the pointer, where no tool tip comes.
     const QPointF button(48, 64);
     const QPoint body = onClient(button + QPointF(12, 20));
-    pointerTo(onClient(QPointF(20, 50)));  // the background
+    movePointer(onClient(QPointF(20, 50)));  // the background
+    // The launcher shows nothing that tells this program it has repainted since the pointer
+    // left a button it may have been on: the resting colour is read after a set time.
+    QTest::qWait(300);
     const QRgb normal = screenPixel(body);
 
-    pointerTo(onClient(button + QPointF(112, 16)));
+    movePointer(onClient(button + QPointF(112, 16)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) != normal; }, 5000))
         << "the pointer on the button lights it";
 
     // The device pixels nearest the corner lie outside the button's shape.
     for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(2, 2)}) {
-        pointerTo(onClient(button) + corner);
+        movePointer(onClient(button) + corner);
         EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) == normal; }, 5000))
             << "device pixel " << corner.x() << "," << corner.y() << " of the corner";
-        pointerTo(onClient(button + QPointF(112, 16)));
+        movePointer(onClient(button + QPointF(112, 16)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(body) != normal; }, 5000));
     }
 }

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 
+#include "desktop/desktop_tools.h"
 #include "launcher/about_window.h"
 #include "launcher/design_file.h"
 #include "launcher/launch_executor.h"
@@ -16,11 +16,8 @@
 namespace launcher {
 namespace {
 
-bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
-
-bool movePointer(QPoint to) {
-    return xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
-}
+using desktop_tools::movePointer;
+using desktop_tools::PointerButton;
 
 class LauncherDesktop : public ::testing::Test {
   protected:
@@ -52,13 +49,9 @@ TEST_F(LauncherDesktop, RightButtonDragOnTheBackgroundMovesTheWindow) {
     const QPoint start = m_form->mapToGlobal(QPoint(20, 50));  // background
     ASSERT_TRUE(movePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
-    ASSERT_TRUE(xdotool({"mousedown", "3"}));
-    QTest::qWait(100);
-    for (int step = 1; step <= 6; ++step) {
-        movePointer(start + QPoint(10 * step, 5 * step));
-        QTest::qWait(50);
-    }
-    xdotool({"mouseup", "3"});
+    ASSERT_TRUE(desktop_tools::pressButton(PointerButton::Right));
+    desktop_tools::dragPointer(start, QPoint(10, 5), 6, m_form.data());
+    desktop_tools::releaseButton(PointerButton::Right);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return m_form->geometry().topLeft() == before + QPoint(60, 30);
     })) << "moved to "
@@ -71,14 +64,10 @@ TEST_F(LauncherDesktop, DragOnTheBannerLeavesTheWindowInPlace) {
     const QPoint start = m_form->mapToGlobal(QPoint(440, 10));  // Image1
     ASSERT_TRUE(movePointer(start));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == start; }));
-    ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    QTest::qWait(100);
-    for (int step = 1; step <= 4; ++step) {
-        movePointer(start + QPoint(-10 * step, 10 * step));
-        QTest::qWait(50);
-    }
-    xdotool({"mouseup", "1"});
-    QTest::qWait(300);
+    ASSERT_TRUE(desktop_tools::pressButton(PointerButton::Left));
+    desktop_tools::dragPointer(start, QPoint(-10, 10), 4);
+    desktop_tools::releaseButton(PointerButton::Left);
+    QTest::qWait(300);  // a move that comes all the same: a set time on purpose
     EXPECT_EQ(m_form->geometry().topLeft(), before);
     EXPECT_TRUE(m_form->isVisible());
 }
@@ -106,10 +95,12 @@ TEST_F(LauncherDesktopAbout, AboutClickedTwiceLeavesOneWindow) {
     for (int click = 0; click < 2; ++click) {
         ASSERT_TRUE(movePointer(centre));
         ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == centre; }));
-        ASSERT_TRUE(xdotool({"click", "1"}));
+        ASSERT_TRUE(desktop_tools::clickButton(PointerButton::Left));
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return m_about.window() && m_about.window()->isVisible(); }));
         if (click == 0) testing::finishOpeningAnimation(m_about.window());
+        // A user's pace between the clicks, and after the second the time a second window
+        // would take to show: a set time on purpose.
         QTest::qWait(200);
     }
     int aboutWindows = 0;

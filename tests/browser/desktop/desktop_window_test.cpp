@@ -1,8 +1,8 @@
 // The browser window under a window manager: real frames, maximizing and the fixed position.
-#include <QProcess>
 #include <QTest>
 
 #include "browser/browser_fixture.h"
+#include "desktop/desktop_tools.h"
 #include "forms/twips.h"
 
 namespace browser_test {
@@ -36,10 +36,8 @@ class DesktopWindowTest : public BrowserTest {
 
 // The window manager's own word on a window's state.
 QString netWmState(const QWidget& window) {
-    QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
-    xprop.waitForFinished();
-    return QString::fromLatin1(xprop.readAllStandardOutput());
+    return desktop_tools::runTool("xprop",
+                                  {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
 }
 
 // The launcher maximizes the window at once after showing it, before the window manager has
@@ -52,7 +50,7 @@ TEST_F(DesktopWindowTest, MaximizedRightAfterTheFirstShow) {
     EXPECT_THROW(browserWindow().setOuterWidth(4710), forms::InvalidStateError);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return netWmState(*browserWindow().window()).contains("MAXIMIZED_HORZ"); }, 5000));
-    QTest::qWait(300);
+    QTest::qWait(300);  // it holds, nothing late takes it back: a set time on purpose
     EXPECT_TRUE(netWmState(*browserWindow().window()).contains("MAXIMIZED_VERT"));
     EXPECT_EQ(browserWindow().window()->windowState(), WindowState::Maximized);
 }
@@ -112,14 +110,14 @@ TEST_F(DesktopWindowTest, EscapeKeyEndsThePagesFullScreen) {
     ASSERT_TRUE(waitForElementAt(QPoint(50, 30), "box"));
 
     const QPoint at = view()->mapToGlobal(QPoint(50, 30));
-    QProcess::execute(
-        "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    desktop_tools::xdotool(
+        {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return eval("document.fullscreenElement !== null").toBool(); }, kLoadTimeoutMs));
 
-    QProcess::execute("xdotool", {"key", "Escape"});
+    desktop_tools::xdotool({"key", "Escape"});
 
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !browserWindow().window()->isFullScreen(); }, kLoadTimeoutMs));
