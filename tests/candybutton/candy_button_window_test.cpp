@@ -167,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Styles, CandyButtonWindowFaceTest,
                          ::testing::Values(StyleCase{2, QSize(89, 33), true},
                                            StyleCase{3, QSize(49, 73), true},
                                            StyleCase{6, QSize(121, 33), true},
-                                           StyleCase{0, QSize(89, 33), false}));
+                                           StyleCase{0, QSize(89, 33), false}),
+                         [](const ::testing::TestParamInfo<StyleCase>& row) {
+                             return "Style" + std::to_string(static_cast<int>(row.param.style)) +
+                                    (row.param.cutCorners ? "CutCorners" : "SquareCorners");
+                         });
 
 TEST_F(CandyButtonWindowTest, PressesInTheCutCornersReachTheFormAndInsideTheButton) {
     CandyButtonWindow* button =
@@ -206,9 +210,10 @@ TEST_F(CandyButtonWindowTest, ClickOnTheButtonRaisesClickAfterMouseUp) {
     moveTo(at);
     m_log.clear();
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::qWait(100);
-    EXPECT_EQ(m_log, (Log{"CandyButton1:MouseDown(1,0,44,16)", "CandyButton1:MouseUp",
-                          "CandyButton1:Click"}));
+    const Log expected{"CandyButton1:MouseDown(1,0,44,16)", "CandyButton1:MouseUp",
+                       "CandyButton1:Click"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_log.size() >= expected.size(); }));
+    EXPECT_EQ(m_log, expected);
     EXPECT_TRUE(button->hasFocus());  // a click takes the focus
 }
 

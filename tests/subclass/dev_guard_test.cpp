@@ -3,6 +3,9 @@
 // takes the hook away at once.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "subclass/dev_environment.h"
 #include "subclass/subclass_service.h"
 #include "subclass_test_support.h"
@@ -70,7 +73,12 @@ TEST_P(PausedModeTest, PausedEnvironmentPassesMessagesWithoutDelivery) {
     EXPECT_EQ(send(0x201), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PausedModeTest, ::testing::Values(2, -1, 0x7FFFFFFF));
+// Every mode but stopped (0) and running (1) pauses: the next one up, a negative one, the largest.
+INSTANTIATE_TEST_SUITE_P(Modes, PausedModeTest, ::testing::Values(2, -1, 0x7FFFFFFF),
+                         [](const ::testing::TestParamInfo<std::int32_t>& row) -> std::string {
+                             if (row.param < 0) return "Negative";
+                             return row.param == 2 ? "Two" : "Largest";
+                         });
 
 TEST_F(DevGuardTest, StoppedEnvironmentRemovesTheHookAtOnce) {
     intercept(m_window.handle(), true);
