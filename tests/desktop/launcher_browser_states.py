@@ -25,6 +25,9 @@ import threading
 import time
 import unittest
 
+from desktop_tools import (close_window, move_pointer, press_enter_on, run, wait_for,
+                           windows_titled)
+
 PROGRAM = None
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / 'resources'
 
@@ -45,19 +48,6 @@ RATIO = DPI / 96
 # At a fractional scale Qt hands the launcher the frame in whole pixels, each side rounded from
 # the window manager's device pixels, so the outer size may miss by up to two device pixels.
 SIZE_SLACK = 0 if DPI == 96 else 2
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, text=True, timeout=20).stdout
-
-
-def wait_for(predicate, seconds=10.0, step=0.05):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(step)
 
 
 class RecordingProxy(http.server.ThreadingHTTPServer):
@@ -141,23 +131,6 @@ class Window:
         return '_NET_WM_STATE_HIDDEN' in self.states()
 
 
-def press_enter_on(window):
-    """Activates a window and presses Enter on the keyboard, as a user does. (xdotool's
-    --window sends the key to the window instead; when the press closes it, the release fails
-    and the server keeps Enter held down for every later window.)"""
-    run('xdotool', 'windowactivate', '--sync', window)
-    run('xdotool', 'key', 'Return')
-
-
-def windows_titled(title):
-    found = []
-    for line in run('wmctrl', '-l').splitlines():
-        parts = line.split(None, 3)
-        if len(parts) == 4 and parts[3] == title:
-            found.append(parts[0])
-    return found
-
-
 class Launcher:
     def __init__(self, program, proxy_port, home):
         env = dict(os.environ)
@@ -177,7 +150,8 @@ class Launcher:
         if self.main.wid is None:
             raise RuntimeError('the main window did not appear')
         wait_for(lambda: self.main.frame_extents() is not None)
-        time.sleep(0.5)  # the opening animation
+        # Nothing outside the launcher tells when its opening animation is over: a set time.
+        time.sleep(0.5)
         self.buttons = self.button_centres()
         self.last_click = 0.0
 
@@ -198,8 +172,7 @@ class Launcher:
         run('xdotool', 'windowactivate', '--sync', self.main.wid)
         left, top, _, _ = self.main.client_rect()
         x, y = self.buttons[caption]
-        run('xdotool', 'mousemove', str(left + x), str(top + y))
-        time.sleep(0.15)
+        move_pointer(left + x, top + y)
         run('xdotool', 'click', '1')
         self.last_click = time.monotonic()
 
@@ -236,7 +209,7 @@ class LauncherTest(unittest.TestCase):
         self.proxy.shutdown()
         self.proxy.server_close()
         for wid in windows_titled(MESSAGE_TITLE):
-            run('wmctrl', '-i', '-c', wid)
+            close_window(wid)
         if os.environ.get('TOVRIN_KEEP_LOG'):
             shutil.copy(os.path.join(self.home, 'launcher.log'), os.environ['TOVRIN_KEEP_LOG'])
         shutil.rmtree(self.home, ignore_errors=True)
@@ -282,11 +255,11 @@ class LauncherTest(unittest.TestCase):
 
     def expect_no_request(self, address, seconds=1.5):
         before = self.proxy.asked().count(address)
-        time.sleep(seconds)
+        time.sleep(seconds)  # a request that comes all the same: a set time on purpose
         self.assertEqual(self.proxy.asked().count(address), before, 'loaded %s' % address)
 
     def close_browser(self, browser):
-        run('wmctrl', '-i', '-c', browser.wid)
+        close_window(browser.wid)
         self.assertTrue(wait_for(lambda: self.launcher.browser() is None, 10),
                         'the browser window did not close')
 
@@ -391,14 +364,13 @@ class BrowserStates(LauncherTest):
         self.launcher.click('关于')
         about = wait_for(lambda: windows_titled('关于'), 10)
         self.assertEqual(len(about or []), 1, 'one About window')
-        run('wmctrl', '-i', '-c', about[0])
+        close_window(about[0])
         self.assertTrue(wait_for(lambda: not windows_titled('关于'), 5))
         browser = self.open_page(MUSIC)
         self.expect_outer_size(browser, '多米动听')
         # A link that asks for a new window opens in the same window.
         left, top, width, height = browser.client_rect()
-        run('xdotool', 'mousemove', str(left + 20), str(top + 15))
-        time.sleep(0.2)
+        move_pointer(left + 20, top + 15)
         count = self.proxy.asked().count('http://www.example.com/linked')
         run('xdotool', 'click', '1')
         self.assertTrue(wait_for(
@@ -431,7 +403,7 @@ class WithoutTheEngine(LauncherTest):
         self.assertIsNotNone(wait_for(self.launcher.browser, 5),
                              'the window stays as the failure left it')
         self.launcher.click(MAIL[0])
-        time.sleep(1)
+        time.sleep(1)  # a message that comes all the same: a set time on purpose
         self.assertIsNone(self.message_box(), 'no failure path of its own')
         self.assertIsNone(self.launcher.process.poll(), 'the launcher keeps running')
         self.assertEqual(self.proxy.asked(), [])
@@ -449,11 +421,11 @@ class Lifetime(unittest.TestCase):
             launcher.click(MUSIC[0])
             browser = wait_for(launcher.browser, 20)
             self.assertIsNotNone(browser)
-            run('wmctrl', '-i', '-c', launcher.main.wid)
+            close_window(launcher.main.wid)
             self.assertTrue(wait_for(lambda: not windows_titled(MAIN_TITLE), 5))
-            time.sleep(0.5)
+            time.sleep(0.5)  # an end that comes all the same: a set time on purpose
             self.assertIsNone(launcher.process.poll(), 'still running with the browser open')
-            run('wmctrl', '-i', '-c', browser.wid)
+            close_window(browser.wid)
             self.assertEqual(launcher.process.wait(15), 0)
         finally:
             launcher.stop()

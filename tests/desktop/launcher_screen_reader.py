@@ -11,7 +11,8 @@ import os
 import signal
 import subprocess
 import sys
-import time
+
+from desktop_tools import visible_windows_of, wait_for
 
 SKIP = 77
 MAIN_TITLE = "Tovrin综合应用  测试版"
@@ -23,16 +24,6 @@ PRODUCT_TEXT = "Tovrin综合应用程序"
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def eventually(check, seconds=20.0):
-    """Polls check() every 50 ms until it returns something true or the time is up."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = check()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.05)
 
 
 def session_call(destination, path, method, *arguments):
@@ -72,13 +63,13 @@ def start_accessibility_bus():
                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            start_new_session=True)
     processes = [bus]
-    address = eventually(accessibility_bus_address, 10.0)
+    address = wait_for(accessibility_bus_address, 10.0)
     if address:
         env["AT_SPI_BUS_ADDRESS"] = address
         processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi2-registryd"], env=env, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True))
-    if not address or not eventually(lambda: registry_running(address), 10.0):
+    if not address or not wait_for(lambda: registry_running(address), 10.0):
         stop_accessibility_bus(processes)
         print("SKIP: the accessibility bus did not start", file=sys.stderr)
         sys.exit(SKIP)
@@ -125,10 +116,7 @@ def window_named(pyatspi, pid, title):
 
 
 def about_window_shown(pid):
-    shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
-                            "--name", "^" + ABOUT_TITLE + "$"],
-                           capture_output=True, text=True, check=False)
-    return shown.stdout.strip() != ""
+    return bool(visible_windows_of(pid, ABOUT_TITLE))
 
 
 def speak(node, depth=0):
@@ -177,7 +165,7 @@ def main():
 
 
 def check(pyatspi, pid):
-    main_window = eventually(lambda: window_named(pyatspi, pid, MAIN_TITLE))
+    main_window = wait_for(lambda: window_named(pyatspi, pid, MAIN_TITLE), 20.0)
     if main_window is None:
         fail("the main window is not on the accessibility bus")
     print("read through AT-SPI:")
@@ -210,10 +198,10 @@ def check(pyatspi, pid):
     if len(about_button) != 1:
         fail("no push button '关于'")
     press(about_button[0])
-    about = eventually(lambda: window_named(pyatspi, pid, ABOUT_TITLE))
+    about = wait_for(lambda: window_named(pyatspi, pid, ABOUT_TITLE), 20.0)
     if about is None:
         fail("pressing '关于' opened no About window on the accessibility bus")
-    if not eventually(lambda: about_window_shown(pid)):
+    if not wait_for(lambda: about_window_shown(pid), 20.0):
         fail("pressing '关于' showed no About window on the desktop")
 
     speak_tree(about)
