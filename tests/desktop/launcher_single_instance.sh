@@ -9,6 +9,8 @@
 set -euo pipefail
 program=${1:?usage: launcher_single_instance.sh PROGRAM}
 [ -n "${DISPLAY:-}" ] || { echo "needs a desktop (scripts/with-desktop.sh)" >&2; exit 1; }
+# shellcheck source=desktop_tools.sh
+source "$(dirname "$0")/desktop_tools.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
@@ -25,35 +27,29 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 now_ms() { date +%s%3N; }
 main_windows_of() { xdotool search --all --onlyvisible --pid "$1" --name 'Tovrin综合应用' 2>/dev/null || true; }
 all_main_windows() { xdotool search --onlyvisible --name 'Tovrin综合应用' 2>/dev/null || true; }
+main_window_of() { window_shown --all --pid "$1" --name 'Tovrin综合应用'; }
+running() { kill -0 "$1" 2>/dev/null; }
+not() { ! "$@"; }
 
 start_launcher() {
   "$program" >"$work/launcher.log" 2>&1 &
   launchers+=("$!")
   launcher=$!
-  for _ in $(seq 1 200); do
-    window=$(main_windows_of "$launcher" | head -n1)
-    [ -n "$window" ] && return 0
-    kill -0 "$launcher" 2>/dev/null || { cat "$work/launcher.log" >&2; fail "launcher ended at start"; }
-    sleep 0.05
-  done
-  fail "no main window"
-}
-
-window_hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
-# Runs a check every 50 ms for up to 3 seconds: the window manager answers in its own time.
-eventually() {
-  for _ in $(seq 1 60); do "$@" && return 0; sleep 0.05; done
-  return 1
+  shown_or_ended() { main_window_of "$launcher" || not running "$launcher"; }
+  eventually 10 shown_or_ended || fail "no main window"
+  running "$launcher" || { cat "$work/launcher.log" >&2; fail "launcher ended at start"; }
+  window=$(main_windows_of "$launcher" | head -n1)
 }
 
 start_launcher
 first=$launcher
 main=$window
-sleep 1  # the opening animation
+# Nothing outside the launcher tells when its opening animation is over: a set time.
+sleep 1
 
 # A later start while the main window is minimized and another window has the focus.
 xdotool windowminimize "$main"
-eventually window_hidden "$main" || fail "the main window did not minimize"
+eventually 3 window_hidden "$main" || fail "the main window did not minimize"
 begin=$(now_ms)
 status=0
 "$program" >"$work/second.log" 2>&1 || status=$?
@@ -62,36 +58,19 @@ echo "second start: status $status after $elapsed ms"
 [ "$status" -eq 0 ] || { cat "$work/second.log" >&2; fail "second start exited with $status"; }
 [ "$elapsed" -lt 1000 ] || fail "second start took $elapsed ms"
 kill -0 "$first" 2>/dev/null || fail "the running launcher ended"
-for _ in $(seq 1 40); do
-  window_hidden "$main" || break
-  sleep 0.05
-done
-window_hidden "$main" && fail "the main window is still minimized"
-for _ in $(seq 1 40); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
-  sleep 0.05
-done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the main window is not active"
+eventually 2 not window_hidden "$main" || fail "the main window is still minimized"
+eventually 2 window_active "$main" || fail "the main window is not active"
 [ "$(all_main_windows | wc -l)" -eq 1 ] || fail "more than one main window"
 
 # A later start while another program's window is in front and has the focus.
 xmessage -name other -title 'another program' -geometry 400x300+0+0 'another program' &
 other_pid=$!
 launchers+=("$other_pid")
-other=
-for _ in $(seq 1 100); do
-  other=$(xdotool search --onlyvisible --name '^another program$' 2>/dev/null | head -n1 || true)
-  [ -n "$other" ] && break
-  sleep 0.05
-done
-[ -n "$other" ] || fail "no other window"
+eventually 5 window_shown --name '^another program$' || fail "no other window"
+other=$(shown_window --name '^another program$')
 xdotool windowactivate --sync "$other"
 "$program" >"$work/second.log" 2>&1 || fail "second start in front of another window"
-for _ in $(seq 1 40); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
-  sleep 0.05
-done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] || fail "the main window did not come in front"
+eventually 2 window_active "$main" || fail "the main window did not come in front"
 kill "$other_pid"
 
 # The options that do not run the launcher work as before while it runs.
@@ -108,39 +87,28 @@ wait "$first" 2>/dev/null || true
 ls "$XDG_RUNTIME_DIR"/tovrin-*.socket >/dev/null || fail "the killed launcher left no socket"
 ls "$XDG_RUNTIME_DIR"/tovrin-*.lock >/dev/null || fail "the killed launcher left no lock file"
 start_launcher
-sleep 0.5
+sleep 0.5  # an end that comes all the same: a set time on purpose
 kill -0 "$launcher" 2>/dev/null || fail "the start after the killed launcher did not stay"
 
 # The main window closed while the About window keeps the launcher running: a later start
 # builds the main window again.
-sleep 1  # the opening animation
+# Nothing outside the launcher tells when its opening animation is over: a set time.
+sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + (720 + 735 / 2) / 15)) $((Y + (5280 + 1095 / 2) / 15)) click 1  # "关于"
-about=
-for _ in $(seq 1 100); do
-  about=$(xdotool search --all --onlyvisible --pid "$launcher" --name '^关于$' 2>/dev/null | head -n1 || true)
-  [ -n "$about" ] && break
-  sleep 0.05
-done
-[ -n "$about" ] || fail "the About window did not open"
+eventually 5 window_shown --all --pid "$launcher" --name '^关于$' || fail "the About window did not open"
+about=$(shown_window --all --pid "$launcher" --name '^关于$')
 wmctrl -i -c "$window"
-for _ in $(seq 1 40); do [ -z "$(main_windows_of "$launcher")" ] && break; sleep 0.05; done
-[ -z "$(main_windows_of "$launcher")" ] || fail "the main window did not close"
+eventually 2 not main_window_of "$launcher" || fail "the main window did not close"
 kill -0 "$launcher" 2>/dev/null || fail "the launcher ended while the About window was open"
 "$program" >"$work/second.log" 2>&1 || fail "second start with only the About window open"
-window=
-for _ in $(seq 1 100); do
-  window=$(main_windows_of "$launcher" | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || fail "no main window after the second start"
+eventually 5 main_window_of "$launcher" || fail "no main window after the second start"
+window=$(main_windows_of "$launcher" | head -n1)
 
 # Closed through the window manager: the process ends with its last window, and the next
 # start is a launcher again.
 wmctrl -i -c "$about"
 wmctrl -i -c "$window"
-for _ in $(seq 1 100); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$launcher" 2>/dev/null && fail "the launcher did not end with its last window"
+eventually 5 not running "$launcher" || fail "the launcher did not end with its last window"
 start_launcher
 echo "PASS"
