@@ -25,6 +25,7 @@ import threading
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # no cache folder beside the sources
 from desktop_tools import (close_window, move_pointer, press_enter_on, run, wait_for,
                            windows_titled)
 

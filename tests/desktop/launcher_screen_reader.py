@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder beside the sources
 from desktop_tools import visible_windows_of, wait_for
 
 SKIP = 77
