@@ -40,9 +40,10 @@ TEST(FormsDesktop, OuterSizeIsRefusedWhileMaximizedAndChangesNothing) {
     form.setWindowState(WindowState::Maximized);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowState() == WindowState::Maximized; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return resized.size() > 0; }));
-    // The window manager may move and size the frame in more than one step.
+    // The window manager may move and size the frame in more than one step: on until it covers
+    // the screen's free area (Qt may keep the margins of the frame it had before).
     static_cast<void>(QTest::qWaitFor(
-        [&] { return form.frameGeometry() == form.screen()->availableGeometry(); }));
+        [&] { return form.frameGeometry().contains(form.screen()->availableGeometry()); }));
     const QRect maximized = form.frameGeometry();
     EXPECT_THROW(form.setOuterWidth(6000), InvalidStateError);
     EXPECT_THROW(form.setOuterHeight(4500), InvalidStateError);
