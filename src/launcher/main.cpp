@@ -22,6 +22,7 @@
 #include "launcher/single_instance.h"
 #include "launcher/user_design.h"
 #include "launcher/version_info.h"
+#include "launcher/window_activation.h"
 #ifdef TOVRIN_WITH_BROWSER
 #include "browser/browser_window.h"
 #include "launcher/browser_window_target.h"
@@ -82,12 +83,12 @@ bool onDesktop() {
 }
 
 // A later start in this session asked for the main window: restore it if minimized and bring
-// it to the front.
-void bringForward(QWidget& window) {
+// it to the front, with the start's activation token where it had one.
+void bringForward(QWidget& window, const QByteArray& activationToken) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-    window.activateWindow();
+    launcher::activateWindow(window, activationToken);
 }
 
 int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
@@ -109,13 +110,14 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
     QPointer<launcher::MainWindow> mainWindow = newMainWindow();
     // While the browser or About window keeps the process alive, a closed main window is built
     // again.
-    QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app, [&] {
-        if (!mainWindow) {
-            mainWindow = newMainWindow();
-            mainWindow->open();
-        }
-        bringForward(*mainWindow);
-    });
+    QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app,
+                     [&](const QByteArray& activationToken) {
+                         if (!mainWindow) {
+                             mainWindow = newMainWindow();
+                             mainWindow->open();
+                         }
+                         bringForward(*mainWindow, activationToken);
+                     });
     // For the start-up benchmark: report the first painted frame of the main window and quit.
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
         new launcher::startup::FirstPaintReporter(mainWindow);
@@ -132,7 +134,7 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
 
 // Another launcher runs in this session: it shows its main window, and this start ends.
 int handOver(launcher::SingleInstance& instance) {
-    if (instance.handOver(800)) return 0;
+    if (instance.handOver(800, qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
     std::cerr << "tovrin: a launcher already runs in this session but does not answer\n";
     return 1;
 }

@@ -9,13 +9,45 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
+#include <optional>
 
 namespace launcher {
 namespace {
 
-// What a later start sends, and what the running launcher answers once the window is forward.
+// What a later start sends ("show\n", or "show TOKEN\n" with its activation token), and what
+// the running launcher answers once the window is forward.
 constexpr char kShowRequest[] = "show\n";
+constexpr char kShowWithTokenPrefix[] = "show ";
 constexpr char kShownAnswer[] = "shown\n";
+// Compositors' tokens are far shorter; the bound keeps a stranger from filling our memory.
+constexpr qsizetype kMaxActivationTokenLength = 512;
+constexpr qsizetype kMaxRequestLength =
+    qsizetype(sizeof kShowWithTokenPrefix) + kMaxActivationTokenLength + 1;
+
+QByteArray showRequest(const QByteArray& activationToken) {
+    if (!isUsableActivationToken(activationToken)) return kShowRequest;
+    return kShowWithTokenPrefix + activationToken + '\n';
+}
+
+// The token a request carries: empty for "show\n" and for an unusable token (one that is too
+// long arrives cut off); nullopt for anything that is not a request to show.
+std::optional<QByteArray> requestedToken(const QByteArray& line) {
+    if (line == kShowRequest) return QByteArray();
+    if (!line.startsWith(kShowWithTokenPrefix)) return std::nullopt;
+    QByteArray token = line.sliced(qsizetype(sizeof kShowWithTokenPrefix) - 1);
+    if (token.endsWith('\n')) token.chop(1);
+    return isUsableActivationToken(token) ? token : QByteArray();
+}
+
+// Sends the request and waits for the answer line; empty when the launcher hung up or the time
+// ran out.
+QByteArray ask(QLocalSocket& socket, const QByteArray& request, const QDeadlineTimer& deadline) {
+    socket.write(request);
+    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    return socket.canReadLine() ? socket.readLine() : QByteArray();
+}
 
 QString fileNamePart(QString text) {
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
@@ -58,6 +90,12 @@ InstancePaths sessionInstancePaths() {
     return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
 }
 
+bool isUsableActivationToken(QByteArrayView token) {
+    const auto printable = [](char c) { return c > ' ' && c <= '~'; };
+    return !token.isEmpty() && token.size() <= kMaxActivationTokenLength &&
+           std::all_of(token.begin(), token.end(), printable);
+}
+
 SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
     : QObject(parent), m_paths(paths), m_lock(paths.lockFile) {
     // A launcher may run for days: only a dead owner makes the lock stale, never its age.
@@ -86,28 +124,35 @@ bool SingleInstance::claim() {
 }
 
 void SingleInstance::answer(QLocalSocket* connection) {
-    if (!connection->canReadLine()) return;
-    if (connection->readLine() == kShowRequest) {
-        emit activationRequested();
+    if (!connection->canReadLine()) {
+        if (connection->bytesAvailable() > kMaxRequestLength) connection->disconnectFromServer();
+        return;
+    }
+    const std::optional<QByteArray> token =
+        requestedToken(connection->readLine(kMaxRequestLength + 1));
+    if (token) {
+        emit activationRequested(*token);
         connection->write(kShownAnswer);
     }
     connection->disconnectFromServer();
 }
 
-bool SingleInstance::handOver(int timeoutMilliseconds) {
+bool SingleInstance::handOver(int timeoutMilliseconds, const QByteArray& activationToken) {
     const QDeadlineTimer deadline(timeoutMilliseconds);
+    QByteArray request = showRequest(activationToken);
     // The launcher holding the lock may still be starting and not listen yet: try again.
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(m_paths.socket);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(kShowRequest);
-            while (!socket.canReadLine() &&
-                   socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            }
-            return socket.canReadLine() && socket.readLine() == kShownAnswer;
+        if (!socket.waitForConnected(int(deadline.remainingTime()))) {
+            QThread::msleep(20);
+            continue;
         }
-        QThread::msleep(20);
+        if (ask(socket, request, deadline) == kShownAnswer) return true;
+        // A launcher from before tokens were passed on hangs up on a request with one: it still
+        // comes forward as far as it can without.
+        if (request == kShowRequest) return false;
+        request = kShowRequest;
     }
     return false;
 }

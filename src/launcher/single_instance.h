@@ -3,6 +3,8 @@
 // on a local socket beside it; a later start finds the lock taken, asks the running launcher
 // through the socket to bring its main window forward and exits. Only the launcher that holds
 // the lock opens the browser profile, so two processes never share its cookies and cache.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -24,6 +26,10 @@ QString sessionName(const QString& waylandDisplay, const QString& x11Display);
 // runtime folder (XDG_RUNTIME_DIR, else the temporary folder).
 InstancePaths sessionInstancePaths();
 
+// Whether a later start's activation token may be passed on: printable ASCII without spaces,
+// of a bounded length. Compositors make tokens of that kind; anything else is not one.
+bool isUsableActivationToken(QByteArrayView token);
+
 class SingleInstance : public QObject {
     Q_OBJECT
   public:
@@ -36,12 +42,15 @@ class SingleInstance : public QObject {
     bool claim();
 
     // For a start that could not claim: asks the running launcher to bring its main window
-    // forward and waits for its answer. False when no launcher answered within the time.
-    bool handOver(int timeoutMilliseconds);
+    // forward and waits for its answer. False when no launcher answered within the time. The
+    // start's activation token (XDG_ACTIVATION_TOKEN), when usable, goes along: on Wayland only
+    // a token lets the running launcher take the focus.
+    bool handOver(int timeoutMilliseconds, const QByteArray& activationToken = {});
 
   signals:
     // A later start asked for the main window; the answer goes back once the handlers ran.
-    void activationRequested();
+    // The token is empty when the start had none or an unusable one.
+    void activationRequested(const QByteArray& activationToken);
 
   private:
     void answer(class QLocalSocket* connection);

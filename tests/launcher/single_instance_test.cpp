@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QList>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -68,16 +70,38 @@ class SingleInstanceFixture : public ::testing::Test {
 
     // Runs `handOver` of a later start on its own thread while this thread serves the events
     // of the running launcher, as two processes would.
-    bool handOverFromAnotherStart(int timeoutMilliseconds) {
+    bool handOverFromAnotherStart(int timeoutMilliseconds, const QByteArray& activationToken = {}) {
         std::atomic<int> result{-1};
         std::thread later([&] {
             SingleInstance start(paths());
-            result = start.claim() ? 2 : int(start.handOver(timeoutMilliseconds));
+            result = start.claim() ? 2 : int(start.handOver(timeoutMilliseconds, activationToken));
         });
         while (result < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         later.join();
         EXPECT_NE(result, 2) << "the later start took the lock";
         return result == 1;
+    }
+
+    // Sends a request as a stranger would, byte for byte, and returns what came back before
+    // the running launcher hung up; "(still connected)" when it did not hang up.
+    QByteArray sendRaw(const QByteArray& request) {
+        QByteArray received = "(not connected)";
+        std::atomic<bool> finished{false};
+        std::thread stranger([&] {
+            QLocalSocket socket;
+            socket.connectToServer(paths().socket);
+            if (socket.waitForConnected(2000)) {
+                socket.write(request);
+                socket.waitForBytesWritten(2000);
+                const bool hungUp = socket.state() == QLocalSocket::UnconnectedState ||
+                                    socket.waitForDisconnected(2000);
+                received = hungUp ? socket.readAll() : QByteArray("(still connected)");
+            }
+            finished = true;
+        });
+        while (!finished) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        stranger.join();
+        return received;
     }
 
     QTemporaryDir m_folder;
@@ -92,6 +116,54 @@ TEST_F(SingleInstanceFixture, TheFirstStartClaimsAndALaterOneHandsOver) {
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(handOverFromAnotherStart(2000));
     EXPECT_EQ(activations, 2);
+}
+
+TEST(ActivationTokenTest, OnlyPrintableAsciiWithoutSpacesOfBoundedLengthIsUsable) {
+    const struct {
+        const char* name;
+        QByteArray token;
+        bool usable;
+    } cases[] = {
+        {"sway's kind", "4c1a8e5e-0d7b-4e34-9a3f-2b1f0c9d7e61", true},
+        {"one character", "x", true},
+        {"punctuation", "kwin-123_4/5:6=7~!", true},
+        {"longest", QByteArray(512, 'a'), true},
+        {"empty", "", false},
+        {"too long", QByteArray(513, 'a'), false},
+        {"space", "a b", false},
+        {"tab", "a\tb", false},
+        {"newline", "a\nshow", false},
+        {"control character", "a\x01", false},
+        {"delete", "a\x7f", false},
+        {"not ASCII", "\xe4\xbb\xa4\xe7\x89\x8c", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isUsableActivationToken(c.token), c.usable) << c.name;
+    }
+}
+
+TEST_F(SingleInstanceFixture, TheLaterStartsTokenReachesTheRunningLauncher) {
+    SingleInstance running(paths());
+    QList<QByteArray> tokens;
+    QObject::connect(&running, &SingleInstance::activationRequested,
+                     [&](const QByteArray& token) { tokens.append(token); });
+    ASSERT_TRUE(running.claim());
+    const struct {
+        const char* name;
+        QByteArray sent;
+        QByteArray received;
+    } cases[] = {
+        {"a token", "4c1a8e5e-0d7b-4e34-9a3f-2b1f0c9d7e61", "4c1a8e5e-0d7b-4e34-9a3f-2b1f0c9d7e61"},
+        {"no token", "", ""},
+        {"a token with a space", "a b", ""},
+        {"a token with a newline", "a\nshow", ""},
+        {"a token too long", QByteArray(600, 'a'), ""},
+    };
+    for (const auto& c : cases) {
+        tokens.clear();
+        EXPECT_TRUE(handOverFromAnotherStart(2000, c.sent)) << c.name;
+        EXPECT_EQ(tokens, QList<QByteArray>{c.received}) << c.name;
+    }
 }
 
 TEST_F(SingleInstanceFixture, TheLockIsFreeAgainWhenTheLauncherEnds) {
@@ -132,6 +204,56 @@ TEST_F(SingleInstanceFixture, AnythingButTheRequestIsHungUpOnWithoutActivating) 
     stranger.join();
     EXPECT_TRUE(hungUp);
     EXPECT_EQ(activations, 0);
+}
+
+TEST_F(SingleInstanceFixture, ARequestsTokenIsCheckedByTheRunningLauncher) {
+    SingleInstance running(paths());
+    QList<QByteArray> tokens;
+    QObject::connect(&running, &SingleInstance::activationRequested,
+                     [&](const QByteArray& token) { tokens.append(token); });
+    ASSERT_TRUE(running.claim());
+    const QByteArray none = "(no activation)";
+    const struct {
+        const char* name;
+        QByteArray request;
+        QByteArray answer;
+        QByteArray token;
+    } cases[] = {
+        {"plain", "show\n", "shown\n", ""},
+        {"with a token", "show abc-1\n", "shown\n", "abc-1"},
+        {"with two words", "show a b\n", "shown\n", ""},
+        {"with a control character", "show a\x01\n", "shown\n", ""},
+        {"with nothing after the space", "show \n", "shown\n", ""},
+        {"with a token too long", "show " + QByteArray(600, 'a') + "\n", "shown\n", ""},
+        {"another word", "showing\n", "", none},
+        {"a line without end", QByteArray(2000, 'a'), "", none},
+    };
+    for (const auto& c : cases) {
+        tokens.clear();
+        EXPECT_EQ(sendRaw(c.request), c.answer) << c.name;
+        EXPECT_EQ(tokens, c.token == none ? QList<QByteArray>{} : QList<QByteArray>{c.token})
+            << c.name;
+    }
+}
+
+// A launcher started before tokens were passed on answers only the plain request.
+TEST_F(SingleInstanceFixture, ALauncherThatKnowsNoTokensStillComesForward) {
+    QLockFile holder(paths().lockFile);
+    ASSERT_TRUE(holder.tryLock(0));
+    QLocalServer older;
+    ASSERT_TRUE(older.listen(paths().socket));
+    QList<QByteArray> requests;
+    QObject::connect(&older, &QLocalServer::newConnection, [&] {
+        QLocalSocket* connection = older.nextPendingConnection();
+        QObject::connect(connection, &QLocalSocket::readyRead, [&requests, connection] {
+            if (!connection->canReadLine()) return;
+            requests.append(connection->readLine());
+            if (requests.last() == "show\n") connection->write("shown\n");
+            connection->disconnectFromServer();
+        });
+    });
+    EXPECT_TRUE(handOverFromAnotherStart(2000, "abc-1"));
+    EXPECT_EQ(requests, (QList<QByteArray>{"show abc-1\n", "show\n"}));
 }
 
 // What a launcher killed with SIGKILL leaves: its lock file, naming a process that is gone,
