@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench install package clean
+.PHONY: deps build run test bench install package monkey clean
 
 deps:
 	@bash scripts/deps.sh
@@ -28,6 +28,17 @@ install: build
 # The Debian package, into build/.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+
+# The sanitized program on a private desktop, driven at random for MINUTES from SEED (default:
+# a new seed, printed). The log and, after a failure, the program's output and reports go to
+# build/monkey/. Replay a log with tests/monkey/monkey.py PROGRAM --replay LOG.
+MINUTES ?= 3
+SEED ?=
+monkey: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize --target tovrin tovrin_browser_engine -j $(JOBS)
+	@bash scripts/with-desktop.sh /usr/bin/python3 tests/monkey/monkey.py build/sanitize/bin/tovrin \
+		--minutes $(MINUTES) $(if $(SEED),--seed $(SEED)) --out build/monkey
 
 clean:
 	rm -rf build
