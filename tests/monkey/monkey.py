@@ -54,7 +54,8 @@ class Monkey:
         with open(DESIGN, encoding='utf-8') as f:
             self.design = json.load(f)
         self.server = pages.PageServer().start()
-        self.program = Program(options.program, self.work, self.server.port)
+        self.program = Program(options.program, self.work, self.server.port,
+                               options.suppressions)
         self.answer_times = []
         self.memory = {}
         self.last_background_press = 0.0
@@ -351,11 +352,11 @@ class Monkey:
     # The checks after every step.
 
     def check(self):
-        status = self.program.exit_status()
-        if status is not None:
+        if self.program.exit_status() is not None or self.program.sanitizer_reports():
+            self.check_sanitizers()
+            status = self.program.exit_status()
             raise Failure('the program ended during the run with status %s%s' % (
                 status, ' (signal %d)' % -status if status < 0 else ''), self.program_output())
-        self.check_sanitizers()
         problems = self.program.later_starts_problems(self.options.later_start_seconds)
         if problems:
             raise Failure('a second start failed', '\n'.join(problems))
@@ -363,6 +364,9 @@ class Monkey:
 
     def check_sanitizers(self):
         reports = self.program.sanitizer_reports()
+        if reports:
+            self.program.settle_reports(self.options.report_seconds)
+            reports = self.program.sanitizer_reports()
         if reports:
             raise Failure('sanitizer report', '\n\n'.join('== %s\n%s' % r for r in reports))
 
@@ -505,6 +509,8 @@ def parse_options(argv):
                         'folder with the program\'s home, output and reports (monkey-SEED/, '
                         'removed after a passing run unless --keep) go; default: here')
     parser.add_argument('--keep', action='store_true')
+    parser.add_argument('--suppressions', metavar='FILE', help='UndefinedBehaviorSanitizer '
+                        'suppressions: known faults, to look past them for others')
     parser.add_argument('--answer-within', type=float, default=2.0)
     parser.add_argument('--hang-seconds', type=float, default=20.0,
                         help='after a late answer, how long to wait before calling it a hang')
@@ -512,6 +518,8 @@ def parse_options(argv):
     parser.add_argument('--start-seconds', type=float, default=90.0)
     parser.add_argument('--close-seconds', type=float, default=60.0)
     parser.add_argument('--later-start-seconds', type=float, default=60.0)
+    parser.add_argument('--report-seconds', type=float, default=300.0,
+                        help='how long a program with a sanitizer report may take to end')
     options = parser.parse_args(argv)
     options.program = os.path.abspath(options.program)
     return options

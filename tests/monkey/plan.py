@@ -277,6 +277,11 @@ SANITIZER_MARKERS = ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime
                      'ERROR: UndefinedBehaviorSanitizer', 'AddressSanitizer:DEADLYSIGNAL')
 
 
-def sanitizer_lines(text):
-    """The lines of a program's output that are sanitizer reports."""
-    return [line for line in text.splitlines() if any(m in line for m in SANITIZER_MARKERS)]
+def sanitizer_excerpt(text, before=3, after=120):
+    """The sanitizer reports in a program's output: from a few lines before the first report
+    line to well after the last (the stack and its notes), or '' when there is none."""
+    lines = text.splitlines()
+    found = [i for i, line in enumerate(lines) if any(m in line for m in SANITIZER_MARKERS)]
+    if not found:
+        return ''
+    return '\n'.join(lines[max(0, found[0] - before):found[-1] + after + 1])

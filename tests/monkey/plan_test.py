@@ -210,15 +210,20 @@ class ChecksTest(unittest.TestCase):
         self.assertEqual(plan.per_minute(150, 180), 50)
         self.assertEqual(plan.per_minute(5, 0), 0)
 
-    def test_sanitizer_lines_are_found_among_the_program_s_output(self):
-        output = '\n'.join([
-            'qt.qpa.xcb: QXcbConnection: XCB error: 3 (BadWindow)',
-            '==123==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020',
-            'src/forms/form.cpp:10:5: runtime error: signed integer overflow',
-            'SUMMARY: AddressSanitizer: heap-use-after-free src/forms/form.cpp:10',
-            'js: Uncaught ReferenceError: x is not defined'])
-        self.assertEqual(len(plan.sanitizer_lines(output)), 3)
-        self.assertEqual(plan.sanitizer_lines('all well\n'), [])
+    def test_sanitizer_reports_are_cut_out_of_the_program_s_output(self):
+        noise = ['qt.qpa.xcb: QXcbConnection: XCB error: 3 (BadWindow)'] * 10
+        report = ['src/browser/form2_window.cpp:19:68: runtime error: member access within',
+                  '    #0 0x55 in operator() src/browser/form2_window.cpp:19',
+                  '    #1 0x7f in QObject::destroyed(QObject*)']
+        output = '\n'.join(noise + report + noise)
+        excerpt = plan.sanitizer_excerpt(output, before=2, after=2)
+        self.assertEqual(excerpt.splitlines(), noise[:2] + report[:3])
+        self.assertEqual(plan.sanitizer_excerpt('\n'.join(noise)), '')
+        for line in ['==123==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020',
+                     'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior form.cpp:10:5',
+                     'AddressSanitizer:DEADLYSIGNAL']:
+            self.assertEqual(plan.sanitizer_excerpt(line), line)
+        self.assertEqual(plan.sanitizer_excerpt('js: Uncaught ReferenceError: x'), '')
 
 
 if __name__ == '__main__':

@@ -8,13 +8,16 @@ import stat
 import subprocess
 import time
 
-from plan import sanitizer_lines
+from plan import sanitizer_excerpt
 
 # Leak checking stays off, as in the sanitizer tests: Qt, fontconfig and Chromium keep caches
-# for the process's lifetime that look like leaks. Everything else reports and stops the
-# program. The quarantine of freed memory is capped so that its filling up over the first
-# minutes does not pass for a leak in the launcher's resident size.
-ASAN_OPTIONS = 'detect_leaks=0:abort_on_error=1:quarantine_size_mb=64'
+# for the process's lifetime that look like leaks. The sized-delete check is off too: the web
+# engine's browser side runs inside the launcher, and Chromium's own code trips it when the
+# first page loads (our code has -Wnon-virtual-dtor for that fault). Everything else reports
+# and stops the program. The quarantine of freed memory is capped so that its filling up over
+# the first minutes does not pass for a leak in the launcher's resident size.
+ASAN_OPTIONS = ('detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0'
+                ':quarantine_size_mb=64')
 UBSAN_OPTIONS = 'print_stacktrace=1:halt_on_error=1'
 
 XDG_OPEN = '''#!/bin/sh
@@ -24,7 +27,7 @@ echo "$*" >> "%s"
 
 
 class Program:
-    def __init__(self, path, work, proxy_port):
+    def __init__(self, path, work, proxy_port, suppressions=None):
         self.path = path
         self.work = work
         self.reports = os.path.join(work, 'sanitizer')
@@ -56,6 +59,9 @@ class Program:
             'UBSAN_OPTIONS': '%s:log_path=%s' % (UBSAN_OPTIONS,
                                                  os.path.join(self.reports, 'ubsan')),
         })
+        if suppressions:
+            # Known faults, while hunting for others (never for a run that must pass).
+            env['UBSAN_OPTIONS'] += ':suppressions=' + os.path.abspath(suppressions)
         self.env = env
         self.process = None
         self.output_path = os.path.join(work, 'program.log')
@@ -117,6 +123,25 @@ class Program:
         self.later_starts = waiting
         return problems
 
+    def settle_reports(self, seconds):
+        """Waits, at most `seconds`, until each of our processes that has begun a sanitizer
+        report has ended: a sanitizer writes its report while the process stops, and
+        symbolizing takes a while."""
+        reporting = set()
+        for path in glob.glob(os.path.join(self.reports, '*')):
+            suffix = path.rsplit('.', 1)[-1]
+            if suffix.isdigit():
+                reporting.add(int(suffix))
+        deadline = time.monotonic() + seconds
+        for process in [self.process] + [p for p, _, _ in self.later_starts]:
+            if process.pid not in reporting:
+                continue
+            try:
+                process.wait(max(0.0, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                return False
+        return True
+
     # Sanitizer reports.
 
     def sanitizer_reports(self):
@@ -129,9 +154,9 @@ class Program:
         outputs = [self.output_path] + [out for _, _, out in self.later_starts]
         outputs += glob.glob(os.path.join(self.work, 'second-start-*.log'))
         for path in sorted(set(outputs)):
-            lines = sanitizer_lines(read(path))
-            if lines:
-                found.append((path, '\n'.join(lines)))
+            excerpt = sanitizer_excerpt(read(path))
+            if excerpt:
+                found.append((path, excerpt))
         return found
 
     def event_log_errors(self):
