@@ -19,6 +19,7 @@ import shutil
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pages  # noqa: E402
@@ -125,9 +126,14 @@ class Monkey:
         return rect, buttons, banner, client
 
     def visible_main(self, windows):
+        """The main window and its layout; a minimized one is restored first, as a person who
+        wants one of its buttons does."""
         main = self.role_window('main', windows)
-        if main is None or self.desktop.minimized(main.wid):
+        if main is None:
             return None, None
+        if self.desktop.minimized(main.wid):
+            self.desktop.activate(main.wid)
+            time.sleep(0.2)  # openbox's restoring animation
         return main, self.layout(main)
 
     # The steps. Each returns what it did, for the log.
@@ -383,6 +389,8 @@ class Monkey:
             seconds = self.desktop.ping(window.wid, self.options.answer_within)
             if seconds is not None:
                 self.answer_times.append(seconds)
+                if seconds >= 0.5:
+                    self.note('%r answered in %.3f s' % (window, seconds))
                 return
             if window.wid not in [w.wid for w in self.windows()]:
                 continue  # it went meanwhile: ask another
@@ -395,18 +403,48 @@ class Monkey:
                 window, self.options.answer_within), stacks)
         self.note('no window to ask')
 
-    def read_memory(self):
+    def note_memory(self):
         elapsed = time.monotonic() - self.shown_time
-        if 'first minute' not in self.memory and elapsed >= 60:
-            self.memory['first minute'] = self.program.resident_kib()
-            self.note('resident %d KiB after the first minute' % self.memory['first minute'])
         if elapsed >= self.next_memory_note:
             self.note('resident %s KiB' % self.program.resident_kib())
             self.next_memory_note += 30
 
+    def checkpoint(self, label, after_step):
+        """Reads the launcher's resident size in a state that recurs: the main window alone
+        (brought back by a second start if it was closed), the browser and About windows and
+        every box closed, as a user tidying up does, and a few seconds' rest. Otherwise a reading
+        with a page open would be compared with one without."""
+        self.note('checkpoint %s after step %d: closing all but the main window' %
+                  (label, after_step))
+        deadline = time.monotonic() + 60
+        started_again = False
+        while True:
+            self.check()
+            windows = self.windows()
+            main = self.role_window('main', windows)
+            others = sorted((w for w in windows if w.role != 'main'), key=lambda w: w.role != 'box')
+            if main is not None and not others:
+                break
+            if time.monotonic() > deadline:
+                raise Failure('could not come back to the main window alone for the memory '
+                              'reading: %s' % windows)
+            if main is None and not started_again:
+                self.note('second start, pid %d, for the main window' % self.program.start_again())
+                started_again = True
+            elif main is not None:
+                for window in others:
+                    self.desktop.close(window.wid)
+            time.sleep(0.5)
+        time.sleep(3)
+        self.check()
+        self.memory[label] = self.program.resident_kib()
+        self.note('resident %d KiB at the %s checkpoint' % (self.memory[label], label))
+
     # The run.
 
-    def drive(self, steps, duration=None, paced=None, step_by_step=False):
+    def drive(self, steps, duration=None, paced=None, step_by_step=False, checkpoints=None):
+        """Runs the steps, for `duration` seconds or until they end. The memory checkpoint comes
+        after the first minute, or in a replay after the step its log names."""
         self.next_memory_note = 30
         for i, step in enumerate(steps):
             if duration is not None and time.monotonic() - self.shown_time >= duration:
@@ -422,16 +460,23 @@ class Monkey:
             self.log_file.write(plan.format_step(seconds, step, outcome) + '\n')
             self.log_file.flush()
             self.check()
-            self.read_memory()
+            self.note_memory()
+            if checkpoints is None:
+                due = ('first minute' not in self.memory and
+                       time.monotonic() - self.shown_time >= 60)
+            else:
+                due = step.index in checkpoints
+            if due:
+                self.checkpoint('first minute', step.index)
             if paced is None:
                 time.sleep(step.pause())
         self.driven_seconds = time.monotonic() - self.shown_time
+        if self.memory:
+            self.checkpoint('end', step.index)
 
     def finish(self):
         """Closes every window through the window manager, boxes first, until the program
         ends; it must end with status 0 within the deadline."""
-        self.memory['end'] = self.program.resident_kib()
-        self.note('resident %d KiB at the end' % self.memory['end'])
         deadline = time.monotonic() + self.options.close_seconds
         rounds = 0
         while self.program.exit_status() is None and time.monotonic() < deadline:
@@ -466,7 +511,8 @@ class Monkey:
     def check_memory(self):
         first, end = self.memory.get('first minute'), self.memory.get('end')
         if first is None:
-            return 'memory: run shorter than two minutes, not compared (end %s KiB)' % end
+            return 'memory: no reading after the first minute (a run shorter than that, or a ' \
+                'replayed log without its checkpoint), not compared'
         passed, ratio = plan.memory_verdict(first, end, self.options.memory_tolerance)
         text = 'memory: %d KiB after the first minute, %d KiB at the end (%.1f %%)' % (
             first, end, (ratio - 1) * 100)
@@ -537,6 +583,7 @@ def main(argv):
         logged = plan.parse_log(lines)
         steps = [entry.step for entry in logged]
         paced = None if options.fast or options.step else [entry.seconds for entry in logged]
+        checkpoints = plan.checkpoints_of_log(lines)
         seed = plan.seed_of_log(lines)
         duration = None
         print('monkey: replaying %d steps of %s (seed %s)' % (len(steps), options.replay, seed))
@@ -545,6 +592,7 @@ def main(argv):
         source = plan.Steps(seed)
         steps = iter(source.next, None)
         duration = options.minutes * 60
+        checkpoints = None
         print('monkey: seed %d (run it again with --seed %d)' % (seed, seed), flush=True)
 
     name = 'monkey-%s%s' % (seed, '-replay' if options.replay else '')
@@ -559,7 +607,7 @@ def main(argv):
         if options.replay:
             monkey.note('replay of %s' % options.replay)
         monkey.start()
-        monkey.drive(steps, duration, paced, options.step)
+        monkey.drive(steps, duration, paced, options.step, checkpoints)
         monkey.finish()
         memory = monkey.check_memory()
         for line in monkey.summary() + [memory]:

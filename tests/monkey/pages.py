@@ -13,6 +13,7 @@ link, a download, a script's own pop-up, going back, and a notification permissi
 """
 import html
 import http.server
+import sys
 import threading
 import time
 import urllib.parse
@@ -100,6 +101,11 @@ class PageServer(http.server.ThreadingHTTPServer):
     def stop(self):
         self.shutdown()
         self.server_close()
+
+    def handle_error(self, request, client_address):
+        # The browser drops connections it no longer needs (a slow page left, a tab closed).
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def count(self, kind):
         with self.lock:

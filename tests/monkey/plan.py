@@ -11,6 +11,7 @@ import bisect
 import dataclasses
 import json
 import random
+import re
 
 # Kinds of action, with how often a person does each (relative weights). Pointing and clicking
 # dominate; closing, minimizing and a second start are rare.
@@ -29,7 +30,7 @@ WEIGHTS = {
     'answer_box': 7,
     'close_window': 3,
     'minimize_restore': 3,
-    'second_start': 1.5,
+    'second_start': 2,
     'wait': 4,
 }
 KINDS = tuple(WEIGHTS)
@@ -160,6 +161,17 @@ def seed_of_log(lines):
         if len(parts) >= 3 and parts[0] == '#' and parts[-2] == 'seed':
             return int(parts[-1])
     return None
+
+
+def checkpoints_of_log(lines):
+    """The indices of the steps after which a log's run read its memory ('# T checkpoint LABEL
+    after step N: ...' notes)."""
+    found = set()
+    for line in lines:
+        match = re.match(r'# \S+ checkpoint .* after step (\d+):', line)
+        if match:
+            found.add(int(match.group(1)))
+    return found
 
 
 # Where things are in the main window, from its design data (twips) and the device pixel ratio.

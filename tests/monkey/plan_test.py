@@ -6,6 +6,7 @@ import os
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pages  # noqa: E402
@@ -113,6 +114,13 @@ class LogTest(unittest.TestCase):
         for bad in cases:
             with self.assertRaisesRegex(ValueError, 'line 2'):
                 plan.parse_log([good, bad])
+
+    def test_checkpoints_are_read_from_their_notes(self):
+        lines = [plan.format_note(61.2, 'checkpoint first minute after step 97: closing all'),
+                 plan.format_note(62.0, 'resident 5 KiB at the first minute checkpoint'),
+                 plan.format_note(180.5, 'checkpoint end after step 301: closing all')]
+        self.assertEqual(plan.checkpoints_of_log(lines), {97, 301})
+        self.assertEqual(plan.checkpoints_of_log(['# 1.0 seed 4']), set())
 
     def test_no_seed_note(self):
         self.assertIsNone(plan.seed_of_log(['# 0.000 started pid 5']))
