@@ -56,13 +56,15 @@ class Monkey:
             self.design = json.load(f)
         self.server = pages.PageServer().start()
         self.program = Program(options.program, self.work, self.server.port,
-                               options.suppressions)
+                               options.suppressions, options.asan_options)
         self.answer_times = []
         self.memory = {}
         self.last_background_press = 0.0
         self.step_count = 0
         self.skipped = 0
         self.kind_counts = {}
+        self.last_windows = None
+        self.checkpoints_done = 0
         self.start_time = time.monotonic()
         self.shown_time = None
 
@@ -394,14 +396,26 @@ class Monkey:
                 return
             if window.wid not in [w.wid for w in self.windows()]:
                 continue  # it went meanwhile: ask another
-            late = self.desktop.ping(window.wid, self.options.hang_seconds)
+            # Its stacks now, while it is still busy, then how long it takes after all.
             stacks = self.program.stack_of_hung_process()
+            late = self.desktop.ping(window.wid, self.options.hang_seconds)
             if late is None:
                 raise Failure('%r did not answer within %.0f s: hung' % (
                     window, self.options.answer_within + self.options.hang_seconds), stacks)
-            raise Failure('%r answered only after more than %.1f s' % (
-                window, self.options.answer_within), stacks)
+            raise Failure('%r did not answer within %.1f s (a second ping after the stacks were '
+                          'taken was answered in %.1f s)' % (window, self.options.answer_within,
+                                                            late), stacks)
         self.note('no window to ask')
+
+    def note_windows(self):
+        """Notes the program's windows whenever they changed, for whoever reads the log."""
+        windows = self.windows()
+        seen = ', '.join(sorted('%s%s' % (w.role if w.role != 'box' else repr(w.title),
+                                          ' (minimized)' if self.desktop.minimized(w.wid) else '')
+                                for w in windows))
+        if seen != self.last_windows:
+            self.note('windows: ' + (seen or 'none'))
+            self.last_windows = seen
 
     def note_memory(self):
         elapsed = time.monotonic() - self.shown_time
@@ -460,14 +474,19 @@ class Monkey:
             self.log_file.write(plan.format_step(seconds, step, outcome) + '\n')
             self.log_file.flush()
             self.check()
+            self.note_windows()
             self.note_memory()
-            if checkpoints is None:
-                due = ('first minute' not in self.memory and
-                       time.monotonic() - self.shown_time >= 60)
-            else:
-                due = step.index in checkpoints
-            if due:
+            elapsed = time.monotonic() - self.shown_time
+            if checkpoints is not None:
+                if step.index in checkpoints:
+                    self.checkpoint('first minute' if 'first minute' not in self.memory
+                                    else 'minute %d' % (elapsed // 60), step.index)
+            elif 'first minute' not in self.memory and elapsed >= 60:
                 self.checkpoint('first minute', step.index)
+            elif self.options.checkpoint_minutes and \
+                    elapsed >= 60 * self.options.checkpoint_minutes * (self.checkpoints_done + 1):
+                self.checkpoints_done += 1
+                self.checkpoint('minute %d' % (elapsed // 60), step.index)
             if paced is None:
                 time.sleep(step.pause())
         self.driven_seconds = time.monotonic() - self.shown_time
@@ -477,6 +496,7 @@ class Monkey:
     def finish(self):
         """Closes every window through the window manager, boxes first, until the program
         ends; it must end with status 0 within the deadline."""
+        helpers = self.program.helpers()
         deadline = time.monotonic() + self.options.close_seconds
         rounds = 0
         while self.program.exit_status() is None and time.monotonic() < deadline:
@@ -495,6 +515,12 @@ class Monkey:
                           % (self.options.close_seconds, windows),
                           self.program.stack_of_hung_process())
         self.note('ended with status %d after %d closing rounds' % (status, rounds))
+        deadline = time.monotonic() + 10
+        while self.program.helpers_left(helpers) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        self.helpers_left = self.program.helpers_left(helpers)
+        if self.helpers_left:
+            self.note('helper processes still running 10 s after the end: %s' % self.helpers_left)
         # Later starts may still be on their way out.
         deadline = time.monotonic() + self.options.later_start_seconds
         while any(p.poll() is None for p, _, _ in self.program.later_starts) and \
@@ -530,6 +556,9 @@ class Monkey:
             lines.append('answers: %(count)d pings, median %(median).3f s, 99th percentile '
                          '%(p99).3f s, slowest %(max).3f s' % answers)
         lines.append('served: ' + ', '.join('%s %d' % kv for kv in sorted(self.server.counts.items())))
+        if getattr(self, 'helpers_left', None):
+            lines.append('%d of the web engine\'s processes outlived the program by 10 s' %
+                         len(self.helpers_left))
         errors = self.program.event_log_errors()
         if errors:
             lines.append('the program logged %d failures, e.g.: %s' % (len(errors), errors[:3]))
@@ -557,10 +586,14 @@ def parse_options(argv):
     parser.add_argument('--keep', action='store_true')
     parser.add_argument('--suppressions', metavar='FILE', help='UndefinedBehaviorSanitizer '
                         'suppressions: known faults, to look past them for others')
+    parser.add_argument('--asan-options', metavar='OPTIONS', help='more AddressSanitizer '
+                        'options, e.g. detect_leaks=1 (with LSAN_OPTIONS=suppressions=FILE)')
     parser.add_argument('--answer-within', type=float, default=2.0)
     parser.add_argument('--hang-seconds', type=float, default=20.0,
                         help='after a late answer, how long to wait before calling it a hang')
     parser.add_argument('--memory-tolerance', type=float, default=0.10)
+    parser.add_argument('--checkpoint-minutes', type=float, help='also read the memory at a '
+                        'checkpoint every so many minutes, to see its course')
     parser.add_argument('--start-seconds', type=float, default=90.0)
     parser.add_argument('--close-seconds', type=float, default=60.0)
     parser.add_argument('--later-start-seconds', type=float, default=60.0)

@@ -164,11 +164,11 @@ def seed_of_log(lines):
 
 
 def checkpoints_of_log(lines):
-    """The indices of the steps after which a log's run read its memory ('# T checkpoint LABEL
-    after step N: ...' notes)."""
+    """The indices of the steps after which a log's run read its memory on the way ('# T
+    checkpoint LABEL after step N: ...' notes; the one at the end comes anyway)."""
     found = set()
     for line in lines:
-        match = re.match(r'# \S+ checkpoint .* after step (\d+):', line)
+        match = re.match(r'# \S+ checkpoint (?!end ).* after step (\d+):', line)
         if match:
             found.add(int(match.group(1)))
     return found

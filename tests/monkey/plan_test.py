@@ -119,7 +119,8 @@ class LogTest(unittest.TestCase):
         lines = [plan.format_note(61.2, 'checkpoint first minute after step 97: closing all'),
                  plan.format_note(62.0, 'resident 5 KiB at the first minute checkpoint'),
                  plan.format_note(180.5, 'checkpoint end after step 301: closing all')]
-        self.assertEqual(plan.checkpoints_of_log(lines), {97, 301})
+        lines.insert(2, plan.format_note(120.0, 'checkpoint minute 2 after step 200: closing'))
+        self.assertEqual(plan.checkpoints_of_log(lines), {97, 200})
         self.assertEqual(plan.checkpoints_of_log(['# 1.0 seed 4']), set())
 
     def test_no_seed_note(self):

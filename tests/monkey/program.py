@@ -27,7 +27,7 @@ echo "$*" >> "%s"
 
 
 class Program:
-    def __init__(self, path, work, proxy_port, suppressions=None):
+    def __init__(self, path, work, proxy_port, suppressions=None, asan_options=None):
         self.path = path
         self.work = work
         self.reports = os.path.join(work, 'sanitizer')
@@ -59,6 +59,8 @@ class Program:
             'UBSAN_OPTIONS': '%s:log_path=%s' % (UBSAN_OPTIONS,
                                                  os.path.join(self.reports, 'ubsan')),
         })
+        if asan_options:
+            env['ASAN_OPTIONS'] += ':' + asan_options
         if suppressions:
             # Known faults, while hunting for others (never for a run that must pass).
             env['UBSAN_OPTIONS'] += ':suppressions=' + os.path.abspath(suppressions)
@@ -92,6 +94,31 @@ class Program:
         except OSError:
             return None
         return None
+
+    def helpers(self):
+        """The launcher's descendant processes now (the web engine's zygotes, renderers, GPU
+        process), as pid -> command line."""
+        children = {}
+        for entry in os.listdir('/proc'):
+            if not entry.isdigit():
+                continue
+            try:
+                with open('/proc/%s/stat' % entry) as f:
+                    ppid = int(f.read().rsplit(')', 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(ppid, []).append(int(entry))
+        found, waiting = {}, [self.pid]
+        while waiting:
+            for child in children.get(waiting.pop(), []):
+                found[child] = read('/proc/%d/cmdline' % child).replace('\0', ' ').strip()
+                waiting.append(child)
+        return found
+
+    def helpers_left(self, helpers):
+        """Those of `helpers` still running (the same program under the same pid)."""
+        return {pid: cmd for pid, cmd in helpers.items()
+                if cmd and read('/proc/%d/cmdline' % pid).replace('\0', ' ').strip() == cmd}
 
     # A second start hands over to the running launcher and ends.
 
