@@ -9,7 +9,7 @@ usage: monkey.py PROGRAM [--minutes N] [--seed S] [--out DIR]
 Needs DISPLAY with a window manager (scripts/with-desktop.sh gives one), xdotool, wmctrl, gdb
 (for a hung program's stacks) and Debian's python3-xlib. Every step goes to the log with its
 time; the same seed gives the same steps, and --replay runs a (possibly shortened) log again.
-The exit status is 0 when every check passed, 1 when one failed, 2 when the run could not start.
+The exit status is 0 when every check passed, 1 when one failed, 2 without a display.
 """
 import argparse
 import json
@@ -26,6 +26,7 @@ import pages  # noqa: E402
 import plan  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from program import Program  # noqa: E402
+from tour import Tour  # noqa: E402
 
 DESIGN = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources',
                       'form1.json')
@@ -65,6 +66,7 @@ class Monkey:
         self.kind_counts = {}
         self.last_windows = None
         self.checkpoints_done = 0
+        self.surprises = []
         self.start_time = time.monotonic()
         self.shown_time = None
 
@@ -451,10 +453,16 @@ class Monkey:
             time.sleep(0.5)
         time.sleep(3)
         self.check()
-        self.memory[label] = self.program.resident_kib()
-        self.note('resident %d KiB at the %s checkpoint' % (self.memory[label], label))
+        parts = self.program.memory_kib()
+        self.memory[label] = parts['VmRSS']
+        self.note('resident %d KiB at the %s checkpoint (%s)' % (
+            self.memory[label], label, ', '.join('%s %d' % kv for kv in parts.items())))
 
     # The run.
+
+    def tour(self):
+        self.surprises = Tour(self).run()
+        self.note('tour: done, %d surprises' % len(self.surprises))
 
     def drive(self, steps, duration=None, paced=None, step_by_step=False, checkpoints=None):
         """Runs the steps, for `duration` seconds or until they end. The memory checkpoint comes
@@ -551,11 +559,16 @@ class Monkey:
             self.step_count, self.driven_seconds / 60,
             plan.per_minute(self.step_count, self.driven_seconds), self.skipped)]
         lines.append('by kind: ' + ', '.join('%s %d' % kv for kv in sorted(self.kind_counts.items())))
+        if self.memory:
+            lines.append('memory at the checkpoints: ' + ', '.join(
+                '%s %d KiB' % kv for kv in self.memory.items()))
         answers = plan.answer_summary(self.answer_times)
         if answers:
             lines.append('answers: %(count)d pings, median %(median).3f s, 99th percentile '
                          '%(p99).3f s, slowest %(max).3f s' % answers)
         lines.append('served: ' + ', '.join('%s %d' % kv for kv in sorted(self.server.counts.items())))
+        for surprise in self.surprises:
+            lines.append('the warm-up tour\'s surprise: ' + surprise)
         if getattr(self, 'helpers_left', None):
             lines.append('%d of the web engine\'s processes outlived the program by 10 s' %
                          len(self.helpers_left))
@@ -588,6 +601,8 @@ def parse_options(argv):
                         'suppressions: known faults, to look past them for others')
     parser.add_argument('--asan-options', metavar='OPTIONS', help='more AddressSanitizer '
                         'options, e.g. detect_leaks=1 (with LSAN_OPTIONS=suppressions=FILE)')
+    parser.add_argument('--no-tour', action='store_true', help='start with the random steps '
+                        'at once, without the warm-up tour of every window and dialog')
     parser.add_argument('--answer-within', type=float, default=2.0)
     parser.add_argument('--hang-seconds', type=float, default=20.0,
                         help='after a late answer, how long to wait before calling it a hang')
@@ -604,71 +619,74 @@ def parse_options(argv):
     return options
 
 
+def planned_steps(options):
+    """(steps, their logged times or None, checkpoint step indices or None, seed, duration):
+    a replayed log's steps at its pace, or the endless steps of a seed for the given minutes."""
+    if options.replay:
+        with open(options.replay, encoding='utf-8') as f:
+            lines = f.readlines()
+        logged = plan.parse_log(lines)
+        paced = None if options.fast or options.step else [entry.seconds for entry in logged]
+        seed = plan.seed_of_log(lines)
+        print('monkey: replaying %d steps of %s (seed %s)' % (len(logged), options.replay, seed))
+        if not any(' tour: ' in line for line in lines if line.startswith('#')):
+            options.no_tour = True  # a log cut down to its steps
+        return ([entry.step for entry in logged], paced, plan.checkpoints_of_log(lines), seed,
+                None)
+    seed = options.seed if options.seed is not None else random.SystemRandom().randrange(2**31)
+    print('monkey: seed %d (run it again with --seed %d)' % (seed, seed), flush=True)
+    return iter(plan.Steps(seed).next, None), None, None, seed, options.minutes * 60
+
+
+def report_failure(monkey, failure, seed):
+    monkey.note('FAILED: ' + failure.what)
+    print('monkey: FAILED: %s' % failure.what)
+    if failure.details:
+        print(failure.details)
+    if monkey.step_count:
+        if not hasattr(monkey, 'driven_seconds'):
+            monkey.driven_seconds = time.monotonic() - monkey.shown_time
+        for line in monkey.summary():
+            print('monkey: ' + line)
+    print('monkey: seed %s; the last steps (log %s):' % (seed, monkey.log_path))
+    with open(monkey.log_path, encoding='utf-8') as f:
+        print(''.join(f.readlines()[-15:]))
+    print('monkey: the program\'s home, output and reports are in %s' % monkey.work)
+
+
 def main(argv):
     options = parse_options(argv)
     if not os.environ.get('DISPLAY'):
         print('monkey: needs DISPLAY with a window manager (scripts/with-desktop.sh)', file=sys.stderr)
         return 2
-    paced = None
-    if options.replay:
-        with open(options.replay, encoding='utf-8') as f:
-            lines = f.readlines()
-        logged = plan.parse_log(lines)
-        steps = [entry.step for entry in logged]
-        paced = None if options.fast or options.step else [entry.seconds for entry in logged]
-        checkpoints = plan.checkpoints_of_log(lines)
-        seed = plan.seed_of_log(lines)
-        duration = None
-        print('monkey: replaying %d steps of %s (seed %s)' % (len(steps), options.replay, seed))
-    else:
-        seed = options.seed if options.seed is not None else random.SystemRandom().randrange(2**31)
-        source = plan.Steps(seed)
-        steps = iter(source.next, None)
-        duration = options.minutes * 60
-        checkpoints = None
-        print('monkey: seed %d (run it again with --seed %d)' % (seed, seed), flush=True)
-
+    steps, paced, checkpoints, seed, duration = planned_steps(options)
     name = 'monkey-%s%s' % (seed, '-replay' if options.replay else '')
     os.makedirs(options.out, exist_ok=True)
     options.log = os.path.abspath(os.path.join(options.out, name + '.log'))
     options.work = os.path.abspath(os.path.join(options.out, name))
     monkey = Monkey(options)
     print('monkey: log %s' % monkey.log_path, flush=True)
-    passed = False
     try:
         monkey.note('seed %s' % seed)
         if options.replay:
             monkey.note('replay of %s' % options.replay)
         monkey.start()
+        if not options.no_tour:
+            monkey.tour()
         monkey.drive(steps, duration, paced, options.step, checkpoints)
         monkey.finish()
         memory = monkey.check_memory()
-        for line in monkey.summary() + [memory]:
-            print('monkey: ' + line)
-        passed = True
     except Failure as failure:
-        monkey.note('FAILED: ' + failure.what)
-        print('monkey: FAILED: %s' % failure.what)
-        if failure.details:
-            print(failure.details)
-        if hasattr(monkey, 'driven_seconds') or monkey.step_count:
-            monkey.driven_seconds = getattr(monkey, 'driven_seconds',
-                                            time.monotonic() - (monkey.shown_time or
-                                                                monkey.start_time))
-            for line in monkey.summary():
-                print('monkey: ' + line)
-        print('monkey: seed %s; the last steps (log %s):' % (seed, monkey.log_path))
-        with open(monkey.log_path, encoding='utf-8') as f:
-            print(''.join(f.readlines()[-15:]))
+        report_failure(monkey, failure, seed)
+        return 1
     finally:
         monkey.close()
-    if passed:
-        print('monkey: passed (seed %s)' % seed)
-        if not options.keep:
-            shutil.rmtree(monkey.work, ignore_errors=True)
-    else:
-        print('monkey: the program\'s home, output and reports are in %s' % monkey.work)
-    return 0 if passed else 1
+    for line in monkey.summary() + [memory]:
+        print('monkey: ' + line)
+    print('monkey: passed (seed %s)' % seed)
+    if not options.keep:
+        shutil.rmtree(monkey.work, ignore_errors=True)
+    return 0
 
 
 if __name__ == '__main__':

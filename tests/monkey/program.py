@@ -86,14 +86,22 @@ class Program:
     def resident_kib(self):
         """VmRSS of the launcher process alone (the web engine's helpers are processes of
         their own), or None once it has ended."""
+        return self.memory_kib().get('VmRSS')
+
+    def memory_kib(self):
+        """The launcher's resident memory in KiB: VmRSS and its parts RssAnon (the heap and
+        other private memory), RssFile (pages of the program and its libraries, the web engine's
+        among them, read in as they are first used) and RssShmem; empty once it has ended."""
+        found = {}
         try:
             with open('/proc/%d/status' % self.pid) as f:
                 for line in f:
-                    if line.startswith('VmRSS:'):
-                        return int(line.split()[1])
+                    name, _, value = line.partition(':')
+                    if name in ('VmRSS', 'RssAnon', 'RssFile', 'RssShmem'):
+                        found[name] = int(value.split()[0])
         except OSError:
-            return None
-        return None
+            pass
+        return found
 
     def helpers(self):
         """The launcher's descendant processes now (the web engine's zygotes, renderers, GPU
