@@ -67,6 +67,7 @@ class Monkey:
         self.last_windows = None
         self.checkpoints_done = 0
         self.surprises = []
+        self.failures = []
         self.start_time = time.monotonic()
         self.shown_time = None
 
@@ -369,8 +370,16 @@ class Monkey:
                 status, ' (signal %d)' % -status if status < 0 else ''), self.program_output())
         problems = self.program.later_starts_problems(self.options.later_start_seconds)
         if problems:
-            raise Failure('a second start failed', '\n'.join(problems))
+            self.fail(Failure('a second start failed', '\n'.join(problems)))
         self.check_answer()
+
+    def fail(self, failure):
+        """A failure after which the program still runs: ends the run, or with --keep-going
+        is noted and the run goes on (to find more in one long run)."""
+        if not self.options.keep_going:
+            raise failure
+        self.note('FAILED (going on): ' + failure.what)
+        self.failures.append(failure)
 
     def check_sanitizers(self):
         reports = self.program.sanitizer_reports()
@@ -404,9 +413,10 @@ class Monkey:
             if late is None:
                 raise Failure('%r did not answer within %.0f s: hung' % (
                     window, self.options.answer_within + self.options.hang_seconds), stacks)
-            raise Failure('%r did not answer within %.1f s (a second ping after the stacks were '
-                          'taken was answered in %.1f s)' % (window, self.options.answer_within,
-                                                            late), stacks)
+            self.fail(Failure('%r did not answer within %.1f s (a second ping after the stacks '
+                              'were taken was answered in %.1f s)' % (
+                                  window, self.options.answer_within, late), stacks))
+            return
         self.note('no window to ask')
 
     def note_windows(self):
@@ -491,7 +501,7 @@ class Monkey:
                                     else 'minute %d' % (elapsed // 60), step.index)
             elif 'first minute' not in self.memory and elapsed >= 60:
                 self.checkpoint('first minute', step.index)
-            elif self.options.checkpoint_minutes and \
+            elif self.options.checkpoint_minutes and (duration is None or elapsed < duration) and \
                     elapsed >= 60 * self.options.checkpoint_minutes * (self.checkpoints_done + 1):
                 self.checkpoints_done += 1
                 self.checkpoint('minute %d' % (elapsed // 60), step.index)
@@ -540,7 +550,7 @@ class Monkey:
             raise Failure('the program ended with status %d when its windows were closed%s' % (
                 status, ' (signal %d)' % -status if status < 0 else ''), self.program_output())
         if problems:
-            raise Failure('a second start failed', '\n'.join(problems))
+            self.fail(Failure('a second start failed', '\n'.join(problems)))
 
     def check_memory(self):
         first, end = self.memory.get('first minute'), self.memory.get('end')
@@ -551,7 +561,8 @@ class Monkey:
         text = 'memory: %d KiB after the first minute, %d KiB at the end (%.1f %%)' % (
             first, end, (ratio - 1) * 100)
         if not passed:
-            raise Failure(text + ', more than %.0f %% above' % (self.options.memory_tolerance * 100))
+            self.fail(Failure(text + ', more than %.0f %% above' % (
+                self.options.memory_tolerance * 100)))
         return text
 
     def summary(self):
@@ -601,6 +612,9 @@ def parse_options(argv):
                         'suppressions: known faults, to look past them for others')
     parser.add_argument('--asan-options', metavar='OPTIONS', help='more AddressSanitizer '
                         'options, e.g. detect_leaks=1 (with LSAN_OPTIONS=suppressions=FILE)')
+    parser.add_argument('--keep-going', action='store_true', help='after a late answer, a '
+                        'failed second start or too much memory, note it and go on (a crash, a '
+                        'sanitizer report or a hang still ends the run)')
     parser.add_argument('--no-tour', action='store_true', help='start with the random steps '
                         'at once, without the warm-up tour of every window and dialog')
     parser.add_argument('--answer-within', type=float, default=2.0)
@@ -639,6 +653,8 @@ def planned_steps(options):
 
 
 def report_failure(monkey, failure, seed):
+    for earlier in monkey.failures:
+        print('monkey: FAILED (earlier, went on): %s\n%s' % (earlier.what, earlier.details))
     monkey.note('FAILED: ' + failure.what)
     print('monkey: FAILED: %s' % failure.what)
     if failure.details:
@@ -683,6 +699,12 @@ def main(argv):
         monkey.close()
     for line in monkey.summary() + [memory]:
         print('monkey: ' + line)
+    if monkey.failures:
+        for failure in monkey.failures:
+            print('monkey: FAILED: %s\n%s' % (failure.what, failure.details))
+        print('monkey: %d failures (seed %s); the program\'s home, output and reports are in %s'
+              % (len(monkey.failures), seed, monkey.work))
+        return 1
     print('monkey: passed (seed %s)' % seed)
     if not options.keep:
         shutil.rmtree(monkey.work, ignore_errors=True)
