@@ -185,7 +185,7 @@ class Monkey(Actions, Checks):
 
 
 def parse_options(argv):
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('program')
     parser.add_argument('--minutes', type=float, default=3.0)
     parser.add_argument('--seed', type=int, help='default: a new random seed')
