@@ -221,8 +221,8 @@ class ChecksTest(unittest.TestCase):
 
     def test_sanitizer_reports_are_cut_out_of_the_program_s_output(self):
         noise = ['qt.qpa.xcb: QXcbConnection: XCB error: 3 (BadWindow)'] * 10
-        report = ['src/browser/form2_window.cpp:19:68: runtime error: member access within',
-                  '    #0 0x55 in operator() src/browser/form2_window.cpp:19',
+        report = ['src/browser/browser_window.cpp:19:68: runtime error: member access within',
+                  '    #0 0x55 in operator() src/browser/browser_window.cpp:19',
                   '    #1 0x7f in QObject::destroyed(QObject*)']
         output = '\n'.join(noise + report + noise)
         excerpt = plan.sanitizer_excerpt(output, before=2, after=2)
