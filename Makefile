@@ -31,14 +31,16 @@ package: build
 
 # The sanitized program on a private desktop, driven at random for MINUTES from SEED (default:
 # a new seed, printed). The log and, after a failure, the program's output and reports go to
-# build/monkey/. Replay a log with tests/monkey/monkey.py PROGRAM --replay LOG.
+# build/monkey/. Replay a log with tests/monkey/monkey.py PROGRAM --replay LOG. MONKEY_OPTIONS
+# passes more of its options, e.g. --keep-going for a long run that notes a late answer and goes on.
 MINUTES ?= 3
 SEED ?=
+MONKEY_OPTIONS ?=
 monkey: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize --target tovrin tovrin_browser_engine -j $(JOBS)
 	@bash scripts/with-desktop.sh /usr/bin/python3 tests/monkey/monkey.py build/sanitize/bin/tovrin \
-		--minutes $(MINUTES) $(if $(SEED),--seed $(SEED)) --out build/monkey
+		--minutes $(MINUTES) $(if $(SEED),--seed $(SEED)) --out build/monkey $(MONKEY_OPTIONS)
 
 clean:
 	rm -rf build
