@@ -13,10 +13,9 @@ using forms::twipsToPixels;
 BrowserWindow::Window::Window() : forms::Form(browserWindowDesign()) {
     if (const CreateBrowserViewFunction factory = browserViewFactory()) {
         m_browserView = factory(this);
-        QWidget* view = m_browserView->widget();
-        view->setGeometry(twipsToPixels(kWebBrowserLeft), twipsToPixels(kWebBrowserTop),
-                          twipsToPixels(kWebBrowserWidth), twipsToPixels(kWebBrowserHeight));
-        QObject::connect(view, &QObject::destroyed, this, [this] { m_browserView = nullptr; });
+        m_view = m_browserView->widget();
+        m_view->setGeometry(twipsToPixels(kWebBrowserLeft), twipsToPixels(kWebBrowserTop),
+                            twipsToPixels(kWebBrowserWidth), twipsToPixels(kWebBrowserHeight));
     }
     QObject::connect(this, &forms::Form::loaded, this, [this] { onLoad(); });
     QObject::connect(this, &forms::Form::resized, this, [this] { onResize(); });
@@ -28,11 +27,10 @@ void BrowserWindow::Window::onLoad() {
 }
 
 void BrowserWindow::Window::onResize() {
-    if (!m_browserView) return;
-    QWidget* view = m_browserView->widget();
+    if (!m_view) return;
     // Height first, then width, each from the window's outer size.
-    view->resize(view->width(), twipsToPixels(outerHeight()));
-    view->resize(twipsToPixels(outerWidth()), view->height());
+    m_view->resize(m_view->width(), twipsToPixels(outerHeight()));
+    m_view->resize(twipsToPixels(outerWidth()), m_view->height());
 }
 
 // The window's frame becomes known only once the window manager has framed the window; that
@@ -54,9 +52,9 @@ bool BrowserWindow::Window::event(QEvent* event) {
 }
 
 void BrowserWindow::Window::followFrame() {
-    if (!m_browserView) return;
+    if (!m_view) return;
     const QSize outer(twipsToPixels(outerWidth()), twipsToPixels(outerHeight()));
-    if (m_browserView->widget()->size() != outer) onResize();
+    if (m_view->size() != outer) onResize();
 }
 
 }  // namespace browser

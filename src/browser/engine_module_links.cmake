@@ -1,6 +1,7 @@
 # The program loads the browser engine module from the private library folder relative to its
 # own folder (bin/ -> lib/tovrin/). Programs of the build tree that live elsewhere (tests,
-# benchmarks, probes) get a link to the module at the same place relative to theirs.
+# benchmarks, probes) get a link to the module at the same place relative to theirs, unless
+# they bring a module of their own (target property TOVRIN_OWN_ENGINE_MODULE).
 
 function(tovrin_collect_directories dir out)
   set(found ${dir})
@@ -23,7 +24,8 @@ function(tovrin_link_engine_module_for_all_programs)
     get_property(binary_dir DIRECTORY ${dir} PROPERTY BINARY_DIR)
     foreach(target ${targets})
       get_target_property(type ${target} TYPE)
-      if(NOT type STREQUAL "EXECUTABLE")
+      get_target_property(own_module ${target} TOVRIN_OWN_ENGINE_MODULE)
+      if(NOT type STREQUAL "EXECUTABLE" OR own_module)
         continue()
       endif()
       get_target_property(output_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
