@@ -134,7 +134,9 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
 
 // Another launcher runs in this session: it shows its main window, and this start ends.
 int handOver(launcher::SingleInstance& instance) {
-    if (instance.handOver(800, qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
+    if (instance.handOver(launcher::kHandOverWaitMilliseconds, qgetenv("XDG_ACTIVATION_TOKEN"))) {
+        return 0;
+    }
     std::cerr << "tovrin: a launcher already runs in this session but does not answer\n";
     return 1;
 }

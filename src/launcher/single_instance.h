@@ -30,6 +30,11 @@ InstancePaths sessionInstancePaths();
 // of a bounded length. Compositors make tokens of that kind; anything else is not one.
 bool isUsableActivationToken(QByteArrayView token);
 
+// How long a later start waits for the running launcher's answer. The lock already shows that a
+// launcher lives; it answers from its event loop, which may be busy for seconds (the first page
+// loads the web engine, the machine is loaded). Only a hung launcher should fail the start.
+inline constexpr int kHandOverWaitMilliseconds = 10000;
+
 class SingleInstance : public QObject {
     Q_OBJECT
   public:

@@ -16,6 +16,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -69,13 +70,16 @@ class SingleInstanceFixture : public ::testing::Test {
     }
 
     // Runs `handOver` of a later start on its own thread while this thread serves the events
-    // of the running launcher, as two processes would.
-    bool handOverFromAnotherStart(int timeoutMilliseconds, const QByteArray& activationToken = {}) {
+    // of the running launcher, as two processes would; a launcher busy at first serves none for
+    // `busyFirst`.
+    bool handOverFromAnotherStart(int timeoutMilliseconds, const QByteArray& activationToken = {},
+                                  std::chrono::milliseconds busyFirst = {}) {
         std::atomic<int> result{-1};
         std::thread later([&] {
             SingleInstance start(paths());
             result = start.claim() ? 2 : int(start.handOver(timeoutMilliseconds, activationToken));
         });
+        std::this_thread::sleep_for(busyFirst);
         while (result < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         later.join();
         EXPECT_NE(result, 2) << "the later start took the lock";
@@ -164,6 +168,14 @@ TEST_F(SingleInstanceFixture, TheLaterStartsTokenReachesTheRunningLauncher) {
         EXPECT_TRUE(handOverFromAnotherStart(2000, c.sent)) << c.name;
         EXPECT_EQ(tokens, QList<QByteArray>{c.received}) << c.name;
     }
+}
+
+TEST_F(SingleInstanceFixture, ALauncherBusyForAWhileStillTakesTheHandOver) {
+    // As when the later start knocks while the first page loads the web engine.
+    SingleInstance running(paths());
+    ASSERT_TRUE(running.claim());
+    EXPECT_TRUE(
+        handOverFromAnotherStart(kHandOverWaitMilliseconds, {}, std::chrono::milliseconds(1500)));
 }
 
 TEST_F(SingleInstanceFixture, TheLockIsFreeAgainWhenTheLauncherEnds) {
