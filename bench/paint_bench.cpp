@@ -41,12 +41,12 @@ class BenchHost : public candy::CandyButtonHost {
     BenchHost(int width, int height, double ratio = 1.0)
         : m_width(width), m_height(height), m_ratio(ratio) {}
     void setWindowRegion(const std::optional<QRegion>&, bool) override {}
-    void propertyChanged(const QString&) override {}
+    void propertyChanged(candy::CandyProperty) override {}
     candy::FontDesc ambientFont() const override { return candy::FontDesc(); }
     bool userMode() const override { return true; }
     QString extenderName() const override { return QStringLiteral("CandyButton1"); }
     std::optional<candy::ColorValue> parentBackColor() const override {
-        return candy::SystemButtonFace;
+        return candy::kSystemButtonFace;
     }
     forms::HWND windowHandle() const override { return 0; }
     void setMousePointer(int) override {}

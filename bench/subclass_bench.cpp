@@ -58,10 +58,10 @@ struct Scene {
     }
     void intercept() {
         service.subclass(window, 1);
-        service.hookMessage(window, forms::WM_LBUTTONDOWN, subclass::DELIVER_BEFORE);
-        service.hookMessage(window, forms::WM_LBUTTONUP, subclass::DELIVER_BEFORE);
-        service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
-        service.hookMessage(window, forms::WM_SETFOCUS, subclass::DELIVER_AFTER);
+        service.hookMessage(window, forms::WM_LBUTTONDOWN, subclass::kDeliverBefore);
+        service.hookMessage(window, forms::WM_LBUTTONUP, subclass::kDeliverBefore);
+        service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::kDeliverAfter);
+        service.hookMessage(window, forms::WM_SETFOCUS, subclass::kDeliverAfter);
     }
 };
 
@@ -87,7 +87,7 @@ void BM_HookNoTable(benchmark::State& state) {
 void BM_HookAfterCallback(benchmark::State& state) {
     Scene scene;
     scene.intercept();
-    scene.service.hookMessage(scene.window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
+    scene.service.hookMessage(scene.window, forms::WM_MOUSEMOVE, subclass::kDeliverAfter);
     send(state, scene.window);
 }
 
@@ -127,7 +127,7 @@ void BM_ButtonHookNoTable(benchmark::State& state) {
     ButtonScene scene;
     const HWND window = scene.button.handle();
     scene.service.subclass(window, 1);
-    scene.service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    scene.service.hookMessage(window, forms::WM_MOUSELEAVE, subclass::kDeliverAfter);
     sendMoves(state, window);
 }
 
@@ -158,7 +158,7 @@ void printPairedRatios() {
     ButtonScene plainButton, hookedButton;
     const HWND hookedWindow = hookedButton.button.handle();
     hookedButton.service.subclass(hookedWindow, 1);
-    hookedButton.service.hookMessage(hookedWindow, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    hookedButton.service.hookMessage(hookedWindow, forms::WM_MOUSELEAVE, subclass::kDeliverAfter);
     int x = 10;
     const auto moveOver = [&](HWND window) {
         benchmark::DoNotOptimize(

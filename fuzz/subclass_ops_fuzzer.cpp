@@ -57,7 +57,7 @@ class Input {
 };
 
 constexpr std::array<std::int32_t, 5> kMessages = {0x200, 0x201, 0x2A3, 0x400,
-                                                   subclass::ALL_MESSAGES};
+                                                   subclass::kAllMessages};
 constexpr int kWindows = 3;
 constexpr int kOwners = 2;
 constexpr int kMaxDepth = 4;
@@ -192,7 +192,7 @@ void run(Input& input) {
                 break;
             case 4:
                 scene.send(window,
-                           static_cast<UINT>(message == subclass::ALL_MESSAGES ? 0x0F : message));
+                           static_cast<UINT>(message == subclass::kAllMessages ? 0x0F : message));
                 break;
             case 5:
                 owner.reaction =

@@ -14,8 +14,11 @@ constexpr ColorValue rgb(int r, int g, int b) {
 }
 constexpr bool isSystemColor(ColorValue c) { return (c & 0x80000000u) != 0; }
 
+inline constexpr ColorValue kWhite = rgb(255, 255, 255);
+inline constexpr ColorValue kBlack = rgb(0, 0, 0);
+
 // The system colour the container's background uses by default: the button-face grey.
-inline constexpr ColorValue SystemButtonFace = 0x8000000Fu;
+inline constexpr ColorValue kSystemButtonFace = 0x8000000Fu;
 
 // `Style`: 0..6, referred to by number; any other value paints no face.
 using ButtonStyle = std::int32_t;

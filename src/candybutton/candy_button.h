@@ -132,7 +132,7 @@ class CandyButton : public subclass::SubclassOwner {
                            std::intptr_t& userValue) override;
 
   private:
-    void setFaceColor(ColorValue& member, ColorValue color, const char* notificationName);
+    void setFaceColor(ColorValue& member, ColorValue color, CandyProperty property);
     void paint(ButtonState state);
     void probeAndStartTracking();
     void requestLeaveNotice(forms::HWND window);

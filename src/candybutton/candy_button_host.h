@@ -9,19 +9,21 @@
 #include "candybutton/button_shape.h"
 #include "candybutton/button_types.h"
 #include "candybutton/candy_button_events.h"
+#include "candybutton/candy_property.h"
 #include "candybutton/property_bag.h"
 #include "forms/message_types.h"
+#include "forms/mouse_pointer.h"
 
 namespace candy {
 
-// Mouse pointer settings the button asks for.
-inline constexpr int kPointerArrow = 1;
-inline constexpr int kPointerCustom = 99;
+// The mouse pointer settings the button asks for.
+using forms::kPointerArrow;
+using forms::kPointerCustom;
 
 class CandyButtonHost : public WindowRegionSink, public CandyButtonEvents {
   public:
     // A property changed: marks the design as modified, refreshes a property browser.
-    virtual void propertyChanged(const QString& name) = 0;
+    virtual void propertyChanged(CandyProperty property) = 0;
 
     // Ambient properties of the container.
     virtual FontDesc ambientFont() const = 0;

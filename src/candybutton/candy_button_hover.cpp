@@ -19,8 +19,8 @@ void CandyButton::probeAndStartTracking() {
     if (!m_trackLeave) return;
 
     if (m_interception.subclass(window, 0, 1, nullptr, true)) m_trackedWindow = window;
-    m_interception.hookMessage(window, forms::WM_MOUSEMOVE, subclass::DELIVER_AFTER);
-    m_interception.hookMessage(window, forms::WM_MOUSELEAVE, subclass::DELIVER_AFTER);
+    m_interception.hookMessage(window, forms::WM_MOUSEMOVE, subclass::kDeliverAfter);
+    m_interception.hookMessage(window, forms::WM_MOUSELEAVE, subclass::kDeliverAfter);
 }
 
 void CandyButton::startHoverTracking() {

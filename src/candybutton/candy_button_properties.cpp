@@ -18,53 +18,53 @@ void CandyButton::setColorScheme(std::int32_t scheme) {
         setColorBright(preset->colorBright);
     }
     m_colorScheme = scheme;
-    m_host.propertyChanged(QStringLiteral("m_ColorScheme"));
+    m_host.propertyChanged(CandyProperty::ColorScheme);
     paint(StateNormal);
 }
 
 void CandyButton::setBorderBrightness(std::int32_t value) {
     m_borderBrightness = clampValue(value, -100, 100);
-    m_host.propertyChanged(QStringLiteral("m_BorderBrightness"));
+    m_host.propertyChanged(CandyProperty::BorderBrightness);
     paint(StateNormal);
 }
 
 // A colour set by hand turns the button back to SchemeNone.
-void CandyButton::setFaceColor(ColorValue& member, ColorValue color, const char* notificationName) {
+void CandyButton::setFaceColor(ColorValue& member, ColorValue color, CandyProperty property) {
     member = color;
     if (m_colorScheme != SchemeNone) {
         m_colorScheme = SchemeNone;
-        m_host.propertyChanged(QStringLiteral("m_ColorScheme"));
+        m_host.propertyChanged(CandyProperty::ColorScheme);
     }
-    m_host.propertyChanged(QString::fromLatin1(notificationName));
+    m_host.propertyChanged(property);
     paint(StateNormal);
 }
 
 void CandyButton::setColorBright(ColorValue color) {
-    setFaceColor(m_colorBright, color, "m_ColorBright");
+    setFaceColor(m_colorBright, color, CandyProperty::ColorBright);
 }
 
 void CandyButton::setColorButtonDown(ColorValue color) {
-    setFaceColor(m_colorButtonDown, color, "m_ColorButtonDown");
+    setFaceColor(m_colorButtonDown, color, CandyProperty::ColorButtonDown);
 }
 
 void CandyButton::setColorButtonUp(ColorValue color) {
-    setFaceColor(m_colorButtonUp, color, "m_ColorButtonUp");
+    setFaceColor(m_colorButtonUp, color, CandyProperty::ColorButtonUp);
 }
 
 void CandyButton::setColorButtonHover(ColorValue color) {
-    setFaceColor(m_colorButtonHover, color, "m_ColorButtonHover");
+    setFaceColor(m_colorButtonHover, color, CandyProperty::ColorButtonHover);
 }
 
 void CandyButton::setForeColor(ColorValue color) {
     m_foreColor = color;
     m_canvas.setForeColor(color);
-    m_host.propertyChanged(QStringLiteral("ForeColor"));
+    m_host.propertyChanged(CandyProperty::ForeColor);
     paint(StateNormal);
 }
 
 void CandyButton::setPicture(const PicturePtr& picture) {
     m_picture = picture;
-    m_host.propertyChanged(QStringLiteral("Picture"));
+    m_host.propertyChanged(CandyProperty::Picture);
     paint(StateNormal);
 }
 
@@ -77,26 +77,26 @@ void CandyButton::setChecked(bool value) {
     } else {
         paint(StateNormal);
     }
-    m_host.propertyChanged(QStringLiteral("Checked"));
+    m_host.propertyChanged(CandyProperty::Checked);
 }
 
 void CandyButton::setStyle(ButtonStyle style) {
     if (style == m_style) return;
     m_style = style;
-    m_host.propertyChanged(QStringLiteral("Style"));
+    m_host.propertyChanged(CandyProperty::Style);
     reshape();
 }
 
 void CandyButton::setPictureAlignment(std::int32_t alignment) {
     if (alignment == m_pictureAlignment) return;
     m_pictureAlignment = alignment;
-    m_host.propertyChanged(QStringLiteral("PictureAlignment"));
+    m_host.propertyChanged(CandyProperty::PictureAlignment);
     paint(StateNormal);
 }
 
 void CandyButton::setCaption(const QString& text) {
     m_caption = text;
-    m_host.propertyChanged(QStringLiteral("Caption"));
+    m_host.propertyChanged(CandyProperty::Caption);
     paint(StateNormal);
 }
 
@@ -104,7 +104,7 @@ FontDesc CandyButton::font() const { return m_canvas.font(); }
 
 void CandyButton::setFont(const FontDesc& font) {
     m_canvas.setFont(font);
-    m_host.propertyChanged(QStringLiteral("Font"));
+    m_host.propertyChanged(CandyProperty::Font);
     paint(StateNormal);
 }
 

@@ -28,12 +28,12 @@ CandyButtonWindow::~CandyButtonWindow() {
 
 void CandyButtonWindow::readProperties(const PropertyBag& bag) {
     m_button->readProperties(bag);
-    notifyAccessibility(QStringLiteral("Caption"));
+    notifyAccessibility(CandyProperty::Caption);
 }
 
 void CandyButtonWindow::initProperties() {
     m_button->initProperties();
-    notifyAccessibility(QStringLiteral("Caption"));
+    notifyAccessibility(CandyProperty::Caption);
 }
 
 void CandyButtonWindow::pressFromAssistiveTechnology() {
@@ -41,23 +41,42 @@ void CandyButtonWindow::pressFromAssistiveTechnology() {
         this, [this] { m_button->onClick(); }, Qt::QueuedConnection);
 }
 
-void CandyButtonWindow::notifyAccessibility(const QString& propertyName) {
-    if (propertyName == QLatin1String("Caption")) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    } else if (propertyName == QLatin1String("ToolTipText")) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    } else if (propertyName == QLatin1String("Checked")) {
-        QAccessible::State states;
-        states.checked = true;
-        QAccessibleStateChangeEvent changed(this, states);
-        QAccessible::updateAccessibility(&changed);
+void CandyButtonWindow::notifyAccessibility(CandyProperty property) {
+    switch (property) {
+        case CandyProperty::Caption: {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+            break;
+        }
+        case CandyProperty::Checked: {
+            QAccessible::State states;
+            states.checked = true;
+            QAccessibleStateChangeEvent changed(this, states);
+            QAccessible::updateAccessibility(&changed);
+            break;
+        }
+        // Neither the name, the description nor a state of the accessible button.
+        case CandyProperty::Font:
+        case CandyProperty::ForeColor:
+        case CandyProperty::Picture:
+        case CandyProperty::PictureAlignment:
+        case CandyProperty::Style:
+        case CandyProperty::ColorScheme:
+        case CandyProperty::ColorButtonUp:
+        case CandyProperty::ColorButtonHover:
+        case CandyProperty::ColorButtonDown:
+        case CandyProperty::ColorBright:
+        case CandyProperty::BorderBrightness:
+            break;
     }
 }
 
 bool CandyButtonWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTipChange) notifyAccessibility(QStringLiteral("ToolTipText"));
+    if (event->type() == QEvent::ToolTipChange) {
+        // The tool tip is the accessible description.
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     const bool result = forms::Control::event(event);
     switch (event->type()) {
         case QEvent::ScreenChangeInternal:

@@ -11,6 +11,7 @@
 
 #include "candybutton/button_types.h"
 #include "candybutton/candy_button.h"
+#include "candybutton/candy_property.h"
 #include "candybutton/property_bag.h"
 #include "forms/controls.h"
 
@@ -62,9 +63,8 @@ class CandyButtonWindow : public forms::Control {
     void mouseUp(short& button, short& modifiers, float& x, float& y);
     void mouseEnter();
     void mouseLeave();
-    // A property changed (the name the button notified, such as "Caption" or
-    // "m_ColorScheme").
-    void propertyChanged(const QString& name);
+    // A property of the button changed.
+    void propertyChanged(candy::CandyProperty property);
 
   protected:
     // Besides the control's events: a changed tool tip is told to assistive technology, and a
@@ -84,8 +84,8 @@ class CandyButtonWindow : public forms::Control {
 
   private:
     friend class CandyButtonWindowHost;
-    // Tells assistive technology about a changed caption, tool tip or Checked.
-    void notifyAccessibility(const QString& propertyName);
+    // Tells assistive technology about a changed caption or Checked.
+    void notifyAccessibility(CandyProperty property);
 
     // The host outlives the button: declared first, destroyed last.
     std::unique_ptr<CandyButtonWindowHost> m_host;

@@ -8,9 +8,9 @@ namespace candy {
 CandyButtonWindowHost::CandyButtonWindowHost(CandyButtonWindow& window, bool userMode)
     : m_window(window), m_userMode(userMode) {}
 
-void CandyButtonWindowHost::propertyChanged(const QString& name) {
-    m_window.notifyAccessibility(name);
-    emit m_window.propertyChanged(name);
+void CandyButtonWindowHost::propertyChanged(CandyProperty property) {
+    m_window.notifyAccessibility(property);
+    emit m_window.propertyChanged(property);
 }
 
 FontDesc CandyButtonWindowHost::ambientFont() const {
@@ -25,15 +25,14 @@ std::optional<ColorValue> CandyButtonWindowHost::parentBackColor() const {
     const auto* form = qobject_cast<const forms::Form*>(m_window.parentWidget());
     if (form == nullptr) return std::nullopt;
     const QColor back = form->design().backColor;
-    if (!back.isValid()) return SystemButtonFace;
+    if (!back.isValid()) return kSystemButtonFace;
     return rgb(back.red(), back.green(), back.blue());
 }
 
 forms::HWND CandyButtonWindowHost::windowHandle() const { return m_window.handle(); }
 
 void CandyButtonWindowHost::setMousePointer(int pointer) {
-    m_window.setMousePointer(pointer == kPointerCustom ? forms::PointerCustom
-                                                       : forms::PointerArrow);
+    m_window.setMousePointer(pointer == kPointerCustom ? kPointerCustom : kPointerArrow);
 }
 
 void CandyButtonWindowHost::facePublished(const QImage& face) { m_window.setFaceImage(face); }

@@ -20,7 +20,7 @@ class CandyButtonWindowHost : public CandyButtonHost {
   public:
     CandyButtonWindowHost(CandyButtonWindow& window, bool userMode);
 
-    void propertyChanged(const QString& name) override;
+    void propertyChanged(CandyProperty property) override;
     // The container's font when it has one of its own, else Tahoma 9.
     FontDesc ambientFont() const override;
     bool userMode() const override { return m_userMode; }

@@ -8,8 +8,6 @@
 namespace candy {
 namespace {
 
-constexpr int kDefaultMargin = 8;
-
 int pressedShift(std::int32_t state) { return state == StatePressed ? 1 : 0; }
 
 }  // namespace
@@ -25,7 +23,7 @@ CaptionPlacement placeCaption(const CaptionInputs& inputs, int textWidth, int te
     const int picH = inputs.picture ? himetricToPixels(inputs.picture->himetric.height()) : 0;
     const int w = roundHalfEven(inputs.scaleWidth);
     const int h = roundHalfEven(inputs.scaleHeight);
-    const int margin = inputs.cornerRadius != 0 ? inputs.cornerRadius : kDefaultMargin;
+    const int margin = inputs.cornerRadius != 0 ? inputs.cornerRadius : kCaptionMargin;
 
     CaptionPlacement place;
     place.pictureWidth = picW;

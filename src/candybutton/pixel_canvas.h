@@ -72,7 +72,7 @@ class PixelCanvas {
 
     int m_width = 0;
     int m_height = 0;
-    ColorValue m_backColor = SystemButtonFace;
+    ColorValue m_backColor = kSystemButtonFace;
     std::uint32_t m_backArgb = 0xFFF0F0F0u;
     std::vector<std::uint32_t> m_pixels;
 };

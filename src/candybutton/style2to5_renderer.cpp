@@ -17,9 +17,6 @@
 namespace candy {
 namespace {
 
-constexpr ColorValue kWhite = rgb(255, 255, 255);
-constexpr ColorValue kBlack = rgb(0, 0, 0);
-
 // The runs of one face row, in the columns of the left half: where the outline ring shows,
 // the interior, the gloss zone within the interior, and all that is painted.
 struct RowPlan {

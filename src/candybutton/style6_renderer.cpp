@@ -11,12 +11,6 @@
 #include "candybutton/round_rect_mask.h"
 
 namespace candy {
-namespace {
-
-constexpr ColorValue kWhite = rgb(255, 255, 255);
-constexpr ColorValue kBlack = rgb(0, 0, 0);
-
-}  // namespace
 
 void paintRimFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
                   std::int32_t right, std::int32_t bottom, ColorValue base,

@@ -18,7 +18,7 @@ class Control::Private : public WindowTarget {
     Control* q;
     WindowBridge bridge;
     int tabIndex = 0;
-    int mousePointer = PointerDefault;
+    int mousePointer = kPointerDefault;
     QImage face;
 };
 
@@ -49,10 +49,10 @@ QString Control::toolTipText() const { return toolTip(); }
 void Control::setMousePointer(int pointer) {
     m_d->mousePointer = pointer;
     switch (pointer) {
-        case PointerArrow:
+        case kPointerArrow:
             setCursor(Qt::ArrowCursor);
             break;
-        case PointerCustom:
+        case kPointerCustom:
             setCursor(Qt::PointingHandCursor);
             break;
         default:

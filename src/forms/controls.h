@@ -14,16 +14,12 @@
 #include <optional>
 
 #include "forms/message_types.h"
+#include "forms/mouse_pointer.h"
 #include "forms/window_bridge.h"
 
 namespace forms {
 
 class Form;
-
-// Mouse pointer shapes of a control.
-inline constexpr int PointerDefault = 0;
-inline constexpr int PointerArrow = 1;
-inline constexpr int PointerCustom = 99;  // our custom pointer: a pointing hand
 
 class Control : public QWidget, public ControlNotifications {
     Q_OBJECT
@@ -43,7 +39,7 @@ class Control : public QWidget, public ControlNotifications {
     void setToolTipText(const QString& text);
     QString toolTipText() const;
 
-    // PointerArrow, PointerCustom (pointing hand) or PointerDefault.
+    // kPointerArrow, kPointerCustom (pointing hand) or kPointerDefault.
     void setMousePointer(int pointer);
     int mousePointer() const;
 

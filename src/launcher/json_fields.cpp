@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "candybutton/hex_color.h"
 #include "launcher/design_error.h"
 #include "launcher/json_repeated_keys.h"
 
@@ -27,14 +28,10 @@ std::optional<int> wholeNumber(const QJsonValue& value) {
 }
 
 std::optional<std::int32_t> hexBits(const QString& text) {
-    if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || text.size() < 3 ||
-        text.size() > 10) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const std::uint32_t bits = text.mid(2).toUInt(&ok, 16);
-    if (!ok) return std::nullopt;
-    return static_cast<std::int32_t>(bits);
+    if (!text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) return std::nullopt;
+    const std::optional<std::uint32_t> bits = candy::parseHexColor(text);
+    if (!bits) return std::nullopt;
+    return static_cast<std::int32_t>(*bits);
 }
 
 // A key named in the code, lower-cased as the stored keys are. The names are short ASCII, so

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "candybutton/hex_color.h"
+
 namespace launcher {
 
 namespace {
@@ -30,10 +32,9 @@ QColor readColor(const JsonFields& fields, const char* key) {
     if (text.compare(QLatin1String("ButtonFace"), Qt::CaseInsensitive) == 0) {
         return QApplication::palette().color(QPalette::Button);
     }
-    if (text.size() == 7 && text.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        text.mid(1).toUInt(&ok, 16);
-        if (ok) return QColor(text);
+    if (text.size() == 7 && text.startsWith(QLatin1Char('#')) &&
+        candy::parseHexColor(text.mid(1))) {
+        return QColor(text);
     }
     fields.failKey(key,
                    QStringLiteral("must be \"ButtonFace\" or \"#RRGGBB\", not \"%1\"").arg(text));

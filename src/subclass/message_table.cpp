@@ -14,12 +14,12 @@ void updatePresent(MessageTable& table) {
 }  // namespace
 
 AddOutcome addMessage(MessageTable& table, std::int32_t message) {
-    if (message == ALL_MESSAGES) {
-        table.count = ALL_MESSAGES;
+    if (message == kAllMessages) {
+        table.count = kAllMessages;
         table.present = ~std::uint64_t{0};
         return AddOutcome::Added;
     }
-    if (table.count >= MSG_ENTRIES) return AddOutcome::Overflow;
+    if (table.count >= kMessageEntries) return AddOutcome::Overflow;
     // A table that matched everything starts over with this single message.
     const std::int32_t inUse = table.count < 0 ? 0 : table.count;
     for (std::int32_t i = 0; i < inUse; ++i) {
@@ -38,7 +38,7 @@ AddOutcome addMessage(MessageTable& table, std::int32_t message) {
 }
 
 bool deleteMessage(MessageTable& table, std::int32_t message) {
-    if (message == ALL_MESSAGES) {
+    if (message == kAllMessages) {
         table.count = 0;
         updatePresent(table);
         return true;

@@ -145,8 +145,8 @@ void SubclassService::unsubclass(HWND window) {
     if (!lookup.found) return;  // reported by lookUpWindow; there is no key to remove
     if (WindowRecord* record = lookup.record.get()) {
         record->releaseRequested = true;
-        m_impl->deleteFromTable(*record, ALL_MESSAGES, Table::Before);
-        m_impl->deleteFromTable(*record, ALL_MESSAGES, Table::After);
+        m_impl->deleteFromTable(*record, kAllMessages, Table::Before);
+        m_impl->deleteFromTable(*record, kAllMessages, Table::After);
     }
     m_impl->windows->remove(window);
 }
@@ -162,15 +162,15 @@ void SubclassService::unsubclassAll() {
 void SubclassService::hookMessage(HWND window, std::int32_t message, std::int32_t when) {
     const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) m_impl->addToTable(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) m_impl->addToTable(*lookup.record, message, Table::After);
+    if (when & kDeliverBefore) m_impl->addToTable(*lookup.record, message, Table::Before);
+    if (when & kDeliverAfter) m_impl->addToTable(*lookup.record, message, Table::After);
 }
 
 void SubclassService::unhookMessage(HWND window, std::int32_t message, std::int32_t when) {
     const WindowTable::Lookup lookup = m_impl->lookUpWindow(window);
     if (!lookup.record) return;
-    if (when & DELIVER_BEFORE) m_impl->deleteFromTable(*lookup.record, message, Table::Before);
-    if (when & DELIVER_AFTER) m_impl->deleteFromTable(*lookup.record, message, Table::After);
+    if (when & kDeliverBefore) m_impl->deleteFromTable(*lookup.record, message, Table::Before);
+    if (when & kDeliverAfter) m_impl->deleteFromTable(*lookup.record, message, Table::After);
 }
 
 LRESULT SubclassService::callPreviousProcedure(HWND window, UINT message, WPARAM wParam,

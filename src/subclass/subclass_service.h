@@ -14,10 +14,10 @@ using forms::LRESULT;
 using forms::UINT;
 using forms::WPARAM;
 
-inline constexpr int MSG_ENTRIES = 32;
-inline constexpr std::int32_t ALL_MESSAGES = -1;
-inline constexpr std::int32_t DELIVER_BEFORE = 1;
-inline constexpr std::int32_t DELIVER_AFTER = 2;
+inline constexpr int kMessageEntries = 32;
+inline constexpr std::int32_t kAllMessages = -1;
+inline constexpr std::int32_t kDeliverBefore = 1;
+inline constexpr std::int32_t kDeliverAfter = 2;
 
 // The owner of intercepted windows. Its message callback is handed to the service directly.
 class SubclassOwner {

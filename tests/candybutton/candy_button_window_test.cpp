@@ -282,12 +282,12 @@ TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColo
     MemoryPropertyBag bag;
     bag.write(QStringLiteral("DisplayHand"), true, PropertyValue());
     CandyButtonWindow* hand = addButton(QStringLiteral("Hand"), bag, 10, 10);
-    EXPECT_EQ(hand->mousePointer(), forms::PointerCustom);
+    EXPECT_EQ(hand->mousePointer(), forms::kPointerCustom);
     // Without a stored font the button takes the form's, Tahoma 9 while the form sets none.
     EXPECT_EQ(hand->buttonFont(), FontDesc());
     m_form->setFont(QFont(QStringLiteral("SimSun"), 12));
     CandyButtonWindow* arrow = addButton(QStringLiteral("Arrow"), MemoryPropertyBag(), 10, 60);
-    EXPECT_EQ(arrow->mousePointer(), forms::PointerArrow);
+    EXPECT_EQ(arrow->mousePointer(), forms::kPointerArrow);
     EXPECT_EQ(arrow->buttonFont().name, QStringLiteral("SimSun"));
     EXPECT_EQ(arrow->buttonFont().points, 12.0);
 
@@ -295,7 +295,7 @@ TEST_F(CandyButtonWindowTest, HostSuppliesPointerAmbientFontAndContainerBackColo
     forms::Form plainForm(forms::FormDesign{});
     plainForm.setAttribute(Qt::WA_DeleteOnClose, false);
     CandyButtonWindow onPlainForm(&plainForm);
-    EXPECT_EQ(CandyButtonWindowHost(onPlainForm, true).parentBackColor(), SystemButtonFace);
+    EXPECT_EQ(CandyButtonWindowHost(onPlainForm, true).parentBackColor(), kSystemButtonFace);
     QWidget notAForm;
     CandyButtonWindow onWidget(&notAForm);
     EXPECT_EQ(CandyButtonWindowHost(onWidget, true).parentBackColor(), std::nullopt);

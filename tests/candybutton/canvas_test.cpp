@@ -11,7 +11,6 @@
 namespace candy {
 namespace {
 
-constexpr ColorValue kWhite = rgb(255, 255, 255);
 constexpr ColorValue kRed = rgb(255, 0, 0);
 constexpr ColorValue kBlue = rgb(0, 0, 255);
 

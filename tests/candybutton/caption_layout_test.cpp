@@ -129,8 +129,6 @@ QRect inkBox(const Canvas& canvas, ColorValue background) {
     return box;
 }
 
-constexpr ColorValue kWhite = rgb(255, 255, 255);
-constexpr ColorValue kBlack = rgb(0, 0, 0);
 constexpr ColorValue kRed = rgb(255, 0, 0);
 
 CaptionInputs captionOn89x33(const QString& caption) {

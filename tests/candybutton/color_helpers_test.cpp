@@ -48,7 +48,7 @@ TEST(BlendColors, MixesTowardTheSecondColourTruncatingTowardTheFirst) {
 
 TEST(BlendColors, ResolvesSystemColoursAndReturnsAnExplicitColour) {
     std::int32_t percentage = 0;
-    const ColorValue face = blendColors(SystemButtonFace, rgb(0, 0, 0), percentage);
+    const ColorValue face = blendColors(kSystemButtonFace, rgb(0, 0, 0), percentage);
     EXPECT_EQ(face, rgb(240, 240, 240));
     percentage = 100;
     EXPECT_EQ(blendColors(rgb(0, 0, 0), 0x80000005u, percentage), rgb(255, 255, 255));
@@ -88,11 +88,11 @@ TEST(GetRGB, ResolvesSystemColourReferences) {
 TEST(SystemColors, CanBeRefreshedAndAreSeenByEveryResolution) {
     const ColorValue saved = translateColor(0x8000000Fu);
     setSystemColor(15, rgb(1, 2, 3));
-    EXPECT_EQ(translateColor(SystemButtonFace), rgb(1, 2, 3));
+    EXPECT_EQ(translateColor(kSystemButtonFace), rgb(1, 2, 3));
     std::int32_t percentage = 0;
-    EXPECT_EQ(blendColors(SystemButtonFace, 0, percentage), rgb(1, 2, 3));
+    EXPECT_EQ(blendColors(kSystemButtonFace, 0, percentage), rgb(1, 2, 3));
     setSystemColor(15, saved);
-    EXPECT_EQ(translateColor(SystemButtonFace), rgb(240, 240, 240));
+    EXPECT_EQ(translateColor(kSystemButtonFace), rgb(240, 240, 240));
 
     setSystemColor(-1, rgb(9, 9, 9));  // ignored
     setSystemColor(31, rgb(9, 9, 9));  // ignored

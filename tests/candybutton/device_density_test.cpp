@@ -18,9 +18,7 @@
 namespace candy {
 namespace {
 
-constexpr ColorValue kWhite = rgb(255, 255, 255);
 constexpr ColorValue kGreen = rgb(0, 128, 0);
-constexpr ColorValue kBlack = rgb(0, 0, 0);
 
 const double kRatios[] = {1.25, 1.5, 2.0};
 

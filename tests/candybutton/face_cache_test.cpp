@@ -110,11 +110,11 @@ TEST(FaceCache, StyleChangePaintsTheNewStyle) {
 
 TEST(FaceCache, ChangedSystemColourPaintsTheNewColour) {
     constexpr int kButtonFace = 15;
-    const ColorValue saved = translateColor(SystemButtonFace);
+    const ColorValue saved = translateColor(kSystemButtonFace);
     for (ButtonStyle style : {2, 3, 6}) {
         FaceParams params = launcherParams(style, 40, 24);
-        params.colorButtonUp = SystemButtonFace;
-        params.colorBright = SystemButtonFace;
+        params.colorButtonUp = kSystemButtonFace;
+        params.colorBright = kSystemButtonFace;
         setSystemColor(kButtonFace, rgb(200, 40, 40));
         const PixelCanvas red = paintCold(params, StateNormal, 40, 24, nothing);
         setSystemColor(kButtonFace, rgb(40, 40, 200));

@@ -17,9 +17,6 @@ using test::kUntouched;
 using test::launcherParams;
 using test::renderFace;
 
-constexpr ColorValue kWhite = rgb(255, 255, 255);
-constexpr ColorValue kBlack = rgb(0, 0, 0);
-
 // The mix worked out by hand rather than by the button's own blendColors, so that a fault there
 // shows up here: the percentage clamped to 0..100, each channel moved from a toward b by that
 // share with the quotient truncated toward zero. The colours here are all explicit.

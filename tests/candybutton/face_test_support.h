@@ -50,7 +50,7 @@ inline FaceParams launcherParams(ButtonStyle style, int width, int height) {
     params.cornerRadius = radiusForStyle(style, width, height);
     params.scaleWidth = width;
     params.scaleHeight = height;
-    params.parentBackColor = SystemButtonFace;
+    params.parentBackColor = kSystemButtonFace;
     return params;
 }
 

@@ -26,7 +26,7 @@ PixelCanvas blank(int width, int height) {
 
 TEST(PixelCanvas, StartsInTheButtonFaceColourAndStoresPixelsAsRgb32) {
     PixelCanvas canvas(3, 2);
-    EXPECT_EQ(canvas.backColor(), SystemButtonFace);
+    EXPECT_EQ(canvas.backColor(), kSystemButtonFace);
     EXPECT_EQ(canvas.pixel(2, 1), rgb(240, 240, 240));
     canvas.setPixel(1, 1, rgb(0x12, 0x34, 0x56));
     EXPECT_EQ(canvas.bits()[1 * 3 + 1], 0xFF123456u);

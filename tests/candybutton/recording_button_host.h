@@ -1,7 +1,8 @@
 #pragma once
 // A CandyButtonHost for tests: records, in one sequence, what the button tells its host —
-// property notifications ("notify:Caption"), the state of each paint ("paint:3"), window
-// region changes ("region:set" / "region:none"), pointer settings ("pointer:99") and events
+// property notifications ("notify:Caption", "notify:m_ColorScheme"), the state of each paint
+// ("paint:3"), window region changes ("region:set" / "region:none"), pointer settings
+// ("pointer:99") and events
 // ("event:MouseDown(1,0,0,0)"), and error reports of the platform services
 // ("messagebox:Error in CandyButton.sc_Subclass"). The host owns a registered window that the
 // button may intercept.
@@ -48,7 +49,7 @@ class RecordingButtonHost : public CandyButtonHost,
         bool userMode = true;
         QString extenderName = QStringLiteral("CandyButton1");
         FontDesc ambientFont{QStringLiteral("SimSun"), 9.0, 400, 134, false, false, false};
-        std::optional<ColorValue> parentBackColor = SystemButtonFace;
+        std::optional<ColorValue> parentBackColor = kSystemButtonFace;
         double scaleWidth = 89;
         double scaleHeight = 33;
         double devicePixelRatio = 1.0;
@@ -74,8 +75,8 @@ class RecordingButtonHost : public CandyButtonHost,
         return out;
     }
 
-    void propertyChanged(const QString& name) override {
-        log.push_back("notify:" + name.toStdString());
+    void propertyChanged(CandyProperty property) override {
+        log.push_back("notify:" + notificationName(property));
     }
     FontDesc ambientFont() const override { return settings.ambientFont; }
     bool userMode() const override { return settings.userMode; }
@@ -120,6 +121,40 @@ class RecordingButtonHost : public CandyButtonHost,
         log.push_back("messagebox:" + caption);
     }
     void error(const std::string&) override {}
+
+    // The property as a property browser knows it: the stored name, or for the face colours,
+    // the scheme and the border brightness the name of the member behind them.
+    static std::string notificationName(CandyProperty property) {
+        switch (property) {
+            case CandyProperty::Caption:
+                return "Caption";
+            case CandyProperty::Font:
+                return "Font";
+            case CandyProperty::ForeColor:
+                return "ForeColor";
+            case CandyProperty::Picture:
+                return "Picture";
+            case CandyProperty::PictureAlignment:
+                return "PictureAlignment";
+            case CandyProperty::Style:
+                return "Style";
+            case CandyProperty::Checked:
+                return "Checked";
+            case CandyProperty::ColorScheme:
+                return "m_ColorScheme";
+            case CandyProperty::ColorButtonUp:
+                return "m_ColorButtonUp";
+            case CandyProperty::ColorButtonHover:
+                return "m_ColorButtonHover";
+            case CandyProperty::ColorButtonDown:
+                return "m_ColorButtonDown";
+            case CandyProperty::ColorBright:
+                return "m_ColorBright";
+            case CandyProperty::BorderBrightness:
+                return "m_BorderBrightness";
+        }
+        return "?";
+    }
 
     static std::string mouseEvent(const char* name, short b, short s, float x, float y) {
         std::ostringstream out;

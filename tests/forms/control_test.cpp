@@ -255,9 +255,9 @@ TEST_F(ControlTest, TabOrderFollowsTabIndexes) {
 }
 
 TEST_F(ControlTest, MousePointerAndFace) {
-    m_control->setMousePointer(PointerCustom);
+    m_control->setMousePointer(kPointerCustom);
     EXPECT_EQ(m_control->cursor().shape(), Qt::PointingHandCursor);
-    m_control->setMousePointer(PointerArrow);
+    m_control->setMousePointer(kPointerArrow);
     EXPECT_EQ(m_control->cursor().shape(), Qt::ArrowCursor);
 
     QImage face(100, 50, QImage::Format_RGB32);

@@ -8,9 +8,9 @@
 namespace subclass_test {
 namespace {
 
-using subclass::ALL_MESSAGES;
-using subclass::DELIVER_AFTER;
-using subclass::DELIVER_BEFORE;
+using subclass::kAllMessages;
+using subclass::kDeliverAfter;
+using subclass::kDeliverBefore;
 using subclass::SubclassService;
 
 constexpr UINT kMove = forms::WM_MOUSEMOVE;
@@ -62,17 +62,17 @@ TEST_P(DeliveryPointTest, CallbackRunsAtTheChosenPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     When, DeliveryPointTest,
-    ::testing::Values(WhenCase{"Before", DELIVER_BEFORE, {"owner.before:200", "win:200"}},
-                      WhenCase{"After", DELIVER_AFTER, {"win:200", "owner.after:200"}},
+    ::testing::Values(WhenCase{"Before", kDeliverBefore, {"owner.before:200", "win:200"}},
+                      WhenCase{"After", kDeliverAfter, {"win:200", "owner.after:200"}},
                       WhenCase{"Both",
-                               DELIVER_BEFORE | DELIVER_AFTER,
+                               kDeliverBefore | kDeliverAfter,
                                {"owner.before:200", "win:200", "owner.after:200"}},
                       WhenCase{"Neither", 0, {"win:200"}},
                       WhenCase{"OtherBitsOnly", 4 | 8 | 16, {"win:200"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
-    hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kMove, kDeliverBefore | kDeliverAfter);
     m_window.reply = 17;
     const LPARAM where = forms::makeMouseLParam(-3, 250);
 
@@ -85,7 +85,7 @@ TEST_F(DeliveryTest, CallbackReceivesTheMessageAsSentAndTheUserValue) {
 }
 
 TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
-    hook(kClick, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kClick, kDeliverBefore | kDeliverAfter);
     m_window.reply = 99;
     m_owner.react = [](const Delivery& d, bool& handled, LRESULT& result, std::intptr_t&) {
         if (d.before) {
@@ -99,7 +99,7 @@ TEST_F(DeliveryTest, HandledBeforeCallbackSkipsTheWindowAndTheAfterCallback) {
 }
 
 TEST_F(DeliveryTest, UnhandledBeforeResultIsReplacedByTheWindowsAnswer) {
-    hook(kClick, DELIVER_BEFORE);
+    hook(kClick, kDeliverBefore);
     m_window.reply = 12;
     m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result = 5; };
 
@@ -108,7 +108,7 @@ TEST_F(DeliveryTest, UnhandledBeforeResultIsReplacedByTheWindowsAnswer) {
 }
 
 TEST_F(DeliveryTest, AfterCallbackSeesAndReplacesTheWindowsAnswer) {
-    hook(kLeave, DELIVER_AFTER);
+    hook(kLeave, kDeliverAfter);
     m_window.reply = 7;
     m_owner.react = [](const Delivery& d, bool&, LRESULT& result, std::intptr_t&) {
         result = d.resultSeen * 100 + 9;
@@ -120,7 +120,7 @@ TEST_F(DeliveryTest, AfterCallbackSeesAndReplacesTheWindowsAnswer) {
 }
 
 TEST_F(DeliveryTest, HandledFlagOfTheAfterCallbackChangesNothing) {
-    hook(kLeave, DELIVER_AFTER);
+    hook(kLeave, kDeliverAfter);
     m_window.reply = 7;
     m_owner.react = [](const Delivery&, bool& handled, LRESULT&, std::intptr_t&) {
         handled = true;
@@ -132,7 +132,7 @@ TEST_F(DeliveryTest, HandledFlagOfTheAfterCallbackChangesNothing) {
 }
 
 TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
-    hook(ALL_MESSAGES, DELIVER_AFTER);
+    hook(kAllMessages, kDeliverAfter);
     for (UINT m : {forms::WM_NULL, kMove, kLeave, 0xBEEFu, 0xFFFFFFFFu}) send(m);
 
     EXPECT_EQ(m_journal, (Journal{"win:0", "owner.after:0", "win:200", "owner.after:200", "win:2A3",
@@ -141,15 +141,15 @@ TEST_F(DeliveryTest, AllMessagesAfterTableSeesEveryMessageAfterTheWindow) {
 }
 
 TEST_F(DeliveryTest, AllMessagesBeforeTableSeesEveryMessageFirst) {
-    hook(ALL_MESSAGES, DELIVER_BEFORE);
+    hook(kAllMessages, kDeliverBefore);
     send(kMove);
     send(0x1234);
     EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "owner.before:1234", "win:1234"}));
 }
 
 TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
-    hook(kMove, DELIVER_AFTER);
-    hook(kLeave, DELIVER_AFTER);
+    hook(kMove, kDeliverAfter);
+    hook(kLeave, kDeliverAfter);
     for (UINT m : {kMove, kClick, kLeave, forms::WM_NULL, kMove + 0x10000}) send(m);
 
     EXPECT_EQ(m_journal, (Journal{"win:200", "owner.after:200", "win:201", "win:2A3",
@@ -157,8 +157,8 @@ TEST_F(DeliveryTest, OnlyMessagesInTheTableAreDelivered) {
 }
 
 TEST_F(DeliveryTest, TablesAreIndependent) {
-    hook(kMove, DELIVER_BEFORE);
-    hook(kLeave, DELIVER_AFTER);
+    hook(kMove, kDeliverBefore);
+    hook(kLeave, kDeliverAfter);
     send(kMove);
     send(kLeave);
     EXPECT_EQ(m_journal, (Journal{"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}));
@@ -168,8 +168,8 @@ class UnhookTest : public DeliveryTest, public ::testing::WithParamInterface<Whe
 
 // The message is hooked before and after; unhooking takes it out of the chosen tables only.
 TEST_P(UnhookTest, UnhookedMessageIsNoLongerDeliveredFromThatTable) {
-    hook(kMove, DELIVER_BEFORE | DELIVER_AFTER);
-    hook(kLeave, DELIVER_AFTER);
+    hook(kMove, kDeliverBefore | kDeliverAfter);
+    hook(kLeave, kDeliverAfter);
     m_service.unhookMessage(m_window.handle(), kMove, GetParam().when);
 
     send(kMove);
@@ -182,17 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
     When, UnhookTest,
     ::testing::Values(
         WhenCase{
-            "Before", DELIVER_BEFORE, {"win:200", "owner.after:200", "win:2A3", "owner.after:2A3"}},
+            "Before", kDeliverBefore, {"win:200", "owner.after:200", "win:2A3", "owner.after:2A3"}},
         WhenCase{
-            "After", DELIVER_AFTER, {"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}},
+            "After", kDeliverAfter, {"owner.before:200", "win:200", "win:2A3", "owner.after:2A3"}},
         WhenCase{
-            "Both", DELIVER_BEFORE | DELIVER_AFTER, {"win:200", "win:2A3", "owner.after:2A3"}}),
+            "Both", kDeliverBefore | kDeliverAfter, {"win:200", "win:2A3", "owner.after:2A3"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
-    hook(kMove, DELIVER_AFTER);
-    hook(kLeave, DELIVER_AFTER);
-    m_service.unhookMessage(m_window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+    hook(kMove, kDeliverAfter);
+    hook(kLeave, kDeliverAfter);
+    m_service.unhookMessage(m_window.handle(), kAllMessages, kDeliverAfter);
 
     send(kMove);
     send(kLeave);
@@ -202,9 +202,9 @@ TEST_F(DeliveryTest, UnhookingAllMessagesEmptiesTheTable) {
 }
 
 TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
-    hook(kMove, DELIVER_AFTER);
-    hook(kLeave, DELIVER_AFTER);
-    m_service.unhookMessage(m_window.handle(), kMove, DELIVER_AFTER);
+    hook(kMove, kDeliverAfter);
+    hook(kLeave, kDeliverAfter);
+    m_service.unhookMessage(m_window.handle(), kMove, kDeliverAfter);
 
     send(forms::WM_NULL);
 
@@ -212,8 +212,8 @@ TEST_F(DeliveryTest, HoleLeftByAnUnhookMatchesWmNull) {
 }
 
 TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
-    hook(ALL_MESSAGES, DELIVER_AFTER);
-    hook(kLeave, DELIVER_AFTER);
+    hook(kAllMessages, kDeliverAfter);
+    hook(kLeave, kDeliverAfter);
 
     send(kMove);
     send(kLeave);
@@ -222,7 +222,7 @@ TEST_F(DeliveryTest, SingleMessageAddedToAnAllMessagesTableReplacesIt) {
 }
 
 TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
-    hook(kMove, DELIVER_AFTER);
+    hook(kMove, kDeliverAfter);
     m_owner.react = [](const Delivery&, bool&, LRESULT&, std::intptr_t& userValue) { ++userValue; };
 
     send(kMove);
@@ -234,7 +234,7 @@ TEST_F(DeliveryTest, CallbackChangesTheUserValueForLaterMessages) {
 }
 
 TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
-    hook(kMove, DELIVER_AFTER);
+    hook(kMove, kDeliverAfter);
     m_service.setUserValue(m_window.handle(), -4);
     send(kMove);
     ASSERT_EQ(m_owner.deliveries.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(DeliveryTest, UserValueSetterReachesTheCallback) {
 }
 
 TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
-    hook(ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    hook(kAllMessages, kDeliverBefore | kDeliverAfter);
     m_window.answer = [](UINT message, WPARAM wParam, LPARAM lParam) {
         return static_cast<LRESULT>(message + wParam * 10 + static_cast<WPARAM>(lParam) * 100);
     };
@@ -254,7 +254,7 @@ TEST_F(DeliveryTest, CallPrevWndProcCallsTheWindowWithoutTheCallback) {
 
 TEST_F(DeliveryTest, MessageReachesTheWindowWhenItIsNotForTheCallback) {
     // Message numbers near the table entries, including the hole value and negatives.
-    for (int m = 1; m <= 32; ++m) hook(m * 2, DELIVER_AFTER);
+    for (int m = 1; m <= 32; ++m) hook(m * 2, kDeliverAfter);
     for (UINT m : {1u, 3u, 63u, 65u, 0u, 0xFFFFFFFEu}) send(m);
     send(64);
     EXPECT_EQ(m_journal, (Journal{"win:1", "win:3", "win:3F", "win:41", "win:0", "win:FFFFFFFE",

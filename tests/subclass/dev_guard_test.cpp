@@ -13,9 +13,9 @@
 namespace subclass_test {
 namespace {
 
-using subclass::ALL_MESSAGES;
-using subclass::DELIVER_AFTER;
-using subclass::DELIVER_BEFORE;
+using subclass::kAllMessages;
+using subclass::kDeliverAfter;
+using subclass::kDeliverBefore;
 using subclass::SubclassService;
 
 std::int32_t runMode = 1;
@@ -36,7 +36,7 @@ class DevGuardTest : public ::testing::Test {
     }
     void intercept(HWND w, bool guard) {
         ASSERT_TRUE(m_service.subclass(w, 0, 1, nullptr, guard));
-        m_service.hookMessage(w, ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        m_service.hookMessage(w, kAllMessages, kDeliverBefore | kDeliverAfter);
     }
     LRESULT send(UINT message) { return forms::sendMessage(m_window.handle(), message, 0, 0); }
 
@@ -91,7 +91,7 @@ TEST_F(DevGuardTest, StoppedEnvironmentRemovesTheHookAtOnce) {
     EXPECT_EQ(m_journal, (Journal{"win:201"}));
 
     // The window's key is left with a released record: the service passes it by quietly.
-    m_service.hookMessage(m_window.handle(), 0x200, DELIVER_AFTER);
+    m_service.hookMessage(m_window.handle(), 0x200, kDeliverAfter);
     EXPECT_EQ(m_service.userValue(m_window.handle()), 0);
     m_service.unsubclass(m_window.handle());
 }

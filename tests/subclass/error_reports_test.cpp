@@ -12,9 +12,9 @@
 namespace subclass_test {
 namespace {
 
-using subclass::ALL_MESSAGES;
-using subclass::DELIVER_AFTER;
-using subclass::DELIVER_BEFORE;
+using subclass::kAllMessages;
+using subclass::kDeliverAfter;
+using subclass::kDeliverBefore;
 using subclass::SubclassService;
 
 struct Scene {
@@ -64,13 +64,13 @@ const MisuseCase kMisuseCases[] = {
      [](Scene& s) { s.service.unsubclass(s.other.handle()); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"HookBeforeStart", nullptr,
-     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x200, kDeliverAfter); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
     {"HookOtherWindow", subclassWindow,
-     [](Scene& s) { s.service.hookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.hookMessage(s.other.handle(), 0x200, kDeliverAfter); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"UnhookOtherWindow", subclassWindow,
-     [](Scene& s) { s.service.unhookMessage(s.other.handle(), 0x200, DELIVER_AFTER); }, "zMap_hWnd",
+     [](Scene& s) { s.service.unhookMessage(s.other.handle(), 0x200, kDeliverAfter); }, "zMap_hWnd",
      "Window handle isn't subclassed"},
     {"CallPrevOfOtherWindow", subclassWindow,
      [](Scene& s) { EXPECT_EQ(s.service.callPreviousProcedure(s.other.handle(), 1, 2, 3), 0); },
@@ -82,38 +82,38 @@ const MisuseCase kMisuseCases[] = {
      [](Scene& s) { s.service.setUserValue(s.window.handle(), 5); }, "zMap_hWnd",
      "Subclassing hasn't been started"},
     {"UnhookMissingMessage", subclassWindow,
-     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x0200, DELIVER_BEFORE); },
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x0200, kDeliverBefore); },
      "zDelMsg", "Message &H200 not found in table"},
     {"UnhookMissingMessageShowsHexDigits", subclassWindow,
-     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0xC0DE, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0xC0DE, kDeliverAfter); }, "zDelMsg",
      "Message &HC0DE not found in table"},
     {"UnhookMissingWmNull", subclassWindow,
-     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0, kDeliverAfter); }, "zDelMsg",
      "Message &H0 not found in table"},
     {"UnhookMissingNegativeNumber", subclassWindow,
-     [](Scene& s) { s.service.unhookMessage(s.window.handle(), -2, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), -2, kDeliverAfter); }, "zDelMsg",
      "Message &HFFFFFFFE not found in table"},
     {"UnhookSingleMessageFromAllMessagesTable",
      [](Scene& s) {
          subclassWindow(s);
-         s.service.hookMessage(s.window.handle(), ALL_MESSAGES, DELIVER_AFTER);
+         s.service.hookMessage(s.window.handle(), kAllMessages, kDeliverAfter);
      },
-     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x2A3, DELIVER_AFTER); }, "zDelMsg",
+     [](Scene& s) { s.service.unhookMessage(s.window.handle(), 0x2A3, kDeliverAfter); }, "zDelMsg",
      "Message &H2A3 not found in table"},
     {"HookThirtyThirdMessage",
      [](Scene& s) {
          subclassWindow(s);
-         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
+         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, kDeliverAfter);
      },
-     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER); }, "zAddMsg",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 0x400, kDeliverAfter); }, "zAddMsg",
      kOverflow},
     {"HookIntoFullTableWithHole",
      [](Scene& s) {
          subclassWindow(s);
-         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
-         s.service.unhookMessage(s.window.handle(), 7, DELIVER_AFTER);
+         for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, kDeliverAfter);
+         s.service.unhookMessage(s.window.handle(), 7, kDeliverAfter);
      },
-     [](Scene& s) { s.service.hookMessage(s.window.handle(), 7, DELIVER_AFTER); }, "zAddMsg",
+     [](Scene& s) { s.service.hookMessage(s.window.handle(), 7, kDeliverAfter); }, "zAddMsg",
      kOverflow},
 };
 
@@ -174,7 +174,7 @@ TEST(MisuseReportTest, ServiceWithoutOwnerUsesTheGivenOwner) {
     ReportRecorder reports;
 
     ASSERT_TRUE(service.subclass(window.handle(), 0, 1, &owner));
-    service.hookMessage(window.handle(), 0x200, DELIVER_AFTER);
+    service.hookMessage(window.handle(), 0x200, kDeliverAfter);
     forms::sendMessage(window.handle(), 0x200, 0, 0);
 
     EXPECT_TRUE(reports.boxes.empty());
@@ -198,7 +198,7 @@ TEST(MisuseReportTest, WindowOfAnotherProcessIsRefusedAndLeftAlone) {
     EXPECT_EQ(forms::getWindowProc(foreign.handle()), original);
     // The refusal came before the window table was made.
     reports.clear();
-    service.hookMessage(foreign.handle(), 0x200, DELIVER_AFTER);
+    service.hookMessage(foreign.handle(), 0x200, kDeliverAfter);
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
 }
@@ -207,7 +207,7 @@ TEST(MisuseReportTest, RefusedSubclassLeavesTheFirstInterceptionRunning) {
     Scene s;
     ReportRecorder reports;
     ASSERT_TRUE(s.service.subclass(s.window.handle(), 11));
-    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x200, kDeliverAfter);
     EXPECT_FALSE(s.service.subclass(s.window.handle(), 22));
 
     forms::sendMessage(s.window.handle(), 0x200, 0, 0);
@@ -220,9 +220,9 @@ TEST(MisuseReportTest, OverflowLeavesTheFullTableUnchanged) {
     Scene s;
     ReportRecorder reports;
     ASSERT_TRUE(s.service.subclass(s.window.handle()));
-    for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, DELIVER_AFTER);
-    s.service.unhookMessage(s.window.handle(), 7, DELIVER_AFTER);
-    s.service.hookMessage(s.window.handle(), 0x400, DELIVER_AFTER);
+    for (int m = 1; m <= 32; ++m) s.service.hookMessage(s.window.handle(), m, kDeliverAfter);
+    s.service.unhookMessage(s.window.handle(), 7, kDeliverAfter);
+    s.service.hookMessage(s.window.handle(), 0x400, kDeliverAfter);
 
     s.journal.clear();
     forms::sendMessage(s.window.handle(), 0x400, 0, 0);
@@ -248,8 +248,8 @@ TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
 
     // The key is there, so these find it, see a released record and pass silently.
     reports.clear();
-    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
-    s.service.unhookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x200, kDeliverAfter);
+    s.service.unhookMessage(s.window.handle(), 0x200, kDeliverAfter);
     EXPECT_EQ(s.service.callPreviousProcedure(s.window.handle(), 1, 2, 3), 0);
     EXPECT_EQ(s.service.userValue(s.window.handle()), 0);
     s.service.setUserValue(s.window.handle(), 9);
@@ -258,7 +258,7 @@ TEST(MisuseReportTest, FailedHookInstallationKeepsTheKeyWithAReleasedRecord) {
     // Unsubclassing removes the key without a word; afterwards the window is unknown.
     s.service.unsubclass(s.window.handle());
     EXPECT_TRUE(reports.boxes.empty());
-    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x200, kDeliverAfter);
     EXPECT_EQ(reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Window handle isn't subclassed"}));
 }
@@ -284,7 +284,7 @@ TEST(MisuseReportTest, UnSubclassOfUnknownWindowOnlyReportsAndKeepsOthers) {
     Scene s;
     ReportRecorder reports;
     ASSERT_TRUE(s.service.subclass(s.window.handle()));
-    s.service.hookMessage(s.window.handle(), 0x200, DELIVER_AFTER);
+    s.service.hookMessage(s.window.handle(), 0x200, kDeliverAfter);
 
     s.service.unsubclass(s.other.handle());
     forms::sendMessage(s.window.handle(), 0x200, 0, 0);

@@ -87,7 +87,7 @@ TEST(MessageTableTest, DeleteOfMissingMessageFailsAndChangesNothing) {
 
 TEST(MessageTableTest, EntriesBeyondTheCountAreNotCompared) {
     MessageTable table = holding({1, 2, 3});
-    deleteMessage(table, ALL_MESSAGES);
+    deleteMessage(table, kAllMessages);
     EXPECT_FALSE(table.matches(2));
     EXPECT_FALSE(deleteMessage(table, 2));
     addMessage(table, 4);
@@ -97,7 +97,7 @@ TEST(MessageTableTest, EntriesBeyondTheCountAreNotCompared) {
 
 TEST(MessageTableTest, FullTableOverflowsEvenWithAHole) {
     MessageTable table;
-    for (std::int32_t m = 1; m <= MSG_ENTRIES; ++m) {
+    for (std::int32_t m = 1; m <= kMessageEntries; ++m) {
         ASSERT_EQ(addMessage(table, m), AddOutcome::Added) << m;
     }
     EXPECT_EQ(addMessage(table, 100), AddOutcome::Overflow);
@@ -108,26 +108,26 @@ TEST(MessageTableTest, FullTableOverflowsEvenWithAHole) {
     EXPECT_EQ(addMessage(table, 100), AddOutcome::Overflow);
     EXPECT_EQ(addMessage(table, 5), AddOutcome::Overflow);
     EXPECT_EQ(entriesInUse(table), withHole);
-    EXPECT_EQ(table.count, MSG_ENTRIES);
+    EXPECT_EQ(table.count, kMessageEntries);
 }
 
 TEST(MessageTableTest, AllMessagesMatchesEverythingAndIgnoresEntries) {
     MessageTable table = holding({1});
-    addMessage(table, ALL_MESSAGES);
-    EXPECT_EQ(table.count, ALL_MESSAGES);
+    addMessage(table, kAllMessages);
+    EXPECT_EQ(table.count, kAllMessages);
     for (forms::UINT m : {0u, 1u, 0x200u, 0xFFFFFFFFu}) EXPECT_TRUE(table.matches(m)) << m;
 }
 
 TEST(MessageTableTest, AllMessagesCanBeAddedToAFullTable) {
     MessageTable table;
-    for (std::int32_t m = 1; m <= MSG_ENTRIES; ++m) addMessage(table, m);
-    EXPECT_EQ(addMessage(table, ALL_MESSAGES), AddOutcome::Added);
+    for (std::int32_t m = 1; m <= kMessageEntries; ++m) addMessage(table, m);
+    EXPECT_EQ(addMessage(table, kAllMessages), AddOutcome::Added);
     EXPECT_TRUE(table.matches(0x4000));
 }
 
 TEST(MessageTableTest, SingleMessageAddedToAllMessagesTableBecomesItsOnlyEntry) {
     MessageTable table = holding({7, 8});
-    addMessage(table, ALL_MESSAGES);
+    addMessage(table, kAllMessages);
     addMessage(table, 0x2A3);
     EXPECT_EQ(table.count, 1);
     EXPECT_EQ(entriesInUse(table), (std::vector<std::int32_t>{0x2A3}));
@@ -135,8 +135,8 @@ TEST(MessageTableTest, SingleMessageAddedToAllMessagesTableBecomesItsOnlyEntry) 
 }
 
 TEST(MessageTableTest, DeletingAllMessagesEmptiesAnyTable) {
-    for (MessageTable table : {holding({}), holding({1, 2}), holding({ALL_MESSAGES})}) {
-        EXPECT_TRUE(deleteMessage(table, ALL_MESSAGES));
+    for (MessageTable table : {holding({}), holding({1, 2}), holding({kAllMessages})}) {
+        EXPECT_TRUE(deleteMessage(table, kAllMessages));
         EXPECT_EQ(table.count, 0);
         EXPECT_FALSE(table.matches(0));
         EXPECT_FALSE(table.matches(1));
@@ -163,8 +163,8 @@ TEST(MessageTableTest, MatchingFollowsEveryChangeOfTheEntries) {
     MessageTable table;
     const std::int32_t steps[][2] = {
         {+1, 0x200}, {+1, 0x240},        {+1, 7},     {-1, 0x200}, {+1, 0x280},
-        {-1, 7},     {+1, 0x205},        {-1, 0x240}, {+1, 64},    {-1, ALL_MESSAGES},
-        {+1, 0x2A3}, {+1, ALL_MESSAGES}, {+1, 0x200}};
+        {-1, 7},     {+1, 0x205},        {-1, 0x240}, {+1, 64},    {-1, kAllMessages},
+        {+1, 0x2A3}, {+1, kAllMessages}, {+1, 0x200}};
     for (const auto& [op, message] : steps) {
         if (op > 0) {
             addMessage(table, message);
@@ -174,7 +174,7 @@ TEST(MessageTableTest, MatchingFollowsEveryChangeOfTheEntries) {
         const std::vector<std::int32_t> inUse = entriesInUse(table);
         for (forms::UINT m = 0; m < 0x400; ++m) {
             const bool expected =
-                table.count == ALL_MESSAGES ||
+                table.count == kAllMessages ||
                 std::find(inUse.begin(), inUse.end(), static_cast<std::int32_t>(m)) != inUse.end();
             ASSERT_EQ(table.matches(m), expected) << "after " << op << " " << message << ": " << m;
         }

@@ -11,9 +11,9 @@
 namespace subclass_test {
 namespace {
 
-using subclass::ALL_MESSAGES;
-using subclass::DELIVER_AFTER;
-using subclass::DELIVER_BEFORE;
+using subclass::kAllMessages;
+using subclass::kDeliverAfter;
+using subclass::kDeliverBefore;
 using subclass::SubclassService;
 
 constexpr UINT kOuter = 0x400;
@@ -30,7 +30,7 @@ class ReleaseTest : public ::testing::Test {
     bool hooked() const { return forms::getWindowProc(m_window.handle()) != m_original; }
     void intercept(SubclassService& by) {
         ASSERT_TRUE(by.subclass(m_window.handle()));
-        by.hookMessage(m_window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        by.hookMessage(m_window.handle(), kAllMessages, kDeliverBefore | kDeliverAfter);
     }
 
     ReportRecorder m_reports;
@@ -209,7 +209,7 @@ TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
     const forms::WndProc thirdOriginal = forms::getWindowProc(third.handle());
     for (HWND w : {m_window.handle(), second.handle(), third.handle()}) {
         ASSERT_TRUE(m_service.subclass(w));
-        m_service.hookMessage(w, ALL_MESSAGES, DELIVER_AFTER);
+        m_service.hookMessage(w, kAllMessages, kDeliverAfter);
     }
 
     m_service.unsubclassAll();
@@ -223,7 +223,7 @@ TEST_F(ReleaseTest, UnSubclassAllStopsEveryWindowAndDiscardsTheTable) {
     EXPECT_EQ(forms::getWindowProc(second.handle()), secondOriginal);
     EXPECT_EQ(forms::getWindowProc(third.handle()), thirdOriginal);
 
-    m_service.hookMessage(second.handle(), 0x200, DELIVER_AFTER);
+    m_service.hookMessage(second.handle(), 0x200, kDeliverAfter);
     EXPECT_EQ(m_reports.logLines,
               (std::vector<std::string>{"CandyButton.zMap_hWnd: Subclassing hasn't been started"}));
     m_reports.clear();
@@ -306,7 +306,7 @@ TEST_P(DestroyedWindowTest, FreesTheRecordOfTheWindow) {
     SubclassService service{&owner};
     const std::size_t before = subclass::installedRecordCount();
     ASSERT_TRUE(service.subclass(window.handle()));
-    service.hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+    service.hookMessage(window.handle(), kAllMessages, kDeliverBefore | kDeliverAfter);
     ASSERT_EQ(subclass::installedRecordCount(), before + 1);
 
     GetParam().destroy(window, owner);
@@ -358,7 +358,7 @@ TEST(DestroyedChainedWindowTest, LowerHookOutlivesTheMessageInProgress) {
     const std::size_t before = subclass::installedRecordCount();
     for (SubclassService* service : {&lowerService, &upperService}) {
         ASSERT_TRUE(service->subclass(window.handle()));
-        service->hookMessage(window.handle(), ALL_MESSAGES, DELIVER_BEFORE | DELIVER_AFTER);
+        service->hookMessage(window.handle(), kAllMessages, kDeliverBefore | kDeliverAfter);
     }
     upper.react = [&](const Delivery& d, bool&, LRESULT&, std::intptr_t&) {
         if (d.before) window.destroy();

@@ -11,8 +11,8 @@
 namespace subclass_test {
 namespace {
 
-using subclass::DELIVER_AFTER;
-using subclass::DELIVER_BEFORE;
+using subclass::kDeliverAfter;
+using subclass::kDeliverBefore;
 using subclass::SubclassService;
 
 // In neither table: the tables hold other messages, one of them in the same quick-rejection
@@ -27,8 +27,8 @@ class UnwantedMessageTest : public ::testing::Test {
         m_original = forms::getWindowProc(m_window.handle());
         m_held = subclass::testing::installedRecordCount();
         ASSERT_TRUE(m_service.subclass(m_window.handle(), 9));
-        m_service.hookMessage(m_window.handle(), kSameBit, DELIVER_BEFORE);
-        m_service.hookMessage(m_window.handle(), kOther, DELIVER_AFTER);
+        m_service.hookMessage(m_window.handle(), kSameBit, kDeliverBefore);
+        m_service.hookMessage(m_window.handle(), kOther, kDeliverAfter);
     }
     void TearDown() override {
         m_service.unsubclassAll();
@@ -102,7 +102,7 @@ TEST_F(UnwantedMessageTest, WindowDestroyedInThePreviousProcedureTakesTheRecord)
 
 TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallback) {
     m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        m_service.hookMessage(m_window.handle(), kUnwanted, DELIVER_AFTER);
+        m_service.hookMessage(m_window.handle(), kUnwanted, kDeliverAfter);
         return 20;
     };
     m_owner.react = [](const Delivery&, bool&, LRESULT& result, std::intptr_t&) { result += 1; };
@@ -116,7 +116,7 @@ TEST_F(UnwantedMessageTest, HookedByThePreviousProcedureItReachesTheAfterCallbac
 
 TEST_F(UnwantedMessageTest, HookedForBeforeDeliveryOnlyTheNextOneIsSeenFirst) {
     m_window.answer = [&](UINT, WPARAM, LPARAM) -> LRESULT {
-        m_service.hookMessage(m_window.handle(), kUnwanted, DELIVER_BEFORE);
+        m_service.hookMessage(m_window.handle(), kUnwanted, kDeliverBefore);
         return 2;
     };
 

@@ -8,7 +8,7 @@ void RenderHost::setWindowRegion(const std::optional<QRegion>& region, bool redr
     m_region = region;
 }
 
-void RenderHost::propertyChanged(const QString& name) { (void)name; }
+void RenderHost::propertyChanged(CandyProperty property) { (void)property; }
 
 FontDesc RenderHost::ambientFont() const { return FontDesc(); }
 

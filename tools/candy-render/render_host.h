@@ -19,7 +19,7 @@ class RenderHost : public CandyButtonHost {
     const QImage& face() const { return m_face; }
 
     void setWindowRegion(const std::optional<QRegion>& region, bool redraw) override;
-    void propertyChanged(const QString& name) override;
+    void propertyChanged(CandyProperty property) override;
     FontDesc ambientFont() const override;
     bool userMode() const override;
     QString extenderName() const override;

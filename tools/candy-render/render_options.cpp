@@ -4,6 +4,8 @@
 #include <QHash>
 #include <limits>
 
+#include "candybutton/hex_color.h"
+
 namespace candy::render {
 namespace {
 
@@ -22,23 +24,6 @@ std::optional<int> integerInRange(const QString& text, std::int64_t low, std::in
         return std::nullopt;
     }
     return static_cast<int>(*value);
-}
-
-// A ColorValue in hexadecimal, 0x00BBGGRR (the 0x is optional).
-std::optional<ColorValue> parseColor(const QString& text) {
-    QString digits = text;
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        digits = digits.mid(2);
-    }
-    if (digits.isEmpty() || digits.size() > 8) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return static_cast<ColorValue>(value);
 }
 
 // "Family,points", for example "Tahoma,9".
@@ -176,7 +161,7 @@ ParseResult parseArguments(const QStringList& arguments) {
             } else if (name == QLatin1String("--bright")) {
                 slot = &options.colorBright;
             }
-            const auto color = parseColor(value);
+            const auto color = parseHexColor(value);
             if (slot != nullptr) {
                 if (!color) return fail(bad);
                 *slot = color;

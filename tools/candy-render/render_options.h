@@ -25,7 +25,7 @@ struct RenderOptions {
     std::optional<ColorValue> colorBright;
     std::int32_t borderBrightness = 0;
     ColorValue foreColor = 0;
-    ColorValue backColor = SystemButtonFace;
+    ColorValue backColor = kSystemButtonFace;
     QString caption;
     std::optional<FontDesc> font;
     QString pictureFile;

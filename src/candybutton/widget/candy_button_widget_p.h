@@ -31,7 +31,7 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     void applyPointer();
 
     // --- CandyButtonHost --------------------------------------------------------------
-    void propertyChanged(const QString& name) override;
+    void propertyChanged(candy::CandyProperty property) override;
     candy::FontDesc ambientFont() const override;
     bool userMode() const override { return m_userMode; }
     QString extenderName() const override;

@@ -38,34 +38,50 @@ void CandyButtonWidgetPrivate::applyPointer() {
     setMousePointer(m_button->displayHand() ? candy::kPointerCustom : candy::kPointerArrow);
 }
 
-void CandyButtonWidgetPrivate::propertyChanged(const QString& name) {
+void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
+    using candy::CandyProperty;
     const candy::CandyButton& b = *m_button;
-    if (name == QLatin1String("Caption")) {
-        emit q.textChanged(b.caption());
-    } else if (name == QLatin1String("m_ColorScheme")) {
-        emit q.colorSchemeChanged(b.colorScheme());
-    } else if (name == QLatin1String("m_ColorButtonUp")) {
-        emit q.colorButtonUpChanged(qColorOf(b.colorButtonUp()));
-    } else if (name == QLatin1String("m_ColorButtonHover")) {
-        emit q.colorButtonHoverChanged(qColorOf(b.colorButtonHover()));
-    } else if (name == QLatin1String("m_ColorButtonDown")) {
-        emit q.colorButtonDownChanged(qColorOf(b.colorButtonDown()));
-    } else if (name == QLatin1String("m_ColorBright")) {
-        emit q.colorBrightChanged(qColorOf(b.colorBright()));
-    } else if (name == QLatin1String("ForeColor")) {
-        emit q.foreColorChanged(qColorOf(b.foreColor()));
-    } else if (name == QLatin1String("m_BorderBrightness")) {
-        emit q.borderBrightnessChanged(b.borderBrightness());
-    } else if (name == QLatin1String("PictureAlignment")) {
-        emit q.pictureAlignmentChanged(b.pictureAlignment());
-    } else if (name == QLatin1String("Picture")) {
-        emit q.pictureChanged(picture);
-    } else if (name == QLatin1String("Checked")) {
-        emit q.checkedLookChanged(b.isChecked());
-    } else if (name == QLatin1String("Style")) {
-        emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.style()));
+    switch (property) {
+        case CandyProperty::Caption:
+            emit q.textChanged(b.caption());
+            break;
+        case CandyProperty::ColorScheme:
+            emit q.colorSchemeChanged(b.colorScheme());
+            break;
+        case CandyProperty::ColorButtonUp:
+            emit q.colorButtonUpChanged(qColorOf(b.colorButtonUp()));
+            break;
+        case CandyProperty::ColorButtonHover:
+            emit q.colorButtonHoverChanged(qColorOf(b.colorButtonHover()));
+            break;
+        case CandyProperty::ColorButtonDown:
+            emit q.colorButtonDownChanged(qColorOf(b.colorButtonDown()));
+            break;
+        case CandyProperty::ColorBright:
+            emit q.colorBrightChanged(qColorOf(b.colorBright()));
+            break;
+        case CandyProperty::ForeColor:
+            emit q.foreColorChanged(qColorOf(b.foreColor()));
+            break;
+        case CandyProperty::BorderBrightness:
+            emit q.borderBrightnessChanged(b.borderBrightness());
+            break;
+        case CandyProperty::PictureAlignment:
+            emit q.pictureAlignmentChanged(b.pictureAlignment());
+            break;
+        case CandyProperty::Picture:
+            emit q.pictureChanged(picture);
+            break;
+        case CandyProperty::Checked:
+            emit q.checkedLookChanged(b.isChecked());
+            break;
+        case CandyProperty::Style:
+            emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.style()));
+            break;
+        case CandyProperty::Font:
+            // The widget's font is the property; QWidget tells of its changes.
+            break;
     }
-    // "Font": the widget's font is the property; QWidget tells of its changes.
 }
 
 candy::FontDesc CandyButtonWidgetPrivate::ambientFont() const {

@@ -5,7 +5,7 @@
 namespace tovrin::detail {
 
 QSize captionBlockSize(const CaptionBlockInputs& in) {
-    constexpr int m = kCaptionMargin;
+    constexpr int m = candy::kCaptionMargin;
     switch (in.pictureAlignment) {
         case 0:
         case 1:

@@ -3,6 +3,8 @@
 // margin on every side.
 #include <QSize>
 
+#include "candybutton/caption_layout.h"
+
 namespace tovrin::detail {
 
 struct CaptionBlockInputs {
@@ -12,9 +14,6 @@ struct CaptionBlockInputs {
     int pictureHeight = 0;
     int pictureAlignment = 0;  // above, below, left, right; others: the caption alone
 };
-
-// The layout's margin when no corner radius is known yet.
-inline constexpr int kCaptionMargin = 8;
 
 // Above or below: the picture and the caption stacked. Left or right: the caption stays
 // centred, so the picture and its margin are kept clear on both sides.
