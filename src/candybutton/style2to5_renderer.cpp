@@ -254,160 +254,240 @@ GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
     return g;
 }
 
-void paintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
-                    std::int32_t right, std::int32_t bottom, ColorValue base,
-                    const GlossParams& gloss, const FaceParams& params, FaceRecorder* recorder) {
-    const std::int32_t r = params.cornerRadius;
-    const ColorValue baseRgb = translateColor(base);
-    const ColorValue brightRgb = translateColor(params.colorBright);
+namespace {
 
-    // Glow factors: worked out in double, kept as float, widened again for the products.
-    const float kY =
+// The glow factors: worked out in double, kept as float, widened again for the products.
+struct GlowFactors {
+    float x;
+    float y;
+};
+
+GlowFactors glowFactors(const GlossParams& gloss, std::int32_t right, std::int32_t bottom) {
+    const float y =
         static_cast<float>(sub(100, gloss.glowSpreadY) / static_cast<double>(mul(2, bottom)));
-    const float kX = static_cast<float>(sub(100, gloss.glowSpreadX) / static_cast<double>(right));
+    const float x = static_cast<float>(sub(100, gloss.glowSpreadX) / static_cast<double>(right));
+    return {x, y};
+}
 
-    std::int32_t brightness = params.borderBrightness;
-    ColorValue border;
-    if (brightness >= 0) {
-        border = blendColors(baseRgb, kWhite, brightness);
-    } else {
-        std::int32_t darkness = sub(0, brightness);
-        border = blendColors(baseRgb, kBlack, darkness);
-    }
-    const std::uint32_t borderArgb = PixelCanvas::toArgb(border);
+// The outline ring: the base colour lightened toward white, or darkened toward black for a
+// negative brightness.
+ColorValue borderColor(ColorValue baseRgb, std::int32_t brightness) {
+    if (brightness >= 0) return blendColors(baseRgb, kWhite, brightness);
+    std::int32_t darkness = sub(0, brightness);
+    return blendColors(baseRgb, kBlack, darkness);
+}
 
-    const std::int32_t half = right / 2;
-    thread_local GlossScratch scratch;
-    const GlossShape::Key shapeKey{right,
-                                   bottom,
-                                   r,
-                                   gloss.glossLeft,
-                                   gloss.glossTop,
-                                   gloss.glossWidth,
-                                   gloss.glossHeight,
-                                   gloss.glossRadius};
-    ShapeWork& work = scratch.workFor(shapeKey);
-    const GlossShape& shape = work.shape;
-    const std::int32_t glossEnd = add(gloss.glossTop, gloss.glossHeight);
-    // The x < r shadow touches only the first r columns.
-    const std::int32_t lastShadowX = r > 0 ? std::min(sub(r, 1), half) : -1;
-
-    // The horizontal half of the glow's squared distance depends on the column only; with no
-    // horizontal spread it is 0 everywhere and the body colour depends on the row only.
-    std::vector<double>& glowX = scratch.glowX;
+// The horizontal half of the glow's squared distance depends on the column only.
+void makeGlowColumns(std::vector<double>& glowX, float kX, std::int32_t originX,
+                     std::int32_t half) {
     glowX.resize(static_cast<std::size_t>(half) + 1);
     for (std::int32_t x = 0; x <= half; ++x) {
         const double d = static_cast<double>(kX) * sub(sub(x, originX), half);
         glowX[static_cast<std::size_t>(x)] = d * d;
     }
-    const bool glowByRow = kX == 0.0f;
-    std::vector<std::int32_t>& glowPctByRow = work.glowPctByRow;
-    if (glowByRow) {
-        const std::array<std::int32_t, 3> glowTableFor{std::bit_cast<std::int32_t>(kY), originY,
-                                                       bottom};
-        if (!work.glowTableMade || work.glowTableFor != glowTableFor) {
-            glowPctByRow.resize(static_cast<std::size_t>(bottom) + 1);
-            for (std::int32_t y = 0; y <= bottom; ++y) {
-                const double dy = static_cast<double>(kY) * sub(sub(y, originY), bottom);
-                glowPctByRow[static_cast<std::size_t>(y)] =
-                    clampValue(roundHalfEven(dy * dy), 0, 100);
-            }
-            work.glowTableFor = glowTableFor;
-            work.glowTableMade = true;
-        }
-    }
+}
 
-    // The shadow tables, kept while the geometry stays.
-    std::vector<std::int32_t>& shadowByN = work.shadowByN;
-    std::vector<std::uint32_t>& shadowScaleByN = work.shadowScaleByN;
+// With no horizontal spread the body colour depends on the row only: its glow percentage per
+// row, kept while the vertical factor and the rows stay.
+void keepGlowRows(ShapeWork& work, float kY, std::int32_t originY, std::int32_t bottom) {
+    const std::array<std::int32_t, 3> glowTableFor{std::bit_cast<std::int32_t>(kY), originY,
+                                                   bottom};
+    if (work.glowTableMade && work.glowTableFor == glowTableFor) return;
+    work.glowPctByRow.resize(static_cast<std::size_t>(bottom) + 1);
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        const double dy = static_cast<double>(kY) * sub(sub(y, originY), bottom);
+        work.glowPctByRow[static_cast<std::size_t>(y)] = clampValue(roundHalfEven(dy * dy), 0, 100);
+    }
+    work.glowTableFor = glowTableFor;
+    work.glowTableMade = true;
+}
+
+// The shadow tables, kept while the geometry stays.
+void keepShadowTables(ShapeWork& work, std::int32_t r, std::int32_t lastShadowX,
+                      std::int32_t bottom) {
     const std::array<std::int32_t, 3> shadowTablesFor{r, lastShadowX, bottom};
-    if (!work.shadowTablesMade || work.shadowTablesFor != shadowTablesFor) {
-        makeShadowTables(r, lastShadowX, bottom, shadowByN, shadowScaleByN);
-        work.shadowTablesFor = shadowTablesFor;
-        work.shadowTablesMade = true;
-    }
-    const auto shadowedEnd = static_cast<std::int32_t>(shadowScaleByN.size());
-    const auto shadowAt = [&](std::int32_t x, std::int32_t shadowRow) {
-        if (!shadowByN.empty()) return shadowByN[static_cast<std::size_t>(x + shadowRow)];
-        return clampValue(mul(add(x, shadowRow), 70) / r, 0, 100);
-    };
+    if (work.shadowTablesMade && work.shadowTablesFor == shadowTablesFor) return;
+    makeShadowTables(r, lastShadowX, bottom, work.shadowByN, work.shadowScaleByN);
+    work.shadowTablesFor = shadowTablesFor;
+    work.shadowTablesMade = true;
+}
 
-    MirroredRow& row = scratch.row;
-    row.reset(originX, right, half, recorder, &canvas);
+// What every row of one face reads besides the tables: its colours, the vertical glow, the
+// gloss rows and where the shadow ends.
+struct GlossRowInputs {
+    ColorValue baseRgb;
+    ColorValue brightRgb;
+    std::uint32_t borderArgb;
+    float kY;
+    bool glowByRow;  // no horizontal spread: the body colour depends on the row only
+    std::int32_t originY;
+    std::int32_t bottom;
+    std::int32_t r;
+    std::int32_t lastShadowX;
+    std::int32_t glossTop;  // gloss rows lie strictly between glossTop and glossEnd
+    std::int32_t glossEnd;
+    std::int32_t glossBasePct;
+    std::int32_t glossSlopePct;
+};
+
+// Paints the rows of one face from the tables made for it, row by row into a MirroredRow.
+class GlossRowPainter {
+  public:
+    GlossRowPainter(const GlossRowInputs& inputs, const ShapeWork& work,
+                    const std::vector<double>& glowX, MirroredRow& row)
+        : m_in(inputs), m_work(work), m_glowX(glowX), m_row(row) {}
+
+    // Paints row y into the MirroredRow, which must have begun it.
+    void paintRow(std::int32_t y, const RowPlan& plan);
+
+  private:
+    // The body colour at column x of a row whose vertical glow term is glowY.
+    ColorValue bodyAt(std::int32_t x, double glowY) const {
+        const std::int32_t glow = roundHalfEven(m_glowX[static_cast<std::size_t>(x)] + glowY);
+        return blendExplicit(m_in.brightRgb, m_in.baseRgb, clampValue(glow, 0, 100));
+    }
+    std::int32_t shadowAt(std::int32_t x, std::int32_t shadowRow) const {
+        if (!m_work.shadowByN.empty()) {
+            return m_work.shadowByN[static_cast<std::size_t>(x + shadowRow)];
+        }
+        return clampValue(mul(add(x, shadowRow), 70) / m_in.r, 0, 100);
+    }
+    void paintInterior(std::int32_t y, const RowPlan& plan);
+    // The shadowed columns at the left end of a run, from its first column on; returns the
+    // first column left for the body.
+    std::int32_t paintShadow(const ColumnRun& run, std::int32_t shadowRow, ColorValue rowBody,
+                             double glowY);
+    // The shadow from the tables: the row's body scaled channel by channel.
+    std::int32_t paintTabledShadow(const ColumnRun& run, std::int32_t shadowRow,
+                                   ColorValue rowBody);
+
+    const GlossRowInputs m_in;
+    const ShapeWork& m_work;
+    const std::vector<double>& m_glowX;
+    MirroredRow& m_row;
     // The gloss colour is set at the interior pixels of gloss rows and read at gloss pixels;
     // rows without interior pixels leave it as it was.
-    ColorValue glossColor = 0;
-    for (std::int32_t y = 0; y <= bottom; ++y) {
-        const RowPlan& plan = shape.rows[static_cast<std::size_t>(y)];
-        const std::span<const ColumnRun> paintedRuns = shape.groupRuns(plan, RowPlan::Painted);
-        if (paintedRuns.empty()) continue;
-        const std::span<const ColumnRun> ringOnlyRuns = shape.groupRuns(plan, RowPlan::RingOnly);
-        const std::span<const ColumnRun> interiorRuns = shape.groupRuns(plan, RowPlan::Interior);
-        const std::int32_t py = add(originY, y);
-        row.beginRow(py);
-        for (const ColumnRun& run : ringOnlyRuns) row.fill(run.first, run.last, borderArgb);
-        if (!interiorRuns.empty()) {
-            const bool glossRow = gloss.glossTop < y && y < glossEnd && r != 0;
-            if (glossRow) {
-                std::int32_t pct = add(gloss.glossBasePct, mul(gloss.glossSlopePct, y) / r);
-                glossColor = blendColors(kWhite, baseRgb, pct);
-            }
-            const double dy =
-                glowByRow ? 0.0 : static_cast<double>(kY) * sub(sub(y, originY), bottom);
-            const double glowY = dy * dy;
-            const auto bodyAt = [&](std::int32_t x) {
-                const std::int32_t glow = roundHalfEven(glowX[static_cast<std::size_t>(x)] + glowY);
-                return blendExplicit(brightRgb, baseRgb, clampValue(glow, 0, 100));
-            };
-            // Where the glow has no horizontal spread, column 0 adds nothing to the row's.
-            const ColorValue rowBody =
-                glowByRow
-                    ? blendExplicit(brightRgb, baseRgb, glowPctByRow[static_cast<std::size_t>(y)])
-                    : bodyAt(0);
-            const std::uint32_t rowBodyArgb = PixelCanvas::toArgb(rowBody);
-            const std::int32_t shadowRow = mul(3, y) / 2;
+    ColorValue m_glossColor = 0;
+};
 
-            for (const ColumnRun& run : interiorRuns) {
-                std::int32_t x = run.first;
-                // Shadowed columns at the left end.
-                if (glowByRow && !shadowByN.empty()) {
-                    // blendExplicit(kBlack, rowBody, pct): each channel of the row's body
-                    // scaled by pct / 100, with nothing negative to truncate, and never a
-                    // system colour for toArgb to resolve. From the first n of 100 on, the
-                    // columns are body coloured.
-                    const std::int32_t shadowLast =
-                        std::min({run.last, lastShadowX, shadowedEnd - 1 - shadowRow});
-                    if (x <= shadowLast) {
-                        const std::uint64_t redBlue =
-                            (std::uint64_t{rowBody & 0xFFu} << 32) | ((rowBody >> 16) & 0xFFu);
-                        const std::uint32_t green = (rowBody >> 8) & 0xFFu;
-                        const std::uint32_t* scales = shadowScaleByN.data() + shadowRow;
-                        for (; x <= shadowLast; ++x) {
-                            row.set(x, shadowedArgb(redBlue, green, scales[x]));
-                        }
-                    }
-                } else {
-                    for (; x <= run.last && x <= lastShadowX; ++x) {
-                        const ColorValue body = glowByRow ? rowBody : bodyAt(x);
-                        row.set(x, PixelCanvas::toArgb(
-                                       blendExplicit(kBlack, body, shadowAt(x, shadowRow))));
-                    }
-                }
-                if (x > run.last) continue;
-                if (glowByRow) {
-                    row.fill(x, run.last, rowBodyArgb);
-                } else {
-                    for (; x <= run.last; ++x) row.set(x, PixelCanvas::toArgb(bodyAt(x)));
-                }
-            }
+void GlossRowPainter::paintRow(std::int32_t y, const RowPlan& plan) {
+    for (const ColumnRun& run : m_work.shape.groupRuns(plan, RowPlan::RingOnly)) {
+        m_row.fill(run.first, run.last, m_in.borderArgb);
+    }
+    if (!m_work.shape.groupRuns(plan, RowPlan::Interior).empty()) paintInterior(y, plan);
+}
 
-            // The gloss zone, where it lies inside the interior.
-            const std::uint32_t glossArgb = PixelCanvas::toArgb(glossColor);
-            for (const ColumnRun& run : shape.groupRuns(plan, RowPlan::GlossInside)) {
-                row.fill(run.first, run.last, glossArgb);
-            }
+void GlossRowPainter::paintInterior(std::int32_t y, const RowPlan& plan) {
+    const bool glossRow = m_in.glossTop < y && y < m_in.glossEnd && m_in.r != 0;
+    if (glossRow) {
+        std::int32_t pct = add(m_in.glossBasePct, mul(m_in.glossSlopePct, y) / m_in.r);
+        m_glossColor = blendColors(kWhite, m_in.baseRgb, pct);
+    }
+    const double dy = m_in.glowByRow
+                          ? 0.0
+                          : static_cast<double>(m_in.kY) * sub(sub(y, m_in.originY), m_in.bottom);
+    const double glowY = dy * dy;
+    // Where the glow has no horizontal spread, column 0 adds nothing to the row's.
+    const ColorValue rowBody = m_in.glowByRow
+                                   ? blendExplicit(m_in.brightRgb, m_in.baseRgb,
+                                                   m_work.glowPctByRow[static_cast<std::size_t>(y)])
+                                   : bodyAt(0, glowY);
+    const std::uint32_t rowBodyArgb = PixelCanvas::toArgb(rowBody);
+    const std::int32_t shadowRow = mul(3, y) / 2;
+
+    for (const ColumnRun& run : m_work.shape.groupRuns(plan, RowPlan::Interior)) {
+        std::int32_t x = paintShadow(run, shadowRow, rowBody, glowY);
+        if (x > run.last) continue;
+        if (m_in.glowByRow) {
+            m_row.fill(x, run.last, rowBodyArgb);
+        } else {
+            for (; x <= run.last; ++x) m_row.set(x, PixelCanvas::toArgb(bodyAt(x, glowY)));
         }
-        row.write(canvas, py, paintedRuns);
+    }
+
+    // The gloss zone, where it lies inside the interior.
+    const std::uint32_t glossArgb = PixelCanvas::toArgb(m_glossColor);
+    for (const ColumnRun& run : m_work.shape.groupRuns(plan, RowPlan::GlossInside)) {
+        m_row.fill(run.first, run.last, glossArgb);
+    }
+}
+
+std::int32_t GlossRowPainter::paintShadow(const ColumnRun& run, std::int32_t shadowRow,
+                                          ColorValue rowBody, double glowY) {
+    if (m_in.glowByRow && !m_work.shadowByN.empty()) {
+        return paintTabledShadow(run, shadowRow, rowBody);
+    }
+    std::int32_t x = run.first;
+    for (; x <= run.last && x <= m_in.lastShadowX; ++x) {
+        const ColorValue body = m_in.glowByRow ? rowBody : bodyAt(x, glowY);
+        m_row.set(x, PixelCanvas::toArgb(blendExplicit(kBlack, body, shadowAt(x, shadowRow))));
+    }
+    return x;
+}
+
+std::int32_t GlossRowPainter::paintTabledShadow(const ColumnRun& run, std::int32_t shadowRow,
+                                                ColorValue rowBody) {
+    // blendExplicit(kBlack, rowBody, pct): each channel of the row's body scaled by pct / 100,
+    // with nothing negative to truncate, and never a system colour for toArgb to resolve. From
+    // the first n of 100 on, the columns are body coloured.
+    const auto shadowedEnd = static_cast<std::int32_t>(m_work.shadowScaleByN.size());
+    const std::int32_t shadowLast =
+        std::min({run.last, m_in.lastShadowX, shadowedEnd - 1 - shadowRow});
+    std::int32_t x = run.first;
+    if (x > shadowLast) return x;
+    const std::uint64_t redBlue =
+        (std::uint64_t{rowBody & 0xFFu} << 32) | ((rowBody >> 16) & 0xFFu);
+    const std::uint32_t green = (rowBody >> 8) & 0xFFu;
+    const std::uint32_t* scales = m_work.shadowScaleByN.data() + shadowRow;
+    for (; x <= shadowLast; ++x) m_row.set(x, shadowedArgb(redBlue, green, scales[x]));
+    return x;
+}
+
+}  // namespace
+
+void paintGlossFace(PixelCanvas& canvas, std::int32_t originX, std::int32_t originY,
+                    std::int32_t right, std::int32_t bottom, ColorValue base,
+                    const GlossParams& gloss, const FaceParams& params, FaceRecorder* recorder) {
+    const std::int32_t r = params.cornerRadius;
+    const GlowFactors factors = glowFactors(gloss, right, bottom);
+    const ColorValue baseRgb = translateColor(base);
+    const ColorValue border = borderColor(baseRgb, params.borderBrightness);
+    const std::int32_t half = right / 2;
+
+    thread_local GlossScratch scratch;
+    ShapeWork& work = scratch.workFor({right, bottom, r, gloss.glossLeft, gloss.glossTop,
+                                       gloss.glossWidth, gloss.glossHeight, gloss.glossRadius});
+    const std::int32_t glossEnd = add(gloss.glossTop, gloss.glossHeight);
+    // The x < r shadow touches only the first r columns.
+    const std::int32_t lastShadowX = r > 0 ? std::min(sub(r, 1), half) : -1;
+    makeGlowColumns(scratch.glowX, factors.x, originX, half);
+    const bool glowByRow = factors.x == 0.0f;
+    if (glowByRow) keepGlowRows(work, factors.y, originY, bottom);
+    keepShadowTables(work, r, lastShadowX, bottom);
+
+    const GlossRowInputs inputs{.baseRgb = baseRgb,
+                                .brightRgb = translateColor(params.colorBright),
+                                .borderArgb = PixelCanvas::toArgb(border),
+                                .kY = factors.y,
+                                .glowByRow = glowByRow,
+                                .originY = originY,
+                                .bottom = bottom,
+                                .r = r,
+                                .lastShadowX = lastShadowX,
+                                .glossTop = gloss.glossTop,
+                                .glossEnd = glossEnd,
+                                .glossBasePct = gloss.glossBasePct,
+                                .glossSlopePct = gloss.glossSlopePct};
+    GlossRowPainter painter(inputs, work, scratch.glowX, scratch.row);
+    scratch.row.reset(originX, right, half, recorder, &canvas);
+    for (std::int32_t y = 0; y <= bottom; ++y) {
+        const RowPlan& plan = work.shape.rows[static_cast<std::size_t>(y)];
+        const std::span<const ColumnRun> paintedRuns = work.shape.groupRuns(plan, RowPlan::Painted);
+        if (paintedRuns.empty()) continue;
+        const std::int32_t py = add(originY, y);
+        scratch.row.beginRow(py);
+        painter.paintRow(y, plan);
+        scratch.row.write(canvas, py, paintedRuns);
     }
 }
 
