@@ -39,7 +39,8 @@ class HostedButton {
         const candy::PropertyValue none;
         bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
         bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
-        bag.write(QStringLiteral("ColorScheme"), std::int32_t{candy::SchemeGreen}, none);
+        bag.write(QStringLiteral("ColorScheme"), candy::storedNumber(candy::ColorScheme::Green),
+                  none);
         bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
         bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
         bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);

@@ -33,8 +33,8 @@ struct Face {
 };
 
 // The launcher's two button shapes.
-const Face kMail{"mail_89x33_style2", "163邮箱", 89, 33, 2};
-const Face kAbout{"about_49x73_style3", "关于", 49, 73, 3};
+const Face kMail{"mail_89x33_style2", "163邮箱", 89, 33, candy::ButtonStyle::Candy2};
+const Face kAbout{"about_49x73_style3", "关于", 49, 73, candy::ButtonStyle::Candy3};
 
 class BenchHost : public candy::CandyButtonHost {
   public:
@@ -65,7 +65,7 @@ class BenchHost : public candy::CandyButtonHost {
 struct CandyScene {
     explicit CandyScene(const Face& face, double ratio = 1.0)
         : host(face.width, face.height, ratio), button(host) {
-        button.setColorScheme(candy::SchemeGreen);
+        button.setColorScheme(candy::ColorScheme::Green);
         candy::FontDesc font;
         font.name = QStringLiteral("Tahoma");
         font.points = 9;

@@ -11,17 +11,19 @@ namespace candy {
 std::optional<std::int32_t> cornerRadiusForStyle(ButtonStyle style, double scaleWidth,
                                                  double scaleHeight) {
     switch (style) {
-        case 2:
-        case 4:
-        case 5:
+        case ButtonStyle::Candy2:
+        case ButtonStyle::Candy4:
+        case ButtonStyle::Candy5:
             return clampValue(roundHalfEven(scaleHeight) / 2, 0, roundHalfEven(scaleWidth) / 2);
-        case 3:
+        case ButtonStyle::Candy3:
             return 12;
-        case 6:
+        case ButtonStyle::Rimmed:
             return clampValue(roundHalfEven(scaleHeight) / 3, 0, roundHalfEven(scaleWidth) / 3);
-        default:
+        case ButtonStyle::Raised:
+        case ButtonStyle::Flat:
             return std::nullopt;
     }
+    return std::nullopt;  // a style number without a face
 }
 
 void xorRectIntoRegion(QRegion& region, int x1, int y1, int x2, int y2) {

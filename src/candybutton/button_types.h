@@ -1,6 +1,7 @@
 #pragma once
 // Value types shared by every piece of the candy button.
 #include <cstdint>
+#include <type_traits>
 
 namespace candy {
 
@@ -20,8 +21,17 @@ inline constexpr ColorValue kBlack = rgb(0, 0, 0);
 // The system colour the container's background uses by default: the button-face grey.
 inline constexpr ColorValue kSystemButtonFace = 0x8000000Fu;
 
-// `Style`: 0..6, referred to by number; any other value paints no face.
-using ButtonStyle = std::int32_t;
+// The look of the face, stored by its number 0 to 6. A stored design may hold any other
+// number: such a button keeps it, paints no face and has a rectangular window.
+enum class ButtonStyle : std::int32_t {
+    Raised = 0,  // a raised push button with a focus or hover frame
+    Flat = 1,    // a face only under the pointer, pressed or checked
+    Candy2 = 2,  // the glossy candy faces, 2 to 5
+    Candy3 = 3,
+    Candy4 = 4,
+    Candy5 = 5,
+    Rimmed = 6,  // a face inside a rim
+};
 
 enum ButtonState : std::int32_t {
     StateNormal = 0,
@@ -31,21 +41,30 @@ enum ButtonState : std::int32_t {
     StateChecked = 4,
 };
 
-enum PictureAlignment : std::int32_t {
-    AlignTop = 0,
-    AlignBottom = 1,
-    AlignLeft = 2,
-    AlignRight = 3,
+// Where the picture goes beside the caption, stored by its number; any other number puts the
+// picture at the top-left corner and leaves the caption where it is.
+enum class PictureAlignment : std::int32_t {
+    Top = 0,
+    Bottom = 1,
+    Left = 2,
+    Right = 3,
 };
 
-enum ColorScheme : std::int32_t {
-    SchemeNone = 0,
-    SchemeBlue = 1,
-    SchemeSteel = 2,
-    SchemeNavy = 3,
-    SchemeRed = 4,
-    SchemeGreen = 5,
-    SchemeOlive = 6,
+// The face colour presets, stored by their number; None (and any number without a preset)
+// leaves the face colours as they are.
+enum class ColorScheme : std::int32_t {
+    None = 0,
+    Blue = 1,
+    Steel = 2,
+    Navy = 3,
+    Red = 4,
+    Green = 5,
+    Olive = 6,
 };
+
+// The number a style, alignment or scheme is stored and shown as.
+template <typename Enum>
+requires std::is_enum_v<Enum>
+constexpr std::int32_t storedNumber(Enum value) { return static_cast<std::int32_t>(value); }
 
 }  // namespace candy

@@ -34,8 +34,8 @@ class CandyButton : public subclass::SubclassOwner {
     bool displayHand() const { return m_displayHand; }
     void setDisplayHand(bool value);
 
-    std::int32_t colorScheme() const { return m_colorScheme; }
-    void setColorScheme(std::int32_t scheme);
+    ColorScheme colorScheme() const { return m_colorScheme; }
+    void setColorScheme(ColorScheme scheme);
 
     std::int32_t borderBrightness() const { return m_borderBrightness; }
     void setBorderBrightness(std::int32_t value);
@@ -61,8 +61,8 @@ class CandyButton : public subclass::SubclassOwner {
     ButtonStyle style() const { return m_style; }
     void setStyle(ButtonStyle style);
 
-    std::int32_t pictureAlignment() const { return m_pictureAlignment; }
-    void setPictureAlignment(std::int32_t alignment);
+    PictureAlignment pictureAlignment() const { return m_pictureAlignment; }
+    void setPictureAlignment(PictureAlignment alignment);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& text);
@@ -142,8 +142,8 @@ class CandyButton : public subclass::SubclassOwner {
     QImage m_faceImage;
     ButtonState m_lastPaintState = StateNormal;  // the look of the last redraw()
 
-    std::int32_t m_style = 0;
-    std::int32_t m_pictureAlignment = 0;
+    ButtonStyle m_style = ButtonStyle::Raised;
+    PictureAlignment m_pictureAlignment = PictureAlignment::Top;
     bool m_checked = false;
     QString m_caption;
     PicturePtr m_picture;
@@ -154,7 +154,7 @@ class CandyButton : public subclass::SubclassOwner {
     ColorValue m_foreColor = 0;
     bool m_displayHand = false;
     std::int32_t m_borderBrightness = 0;
-    std::int32_t m_colorScheme = 0;
+    ColorScheme m_colorScheme = ColorScheme::None;
 
     bool m_hovering = false;
     bool m_focusLook = false;

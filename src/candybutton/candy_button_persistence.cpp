@@ -60,8 +60,8 @@ void CandyButton::readProperties(const PropertyBag& bag) {
     m_foreColor = foreColor;
     m_canvas.setForeColor(foreColor);
     m_picture = picture;
-    m_pictureAlignment = alignment;
-    m_style = style;
+    m_pictureAlignment = static_cast<PictureAlignment>(alignment);
+    m_style = static_cast<ButtonStyle>(style);
     m_checked = checked;
     m_colorButtonHover = hover;
     m_colorButtonUp = up;
@@ -69,7 +69,7 @@ void CandyButton::readProperties(const PropertyBag& bag) {
     m_colorBright = bright;
     m_borderBrightness = brightness;
     m_displayHand = displayHand;
-    m_colorScheme = scheme;
+    m_colorScheme = static_cast<ColorScheme>(scheme);
 
     m_host.setMousePointer(m_displayHand ? kPointerCustom : kPointerArrow);
 
@@ -82,8 +82,9 @@ void CandyButton::writeProperties(PropertyBag& bag) const {
     bag.write(QStringLiteral("Caption"), m_caption, kClassName);
     bag.write(QStringLiteral("ForeColor"), storedColor(m_foreColor), std::int32_t{0});
     bag.write(QStringLiteral("Picture"), m_picture, PicturePtr{});
-    bag.write(QStringLiteral("PictureAlignment"), m_pictureAlignment, std::int32_t{0});
-    bag.write(QStringLiteral("Style"), m_style, std::int32_t{0});
+    bag.write(QStringLiteral("PictureAlignment"), storedNumber(m_pictureAlignment),
+              std::int32_t{0});
+    bag.write(QStringLiteral("Style"), storedNumber(m_style), std::int32_t{0});
     bag.write(QStringLiteral("Checked"), m_checked, always);
     bag.write(QStringLiteral("ColorButtonHover"), storedColor(m_colorButtonHover), always);
     bag.write(QStringLiteral("ColorButtonUp"), storedColor(m_colorButtonUp), always);
@@ -91,7 +92,7 @@ void CandyButton::writeProperties(PropertyBag& bag) const {
     bag.write(QStringLiteral("BorderBrightness"), m_borderBrightness, always);
     bag.write(QStringLiteral("ColorBright"), storedColor(m_colorBright), always);
     bag.write(QStringLiteral("DisplayHand"), m_displayHand, always);
-    bag.write(QStringLiteral("ColorScheme"), m_colorScheme, always);
+    bag.write(QStringLiteral("ColorScheme"), storedNumber(m_colorScheme), always);
 }
 
 void CandyButton::onAmbientChanged(const QString& ignored) {

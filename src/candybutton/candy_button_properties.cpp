@@ -10,7 +10,7 @@ void CandyButton::setDisplayHand(bool value) {
     m_displayHand = value;
 }
 
-void CandyButton::setColorScheme(std::int32_t scheme) {
+void CandyButton::setColorScheme(ColorScheme scheme) {
     if (const auto preset = schemeColorsFor(scheme)) {
         setColorButtonUp(preset->colorButtonUp);
         setColorButtonHover(preset->colorButtonHover);
@@ -28,11 +28,11 @@ void CandyButton::setBorderBrightness(std::int32_t value) {
     paint(StateNormal);
 }
 
-// A colour set by hand turns the button back to SchemeNone.
+// A colour set by hand turns the button back to ColorScheme::None.
 void CandyButton::setFaceColor(ColorValue& member, ColorValue color, CandyProperty property) {
     member = color;
-    if (m_colorScheme != SchemeNone) {
-        m_colorScheme = SchemeNone;
+    if (m_colorScheme != ColorScheme::None) {
+        m_colorScheme = ColorScheme::None;
         m_host.propertyChanged(CandyProperty::ColorScheme);
     }
     m_host.propertyChanged(property);
@@ -87,7 +87,7 @@ void CandyButton::setStyle(ButtonStyle style) {
     reshape();
 }
 
-void CandyButton::setPictureAlignment(std::int32_t alignment) {
+void CandyButton::setPictureAlignment(PictureAlignment alignment) {
     if (alignment == m_pictureAlignment) return;
     m_pictureAlignment = alignment;
     m_host.propertyChanged(CandyProperty::PictureAlignment);

@@ -38,7 +38,7 @@ class CandyButtonWindow : public forms::Control {
     // buttonStyle() and buttonFont(), beside QWidget's own style() and font().
     QString caption() const { return m_button->caption(); }
     ButtonStyle buttonStyle() const { return m_button->style(); }
-    std::int32_t colorScheme() const { return m_button->colorScheme(); }
+    ColorScheme colorScheme() const { return m_button->colorScheme(); }
     ColorValue colorButtonUp() const { return m_button->colorButtonUp(); }
     ColorValue colorButtonHover() const { return m_button->colorButtonHover(); }
     ColorValue colorButtonDown() const { return m_button->colorButtonDown(); }

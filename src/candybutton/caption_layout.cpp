@@ -32,37 +32,36 @@ CaptionPlacement placeCaption(const CaptionInputs& inputs, int textWidth, int te
     // own before the difference.
     const int centredX = std::abs(sub(w / 2, textWidth / 2));
     switch (inputs.pictureAlignment) {
-        case AlignTop:
+        case PictureAlignment::Top:
             place.pictureX = add(sub(w, picW) / 2, 1);
             place.pictureY = sub(h, add(picH, textHeight)) / 2;
             place.textX = centredX;
             place.textY = std::abs(sub(add(picH / 2, h / 2), textHeight / 2));
             place.textPositionSet = true;
             break;
-        case AlignBottom:
+        case PictureAlignment::Bottom:
             place.pictureX = sub(w, picW) / 2;
             place.pictureY = sub(h, sub(picH, textHeight)) / 2;
             place.textX = centredX;
             place.textY = std::abs(sub(h / 2, add(picH, textHeight) / 2));
             place.textPositionSet = true;
             break;
-        case AlignLeft:
+        case PictureAlignment::Left:
             place.pictureX = margin;
             place.pictureY = sub(h, picH) / 2;
             place.textX = centredX;
             place.textY = std::abs(sub(h / 2, textHeight / 2));
             place.textPositionSet = true;
             break;
-        case AlignRight:
+        case PictureAlignment::Right:
             place.pictureX = sub(sub(w, margin), picW);
             place.pictureY = sub(h, picH) / 2;
             place.textX = centredX;
             place.textY = std::abs(sub(h / 2, textHeight / 2));
             place.textPositionSet = true;
             break;
-        default:
-            break;  // picture at (0, 0); the caption stays where the Canvas's position is
     }
+    // Any other number: picture at (0, 0); the caption stays where the Canvas's position is.
 
     const int shift = pressedShift(state);
     place.pictureX = add(place.pictureX, shift);

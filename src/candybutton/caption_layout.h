@@ -12,8 +12,8 @@ inline constexpr int kCaptionMargin = 8;
 
 struct CaptionInputs {
     QString caption;
-    PicturePtr picture;                 // may be null
-    std::int32_t pictureAlignment = 0;  // AlignTop .. AlignRight; others: picture at (0, 0)
+    PicturePtr picture;                                         // may be null
+    PictureAlignment pictureAlignment = PictureAlignment::Top;  // others: picture at (0, 0)
     ColorValue foreColor = 0;
     std::int32_t cornerRadius = 0;  // m_cornerRadius; 0 means kCaptionMargin
     double scaleWidth = 0;          // the control's inner size in pixels

@@ -14,8 +14,8 @@ struct SchemeColors {
     ColorValue colorBright;
 };
 
-// The preset of scheme 1 (SchemeBlue) to 6 (SchemeOlive); nullopt for any other number,
-// SchemeNone included.
-std::optional<SchemeColors> schemeColorsFor(std::int32_t scheme);
+// The preset of ColorScheme::Blue to ColorScheme::Olive; nullopt for any other number,
+// ColorScheme::None included.
+std::optional<SchemeColors> schemeColorsFor(ColorScheme scheme);
 
 }  // namespace candy

@@ -53,7 +53,7 @@ inline std::optional<ColouredFace> colouredFaceFor(const PixelCanvas& canvas,
 inline FaceKey colouredFaceKey(const PixelCanvas& canvas, const FaceParams& params,
                                const ColouredFace& face, std::int32_t borderBrightness,
                                std::int32_t scaleHeight) {
-    return FaceKey{params.style,
+    return FaceKey{storedNumber(params.style),
                    static_cast<std::int32_t>(translateColor(face.base)),
                    static_cast<std::int32_t>(translateColor(params.colorBright)),
                    borderBrightness,

@@ -4,24 +4,22 @@
 namespace candy {
 
 void drawFace(PixelCanvas& canvas, const FaceParams& params, std::int32_t state) {
+    // A style number without a face matches no case and paints nothing.
     switch (params.style) {
-        case 0:
+        case ButtonStyle::Raised:
             drawStyle0(canvas, params, state);
             break;
-        case 1:
+        case ButtonStyle::Flat:
             drawStyle1(canvas, params, state);
             break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
+        case ButtonStyle::Candy2:
+        case ButtonStyle::Candy3:
+        case ButtonStyle::Candy4:
+        case ButtonStyle::Candy5:
             drawStyle2To5(canvas, params, state);
             break;
-        case 6:
+        case ButtonStyle::Rimmed:
             drawStyle6(canvas, params, state);
-            break;
-        default:
-            // No face for an unknown style.
             break;
     }
 }

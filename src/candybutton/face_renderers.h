@@ -9,7 +9,7 @@
 namespace candy {
 
 struct FaceParams {
-    ButtonStyle style = 0;
+    ButtonStyle style = ButtonStyle::Raised;
     ColorValue colorButtonUp = 0;
     ColorValue colorButtonHover = 0;
     ColorValue colorButtonDown = 0;

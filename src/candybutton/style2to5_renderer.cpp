@@ -203,12 +203,23 @@ void makeShadowTables(std::int32_t r, std::int32_t lastShadowX, std::int32_t bot
 
 }  // namespace
 
+namespace {
+
+// The gloss zone of every candy style spans the Canvas and a radius beyond each side.
+GlossParams acrossCanvas(GlossParams g, std::int32_t canvasWidth, std::int32_t r) {
+    g.glossBasePct = 0;
+    g.glossWidth = add(canvasWidth, mul(2, r));
+    return g;
+}
+
+}  // namespace
+
 GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t canvasWidth,
                             std::int32_t scaleHeight) {
     const std::int32_t r = radius;
     GlossParams g;
     switch (style) {
-        case 2:
+        case ButtonStyle::Candy2:
             g.glossSlopePct = 50;
             g.glossLeft = roundHalfEven(r / 2.0);
             g.glossTop = 1;
@@ -216,8 +227,8 @@ GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             g.glossHeight = r;
             g.glowSpreadX = 100;
             g.glowSpreadY = 60;
-            break;
-        case 3: {
+            return acrossCanvas(g, canvasWidth, r);
+        case ButtonStyle::Candy3: {
             g.glossSlopePct = 70;
             g.glossLeft = r / 3;
             g.glossTop = 0;
@@ -226,9 +237,9 @@ GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             g.glowSpreadX = 100;
             const std::int32_t spread = roundHalfEven(100.0 - 700.0 / scaleHeight);
             g.glowSpreadY = spread > 80 ? 80 : spread;
-            break;
+            return acrossCanvas(g, canvasWidth, r);
         }
-        case 4:
+        case ButtonStyle::Candy4:
             g.glossSlopePct = 70;
             g.glossLeft = sub(r / 3, 1);
             g.glossTop = 0;
@@ -236,8 +247,8 @@ GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             g.glossHeight = sub(r, 2);
             g.glowSpreadX = 100;
             g.glowSpreadY = 70;
-            break;
-        case 5:
+            return acrossCanvas(g, canvasWidth, r);
+        case ButtonStyle::Candy5:
             g.glossSlopePct = 50;
             g.glossLeft = roundHalfEven(-static_cast<double>(r) / 2.0);
             g.glossTop = sub(-2, r);
@@ -245,13 +256,13 @@ GlossParams makeGlossParams(ButtonStyle style, std::int32_t radius, std::int32_t
             g.glossHeight = add(mul(2, r), 1);
             g.glowSpreadX = 80;
             g.glowSpreadY = 70;
-            break;
-        default:
+            return acrossCanvas(g, canvasWidth, r);
+        case ButtonStyle::Raised:
+        case ButtonStyle::Flat:
+        case ButtonStyle::Rimmed:
             return g;
     }
-    g.glossBasePct = 0;
-    g.glossWidth = add(canvasWidth, mul(2, r));
-    return g;
+    return g;  // a style number without a face
 }
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 TEST(CornerRadiusForStyle, FollowsTheStyleTable) {
     const struct {
-        ButtonStyle style;
+        int style;
         double width;
         double height;
         std::optional<std::int32_t> radius;
@@ -25,7 +25,8 @@ TEST(CornerRadiusForStyle, FollowsTheStyleTable) {
         {6, 2, 2, 0},    {0, 89, 33, {}},   {1, 89, 33, {}},   {7, 89, 33, {}},   {-1, 89, 33, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cornerRadiusForStyle(c.style, c.width, c.height), c.radius)
+        EXPECT_EQ(cornerRadiusForStyle(static_cast<ButtonStyle>(c.style), c.width, c.height),
+                  c.radius)
             << "style " << c.style << " " << c.width << "x" << c.height;
     }
 }
@@ -108,8 +109,8 @@ std::vector<Row> rowsWithRange(std::vector<Row> rows, int from, int to, int firs
     return rows;
 }
 
-QRegion regionFor(ButtonStyle style, int width, int height) {
-    const auto radius = cornerRadiusForStyle(style, width, height);
+QRegion regionFor(int style, int width, int height) {
+    const auto radius = cornerRadiusForStyle(static_cast<ButtonStyle>(style), width, height);
     EXPECT_TRUE(radius.has_value());
     return buildRoundRegion(width - 1, height - 1, radius.value_or(0));
 }
@@ -185,8 +186,9 @@ TEST(BuildRoundRegion, EqualsThePaintedSetForTheStyleRadii) {
     while (checked < 150) {
         const int width = side(random);
         const int height = side(random);
-        for (ButtonStyle style : {2, 3, 6}) {
-            const int radius = *cornerRadiusForStyle(style, width, height);
+        for (int style : {2, 3, 6}) {
+            const int radius =
+                *cornerRadiusForStyle(static_cast<ButtonStyle>(style), width, height);
             // The claim holds while both corners of a side fit on it.
             if (2 * radius > width - 1 || 2 * radius > height - 1) {
                 continue;

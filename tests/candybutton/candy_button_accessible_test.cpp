@@ -27,7 +27,7 @@ MemoryPropertyBag captionedProperties(const QString& caption) {
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), caption, none);
     bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
-    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorScheme"), storedNumber(ColorScheme::Green), none);
     return bag;
 }
 
@@ -138,7 +138,7 @@ TEST_F(CandyButtonAccessibleTest, NameAndDescriptionFollowLaterChangesWithNotice
     EXPECT_EQ(noticesOf(m_button, QAccessible::NameChanged), 0);
     // Other properties are not texts a reader shows.
     notices().clear();
-    m_button->button().setColorScheme(SchemeBlue);
+    m_button->button().setColorScheme(ColorScheme::Blue);
     EXPECT_TRUE(notices().empty());
 }
 

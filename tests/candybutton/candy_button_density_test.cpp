@@ -19,7 +19,7 @@ struct Shape {
     const char* name;
     double width;
     double height;
-    ButtonStyle style;
+    int style;
     const char* caption;
 };
 
@@ -37,13 +37,13 @@ class DensityButton {
         host.settings.scaleWidth = shape.width;
         host.settings.scaleHeight = shape.height;
         host.settings.devicePixelRatio = ratio;
-        button.setColorScheme(SchemeGreen);
+        button.setColorScheme(ColorScheme::Green);
         FontDesc font;
         font.name = QStringLiteral("Tahoma");
         font.points = 9;
         button.setFont(font);
         button.setCaption(QString::fromUtf8(shape.caption));
-        button.setStyle(shape.style);
+        button.setStyle(static_cast<ButtonStyle>(shape.style));
         button.reshape();
     }
     QImage paint(ButtonState state) {

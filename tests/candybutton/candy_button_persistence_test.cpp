@@ -37,8 +37,8 @@ Snapshot take(const CandyButton& b) {
             b.caption(),
             b.foreColor(),
             b.picture(),
-            b.pictureAlignment(),
-            b.style(),
+            storedNumber(b.pictureAlignment()),
+            storedNumber(b.style()),
             b.isChecked(),
             b.colorButtonHover(),
             b.colorButtonUp(),
@@ -46,7 +46,7 @@ Snapshot take(const CandyButton& b) {
             b.colorBright(),
             b.borderBrightness(),
             b.displayHand(),
-            b.colorScheme()};
+            storedNumber(b.colorScheme())};
 }
 
 class CandyButtonPersistenceTest : public ::testing::Test {
@@ -69,8 +69,8 @@ TEST_F(CandyButtonPersistenceTest, InitPropertiesAtDesignTimeStoresDefaultColors
         EXPECT_EQ(button.colorButtonHover(), userMode ? 0 : 0x00FFC090u);
         EXPECT_EQ(button.colorBright(), userMode ? 0 : 0x00FFEDB0u);
         EXPECT_EQ(button.caption(), QStringLiteral("CandyButton1"));
-        EXPECT_EQ(button.colorScheme(), 0);
-        EXPECT_EQ(button.style(), 0);
+        EXPECT_EQ(storedNumber(button.colorScheme()), 0);
+        EXPECT_EQ(storedNumber(button.style()), 0);
         EXPECT_FALSE(button.trackLeave());
         EXPECT_EQ(m_host.log, Log{});  // stored directly: no notification, no paint
     }
@@ -89,18 +89,18 @@ TEST_F(CandyButtonPersistenceTest, WriteThenReadGivesTheSameProperties) {
             b.setCaption(QStringLiteral("QQ音乐"));
             b.setForeColor(0x80000012u);  // a system colour survives the integer store
             b.setPicture(picture);
-            b.setPictureAlignment(AlignRight);
-            b.setStyle(3);
+            b.setPictureAlignment(PictureAlignment::Right);
+            b.setStyle(ButtonStyle::Candy3);
             b.setChecked(true);
-            b.setColorScheme(SchemeGreen);
+            b.setColorScheme(ColorScheme::Green);
             b.setBorderBrightness(-55);
             b.setDisplayHand(true);
         },
         [](CandyButton& b) {
-            b.setColorScheme(SchemeOlive);
+            b.setColorScheme(ColorScheme::Olive);
             b.setColorBright(0xFFFFFFFFu);
             b.setChecked(false);
-            b.setStyle(0);
+            b.setStyle(ButtonStyle::Raised);
             b.setCaption(QString());
             b.setPicture(nullptr);
         },
@@ -145,8 +145,8 @@ TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
     EXPECT_EQ(button.caption(), QStringLiteral("CandyButton"));
     EXPECT_EQ(button.foreColor(), 0u);
     EXPECT_EQ(button.picture(), nullptr);
-    EXPECT_EQ(button.pictureAlignment(), 0);
-    EXPECT_EQ(button.style(), 0);
+    EXPECT_EQ(storedNumber(button.pictureAlignment()), 0);
+    EXPECT_EQ(storedNumber(button.style()), 0);
     EXPECT_TRUE(button.isChecked());
     EXPECT_EQ(button.colorButtonHover(), 0x00FFC090u);
     EXPECT_EQ(button.colorButtonUp(), 0x00E99950u);
@@ -154,7 +154,7 @@ TEST_F(CandyButtonPersistenceTest, MissingKeysReadAsTheirReadDefaults) {
     EXPECT_EQ(button.colorBright(), 0x00FFEDB0u);
     EXPECT_EQ(button.borderBrightness(), 0);
     EXPECT_FALSE(button.displayHand());
-    EXPECT_EQ(button.colorScheme(), 0);
+    EXPECT_EQ(storedNumber(button.colorScheme()), 0);
     // No notification and no paint; only the pointer is set.
     EXPECT_EQ(m_host.log, Log{"pointer:1"});
 }
@@ -172,11 +172,11 @@ TEST_F(CandyButtonPersistenceTest, ReadStoresValuesWithoutRunningTheSetters) {
     CandyButton button(m_host);
     m_host.clear();
     button.readProperties(bag);
-    EXPECT_EQ(button.colorScheme(), 5);
+    EXPECT_EQ(storedNumber(button.colorScheme()), 5);
     EXPECT_EQ(button.colorButtonUp(), 0x00123456u);
     EXPECT_EQ(button.colorButtonHover(), 0x00FFC090u);
     EXPECT_EQ(button.borderBrightness(), 250);
-    EXPECT_EQ(button.style(), 2);
+    EXPECT_EQ(storedNumber(button.style()), 2);
     EXPECT_EQ(button.cornerRadius(), 0);  // no reshape
     EXPECT_EQ(button.caption(), QStringLiteral("163邮箱"));
     EXPECT_EQ(m_host.log, Log{"pointer:99"});
@@ -196,7 +196,7 @@ TEST_F(CandyButtonPersistenceTest, SecondReadAtRunTimeReportsNothing) {
     bag.write(QStringLiteral("Style"), std::int32_t{3}, {});
     button.readProperties(bag);
 
-    EXPECT_EQ(button.style(), 3);
+    EXPECT_EQ(storedNumber(button.style()), 3);
     EXPECT_TRUE(button.trackLeave());
     EXPECT_EQ(m_host.entries("messagebox:"), std::vector<std::string>{});
     EXPECT_EQ(forms::getWindowProc(m_host.windowHandle()), hooked);

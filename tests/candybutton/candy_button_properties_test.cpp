@@ -40,15 +40,15 @@ const ColorSetterCase kColorSetters[] = {
 TEST_F(CandyButtonPropertiesTest, ColorSetterResetsSchemeThenNotifiesAndRepaints) {
     for (const auto& c : kColorSetters) {
         SCOPED_TRACE(c.name);
-        m_button.setColorScheme(SchemeGreen);
+        m_button.setColorScheme(ColorScheme::Green);
         m_host.clear();
         (m_button.*c.set)(0x00123456u);
         EXPECT_EQ((m_button.*c.get)(), 0x00123456u);
-        EXPECT_EQ(m_button.colorScheme(), SchemeNone);
+        EXPECT_EQ(m_button.colorScheme(), ColorScheme::None);
         EXPECT_EQ(m_host.log,
                   (Log{"notify:m_ColorScheme", std::string("notify:") + c.name, "paint:0"}));
 
-        // Already at SchemeNone: no scheme notification.
+        // Already at ColorScheme::None: no scheme notification.
         m_host.clear();
         (m_button.*c.set)(0x80000012u);
         EXPECT_EQ((m_button.*c.get)(), 0x80000012u);
@@ -57,28 +57,28 @@ TEST_F(CandyButtonPropertiesTest, ColorSetterResetsSchemeThenNotifiesAndRepaints
 }
 
 struct SchemeRow {
-    std::int32_t scheme;
+    ColorScheme scheme;
     ColorValue up, hover, down, bright;
 };
 
 TEST_F(CandyButtonPropertiesTest, SchemePresetSetsFourColorsThroughTheirSetters) {
     const SchemeRow rows[] = {
-        {SchemeBlue, 0x00D06720u, 0x00E99950u, 0x00A06710u, 0x00FFEDB0u},
-        {SchemeSteel, 0x00D09060u, 0x00E06000u, 0x00A98050u, 0x00FFFAFAu},
-        {SchemeNavy, 0x00800000u, 0x00A00000u, 0x00F00000u, 0x00FF0000u},
-        {SchemeRed, 0x00000080u, 0x000000A0u, 0x000000F0u, 0x000000FFu},
-        {SchemeGreen, 0x00008000u, 0x0000A000u, 0x0000C000u, 0x0000FF00u},
-        {SchemeOlive, 0x00008080u, 0x0000A0A0u, 0x0000C0C0u, 0x0000FFFFu},
+        {ColorScheme::Blue, 0x00D06720u, 0x00E99950u, 0x00A06710u, 0x00FFEDB0u},
+        {ColorScheme::Steel, 0x00D09060u, 0x00E06000u, 0x00A98050u, 0x00FFFAFAu},
+        {ColorScheme::Navy, 0x00800000u, 0x00A00000u, 0x00F00000u, 0x00FF0000u},
+        {ColorScheme::Red, 0x00000080u, 0x000000A0u, 0x000000F0u, 0x000000FFu},
+        {ColorScheme::Green, 0x00008000u, 0x0000A000u, 0x0000C000u, 0x0000FF00u},
+        {ColorScheme::Olive, 0x00008080u, 0x0000A0A0u, 0x0000C0C0u, 0x0000FFFFu},
     };
     const Log fromNone = {
         "notify:m_ColorButtonUp",   "paint:0", "notify:m_ColorButtonHover", "paint:0",
         "notify:m_ColorButtonDown", "paint:0", "notify:m_ColorBright",      "paint:0",
         "notify:m_ColorScheme",     "paint:0"};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.scheme);
+        SCOPED_TRACE(storedNumber(row.scheme));
         m_button.setForeColor(0x00010203u);
         m_button.setBorderBrightness(-7);
-        m_button.setColorScheme(SchemeNone);
+        m_button.setColorScheme(ColorScheme::None);
         m_host.clear();
 
         m_button.setColorScheme(row.scheme);
@@ -104,11 +104,11 @@ TEST_F(CandyButtonPropertiesTest, SchemePresetSetsFourColorsThroughTheirSetters)
 TEST_F(CandyButtonPropertiesTest, SchemeOutsidePresetsSetsNoColor) {
     for (const std::int32_t scheme : {0, 9, 7, -1, INT_MIN}) {
         SCOPED_TRACE(scheme);
-        m_button.setColorScheme(SchemeRed);
+        m_button.setColorScheme(ColorScheme::Red);
         m_button.setColorButtonUp(0x00111111u);
         m_host.clear();
-        m_button.setColorScheme(scheme);
-        EXPECT_EQ(m_button.colorScheme(), scheme);
+        m_button.setColorScheme(static_cast<ColorScheme>(scheme));
+        EXPECT_EQ(storedNumber(m_button.colorScheme()), scheme);
         EXPECT_EQ(m_button.colorButtonUp(), 0x00111111u);
         EXPECT_EQ(m_button.colorButtonHover(), 0x000000A0u);
         EXPECT_EQ(m_button.colorButtonDown(), 0x000000F0u);
@@ -150,10 +150,11 @@ TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
         {"Caption", [&] { m_button.setCaption(QStringLiteral("163邮箱")); },
          [&] { return m_button.caption() == QStringLiteral("163邮箱"); }},
         {"Font", [&] { m_button.setFont(font); }, [&] { return m_button.font() == font; }},
-        {"PictureAlignment", [&] { m_button.setPictureAlignment(AlignRight); },
-         [&] { return m_button.pictureAlignment() == AlignRight; }},
-        {"PictureAlignment", [&] { m_button.setPictureAlignment(17); },
-         [&] { return m_button.pictureAlignment() == 17; }},
+        {"PictureAlignment", [&] { m_button.setPictureAlignment(PictureAlignment::Right); },
+         [&] { return m_button.pictureAlignment() == PictureAlignment::Right; }},
+        {"PictureAlignment",
+         [&] { m_button.setPictureAlignment(static_cast<PictureAlignment>(17)); },
+         [&] { return storedNumber(m_button.pictureAlignment()) == 17; }},
         {"Picture", [&] { m_button.setPicture(nullptr); },
          [&] { return m_button.picture() == nullptr; }},
     };
@@ -167,17 +168,17 @@ TEST_F(CandyButtonPropertiesTest, SimpleSettersNotifyThenRepaintNormal) {
 }
 
 TEST_F(CandyButtonPropertiesTest, EqualStyleOrAlignmentDoesNothing) {
-    m_button.setStyle(2);
-    m_button.setPictureAlignment(AlignLeft);
+    m_button.setStyle(ButtonStyle::Candy2);
+    m_button.setPictureAlignment(PictureAlignment::Left);
     m_host.clear();
-    m_button.setStyle(2);
-    m_button.setPictureAlignment(AlignLeft);
+    m_button.setStyle(ButtonStyle::Candy2);
+    m_button.setPictureAlignment(PictureAlignment::Left);
     EXPECT_EQ(m_host.log, Log{});
 }
 
 TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
     const struct {
-        ButtonStyle style;
+        std::int32_t style;
         const char* region;
         std::int32_t radiusAfter;
     } cases[] = {
@@ -189,8 +190,8 @@ TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         m_host.clear();
-        m_button.setStyle(c.style);
-        EXPECT_EQ(m_button.style(), c.style);
+        m_button.setStyle(static_cast<ButtonStyle>(c.style));
+        EXPECT_EQ(storedNumber(m_button.style()), c.style);
         EXPECT_EQ(m_button.cornerRadius(), c.radiusAfter);
         EXPECT_EQ(m_host.log, (Log{"notify:Style", c.region, "paint:0"}));
     }
@@ -198,7 +199,7 @@ TEST_F(CandyButtonPropertiesTest, NewStyleNotifiesThenReshapes) {
 
 TEST_F(CandyButtonPropertiesTest, ReshapeSizesCanvasAndRegionFromTheInnerSize) {
     const struct {
-        ButtonStyle style;
+        std::int32_t style;
         double width, height;
         QSize face;          // the Canvas: the inner size rounded half to even
         QRect regionBounds;  // columns 1 .. right - 1, rows 1 .. bottom - 1
@@ -216,7 +217,7 @@ TEST_F(CandyButtonPropertiesTest, ReshapeSizesCanvasAndRegionFromTheInnerSize) {
         sized.settings.scaleWidth = c.width;
         sized.settings.scaleHeight = c.height;
         CandyButton b(sized);
-        b.setStyle(c.style);
+        b.setStyle(static_cast<ButtonStyle>(c.style));
         sized.clear();
         b.onResize();
         EXPECT_EQ(sized.log, (Log{"region:set", "paint:0"}));
@@ -296,7 +297,7 @@ TEST_F(CandyButtonPropertiesTest, EveryPaintPublishesTheCanvasSizedFace) {
     // A style without a renderer shows the Canvas as the last paint left it: cleared, so an
     // earlier caption does not linger.
     m_button.setCaption(QString());
-    m_button.setStyle(9);
+    m_button.setStyle(static_cast<ButtonStyle>(9));
     const QImage bare = m_button.faceImage();
     m_button.setCaption(QStringLiteral("WWWW"));
     m_button.setCaption(QString());

@@ -51,7 +51,7 @@ MemoryPropertyBag greenButton() {
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), QString::fromUtf8("163邮箱"), none);
     bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
-    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorScheme"), storedNumber(ColorScheme::Green), none);
     bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
     bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000A000}, none);
     bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x0000C000}, none);

@@ -38,7 +38,7 @@ MemoryPropertyBag greenButton() {
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), QStringLiteral("Mail"), none);
     bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
-    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorScheme"), storedNumber(ColorScheme::Green), none);
     return bag;
 }
 

@@ -29,7 +29,7 @@ MemoryPropertyBag greenButtonProperties(ButtonStyle style, const QString& captio
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), caption, none);
     bag.write(QStringLiteral("Style"), std::int32_t{style}, none);
-    bag.write(QStringLiteral("ColorScheme"), std::int32_t{SchemeGreen}, none);
+    bag.write(QStringLiteral("ColorScheme"), storedNumber(ColorScheme::Green), none);
     bag.write(QStringLiteral("ColorButtonUp"), std::int32_t{0x00008000}, none);
     bag.write(QStringLiteral("ColorButtonHover"), std::int32_t{0x0000C000}, none);
     bag.write(QStringLiteral("ColorButtonDown"), std::int32_t{0x00005000}, none);

@@ -38,7 +38,7 @@ struct PlaceCase {
     double scaleWidth;
     double scaleHeight;
     int pictureSize;  // square picture in pixels, 0 for none
-    std::int32_t alignment;
+    PictureAlignment alignment;
     std::int32_t cornerRadius;
     int textWidth;
     int textHeight;
@@ -53,44 +53,61 @@ struct PlaceCase {
 TEST(PlaceCaption, FollowsTheAlignmentTable) {
     const PlaceCase cases[] = {
         // A caption alone, centred; a pressed face moves it one pixel down and right.
-        {"caption only", 89, 33, 0, AlignTop, 16, 46, 14, StateNormal, 45, 9, true, 21, 9},
-        {"caption only pressed", 89, 33, 0, AlignTop, 16, 46, 14, StatePressed, 46, 10, true, 22,
-         10},
-        {"caption only hover", 89, 33, 0, AlignTop, 16, 46, 14, StateHover, 45, 9, true, 21, 9},
-        {"caption only focused", 89, 33, 0, AlignTop, 16, 46, 14, StateFocused, 45, 9, true, 21, 9},
-        {"caption only checked", 89, 33, 0, AlignTop, 16, 46, 14, StateChecked, 45, 9, true, 21, 9},
+        {"caption only", 89, 33, 0, PictureAlignment::Top, 16, 46, 14, StateNormal, 45, 9, true, 21,
+         9},
+        {"caption only pressed", 89, 33, 0, PictureAlignment::Top, 16, 46, 14, StatePressed, 46, 10,
+         true, 22, 10},
+        {"caption only hover", 89, 33, 0, PictureAlignment::Top, 16, 46, 14, StateHover, 45, 9,
+         true, 21, 9},
+        {"caption only focused", 89, 33, 0, PictureAlignment::Top, 16, 46, 14, StateFocused, 45, 9,
+         true, 21, 9},
+        {"caption only checked", 89, 33, 0, PictureAlignment::Top, 16, 46, 14, StateChecked, 45, 9,
+         true, 21, 9},
         // A side picture keeps the corner radius as its margin, 8 when none was set.
-        {"left, radius 16", 89, 33, 16, AlignLeft, 16, 46, 14, StateNormal, 16, 8, true, 21, 9},
-        {"left, radius 16, pressed", 89, 33, 16, AlignLeft, 16, 46, 14, StatePressed, 17, 9, true,
-         22, 10},
-        {"left, radius unset", 89, 33, 16, AlignLeft, 0, 46, 14, StateNormal, 8, 8, true, 21, 9},
-        {"right, radius 16", 89, 33, 16, AlignRight, 16, 46, 14, StateNormal, 57, 8, true, 21, 9},
-        {"right, radius unset", 89, 33, 16, AlignRight, 0, 46, 14, StateNormal, 65, 8, true, 21, 9},
+        {"left, radius 16", 89, 33, 16, PictureAlignment::Left, 16, 46, 14, StateNormal, 16, 8,
+         true, 21, 9},
+        {"left, radius 16, pressed", 89, 33, 16, PictureAlignment::Left, 16, 46, 14, StatePressed,
+         17, 9, true, 22, 10},
+        {"left, radius unset", 89, 33, 16, PictureAlignment::Left, 0, 46, 14, StateNormal, 8, 8,
+         true, 21, 9},
+        {"right, radius 16", 89, 33, 16, PictureAlignment::Right, 16, 46, 14, StateNormal, 57, 8,
+         true, 21, 9},
+        {"right, radius unset", 89, 33, 16, PictureAlignment::Right, 0, 46, 14, StateNormal, 65, 8,
+         true, 21, 9},
         // Picture and caption stacked as one block.
-        {"top", 89, 73, 32, AlignTop, 12, 46, 14, StateNormal, 29, 13, true, 21, 45},
-        {"top pressed", 89, 73, 32, AlignTop, 12, 46, 14, StatePressed, 30, 14, true, 22, 46},
-        {"bottom", 89, 73, 32, AlignBottom, 12, 46, 14, StateNormal, 28, 27, true, 21, 13},
+        {"top", 89, 73, 32, PictureAlignment::Top, 12, 46, 14, StateNormal, 29, 13, true, 21, 45},
+        {"top pressed", 89, 73, 32, PictureAlignment::Top, 12, 46, 14, StatePressed, 30, 14, true,
+         22, 46},
+        {"bottom", 89, 73, 32, PictureAlignment::Bottom, 12, 46, 14, StateNormal, 28, 27, true, 21,
+         13},
         // Odd heights: the block's height is halved as one sum, |36 - 48 / 2| = 12, not
         // 36 - 16 - 7; above the caption the halves are taken one by one, 16 + 36 - 7.
-        {"bottom, odd heights", 89, 73, 33, AlignBottom, 12, 46, 15, StateNormal, 28, 27, true, 21,
-         12},
-        {"top, odd heights", 89, 73, 33, AlignTop, 12, 46, 15, StateNormal, 29, 12, true, 21, 45},
+        {"bottom, odd heights", 89, 73, 33, PictureAlignment::Bottom, 12, 46, 15, StateNormal, 28,
+         27, true, 21, 12},
+        {"top, odd heights", 89, 73, 33, PictureAlignment::Top, 12, 46, 15, StateNormal, 29, 12,
+         true, 21, 45},
         // Each operand is halved on its own: 88 / 2 - 47 / 2 = 21, not (88 - 47) / 2 = 20.
-        {"halves separately", 88, 33, 0, AlignLeft, 16, 47, 15, StateNormal, 16, 16, true, 21, 9},
+        {"halves separately", 88, 33, 0, PictureAlignment::Left, 16, 47, 15, StateNormal, 16, 16,
+         true, 21, 9},
         // Sizes are rounded half to even before the arithmetic.
-        {"rounded size", 88.5, 32.5, 0, AlignLeft, 16, 46, 14, StateNormal, 16, 16, true, 21, 9},
-        {"rounded size up", 89.5, 33.5, 0, AlignLeft, 16, 46, 14, StateNormal, 16, 17, true, 22,
-         10},
+        {"rounded size", 88.5, 32.5, 0, PictureAlignment::Left, 16, 46, 14, StateNormal, 16, 16,
+         true, 21, 9},
+        {"rounded size up", 89.5, 33.5, 0, PictureAlignment::Left, 16, 46, 14, StateNormal, 16, 17,
+         true, 22, 10},
         // Larger than the control: the absolute value starts the caption inside the face and
         // lets it run off the far edge.
-        {"caption wider", 89, 33, 0, AlignTop, 16, 150, 14, StateNormal, 45, 9, true, 31, 9},
-        {"caption taller", 89, 33, 0, AlignLeft, 16, 46, 40, StateNormal, 16, 16, true, 21, 4},
-        {"picture taller", 89, 33, 48, AlignLeft, 16, 46, 14, StateNormal, 16, -7, true, 21, 9},
+        {"caption wider", 89, 33, 0, PictureAlignment::Top, 16, 150, 14, StateNormal, 45, 9, true,
+         31, 9},
+        {"caption taller", 89, 33, 0, PictureAlignment::Left, 16, 46, 40, StateNormal, 16, 16, true,
+         21, 4},
+        {"picture taller", 89, 33, 48, PictureAlignment::Left, 16, 46, 14, StateNormal, 16, -7,
+         true, 21, 9},
         // Any other alignment: picture in the corner, caption position left to the Canvas.
         {"alignment 4", 89, 33, 16, 4, 16, 46, 14, StateNormal, 0, 0, false, 0, 0},
         {"alignment -1 pressed", 89, 33, 16, -1, 16, 46, 14, StatePressed, 1, 1, false, 0, 0},
         // An empty caption measures 0 x 0 and sits at the centre.
-        {"empty caption", 89, 33, 0, AlignTop, 16, 0, 0, StateNormal, 45, 16, true, 44, 16},
+        {"empty caption", 89, 33, 0, PictureAlignment::Top, 16, 0, 0, StateNormal, 45, 16, true, 44,
+         16},
     };
     for (const PlaceCase& c : cases) {
         CaptionInputs inputs;
@@ -202,7 +219,7 @@ TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
 TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
     // A side picture whose margin puts it in the middle of a wide caption.
     CaptionInputs inputs = captionOn89x33(QStringLiteral("MMMMMM"));
-    inputs.pictureAlignment = AlignLeft;
+    inputs.pictureAlignment = PictureAlignment::Left;
     inputs.cornerRadius = 36;
     inputs.picture = pictureOfPixels(16, 16, QColor(255, 0, 0));
     const QRect pictureRect(36, 8, 16, 16);
@@ -241,12 +258,12 @@ TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
 TEST(DrawCaptionAndPicture, AnEmptyCaptionTakesNoRoomFromThePicture) {
     // The picture's row comes from the face height less the picture and a caption of height 0.
     const struct {
-        std::int32_t alignment;
+        PictureAlignment alignment;
         int pictureHeight;
         QRect expected;
     } cases[] = {
-        {AlignTop, 17, QRect(37, 8, 16, 17)},     // (33 - 17 - 0) / 2
-        {AlignBottom, 16, QRect(36, 8, 16, 16)},  // (33 - (16 - 0)) / 2
+        {PictureAlignment::Top, 17, QRect(37, 8, 16, 17)},     // (33 - 17 - 0) / 2
+        {PictureAlignment::Bottom, 16, QRect(36, 8, 16, 16)},  // (33 - (16 - 0)) / 2
     };
     for (const auto& c : cases) {
         CaptionInputs inputs = captionOn89x33(QString());
@@ -256,13 +273,13 @@ TEST(DrawCaptionAndPicture, AnEmptyCaptionTakesNoRoomFromThePicture) {
         canvas.ResizeCanvas(89, 33);
         canvas.fillBox(0, 0, 88, 32, kWhite);
         drawCaptionAndPicture(canvas, inputs, StateNormal);
-        EXPECT_EQ(inkBox(canvas, kWhite), c.expected) << c.alignment;
+        EXPECT_EQ(inkBox(canvas, kWhite), c.expected) << storedNumber(c.alignment);
     }
 }
 
 TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPaints) {
     CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
-    inputs.pictureAlignment = 7;
+    inputs.pictureAlignment = static_cast<PictureAlignment>(7);
     Canvas canvas;
     canvas.ResizeCanvas(89, 33);
     canvas.setCurrentX(5);

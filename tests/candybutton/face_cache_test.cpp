@@ -66,7 +66,7 @@ std::vector<Variant> variants() {
 }
 
 TEST(FaceCache, EveryInputThatChangesTheFacePaintsTheNewFace) {
-    for (ButtonStyle style : {2, 3, 4, 5, 6}) {
+    for (int style : {2, 3, 4, 5, 6}) {
         const FaceParams before = launcherParams(style, 60, 30);
         for (const Variant& variant : variants()) {
             if (style == 6 && variant.name == "border brightness") continue;  // not read
@@ -94,12 +94,12 @@ TEST(FaceCache, EveryInputThatChangesTheFacePaintsTheNewFace) {
 }
 
 TEST(FaceCache, StyleChangePaintsTheNewStyle) {
-    for (ButtonStyle from : {2, 3, 4, 5, 6}) {
-        for (ButtonStyle to : {2, 3, 4, 5, 6}) {
+    for (int from : {2, 3, 4, 5, 6}) {
+        for (int to : {2, 3, 4, 5, 6}) {
             if (from == to) continue;
             FaceParams before = launcherParams(from, 50, 40);
             FaceParams after = before;
-            after.style = to;
+            after.style = static_cast<ButtonStyle>(to);
             const PixelCanvas expected = paintCold(after, StateNormal, 50, 40, nothing);
             paintWarm(before, StateNormal, 50, 40, nothing);
             EXPECT_TRUE(samePixels(paintWarm(after, StateNormal, 50, 40, nothing), expected))
@@ -111,7 +111,7 @@ TEST(FaceCache, StyleChangePaintsTheNewStyle) {
 TEST(FaceCache, ChangedSystemColourPaintsTheNewColour) {
     constexpr int kButtonFace = 15;
     const ColorValue saved = translateColor(kSystemButtonFace);
-    for (ButtonStyle style : {2, 3, 6}) {
+    for (int style : {2, 3, 6}) {
         FaceParams params = launcherParams(style, 40, 24);
         params.colorButtonUp = kSystemButtonFace;
         params.colorBright = kSystemButtonFace;
@@ -137,7 +137,7 @@ TEST(FaceCache, CopiedFaceLeavesTheSurroundingPixels) {
             canvas.fillBox(0, y, canvas.width() - 1, y, rgb(9, 90, 200));
         }
     };
-    for (ButtonStyle style : {2, 3, 4, 5, 6}) {
+    for (int style : {2, 3, 4, 5, 6}) {
         const FaceParams params = launcherParams(style, 45, 33);
         const PixelCanvas expected = paintCold(params, StateNormal, 45, 33, stripes);
         paintWarm(params, StateNormal, 45, 33, nothing);
@@ -168,7 +168,7 @@ TEST(FaceCache, FacesPushedOutAndBackAreStillRight) {
 }
 
 TEST(FaceCache, FacesTooLargeToKeepArePaintedEachTime) {
-    for (ButtonStyle style : {2, 6}) {
+    for (int style : {2, 6}) {
         const FaceParams big = launcherParams(style, 420, 200);
         const FaceParams small = launcherParams(style, 42, 20);
         const PixelCanvas expected = paintCold(big, StateNormal, 420, 200, nothing);

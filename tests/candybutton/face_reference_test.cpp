@@ -132,7 +132,7 @@ std::string firstDifference(const PixelCanvas& a, const PixelCanvas& b) {
 }
 
 TEST(FaceReference, CandyFacesMatchPlainPaintingPixelForPixel) {
-    for (ButtonStyle style = 2; style <= 5; ++style) {
+    for (int style = 2; style <= 5; ++style) {
         for (int width = 3; width <= 48; width += 2) {
             for (int height = 3; height <= 40; height += 1) {
                 for (std::int32_t state : {0, 1, 3}) {
@@ -161,7 +161,7 @@ constexpr FaceColours kColourSets[] = {
     {rgb(17, 200, 255), rgb(250, 5, 60), rgb(99, 99, 99), rgb(255, 255, 0), 100},
 };
 
-FaceParams colouredParams(ButtonStyle style, int width, int height, const FaceColours& c) {
+FaceParams colouredParams(int style, int width, int height, const FaceColours& c) {
     FaceParams params = launcherParams(style, width, height);
     params.colorButtonUp = c.up;
     params.colorButtonHover = c.hover;
@@ -177,7 +177,7 @@ TEST(FaceReference, CandyFacesOfEveryWidthColourAndStateMatchPlainPainting) {
     // stays is used, and the shape then changes under it.
     std::vector<std::pair<int, int>> sizes = {{89, 33}, {49, 73}, {90, 33}, {50, 73}, {89, 33}};
     for (int width = 3; width <= 36; ++width) sizes.push_back({width, 3 + (width * 5) % 31});
-    for (ButtonStyle style = 2; style <= 5; ++style) {
+    for (int style = 2; style <= 5; ++style) {
         for (const auto& [width, height] : sizes) {
             for (const FaceColours& colours : kColourSets) {
                 for (std::int32_t state : {0, 1, 2, 3, 4}) {
@@ -198,7 +198,7 @@ TEST(FaceReference, FacesOfOneSizeInTurnMatchPlainPainting) {
     // colours change from one face to the next.
     for (const auto& [width, height] : {std::pair{89, 33}, {49, 73}, {24, 24}}) {
         for (std::int32_t radius : {16, 12, 5, 16, 0, 30}) {
-            for (ButtonStyle style : {2, 3, 4, 5, 2}) {
+            for (int style : {2, 3, 4, 5, 2}) {
                 for (const FaceColours& colours : {kColourSets[2], kColourSets[0]}) {
                     FaceParams params = colouredParams(style, width, height, colours);
                     params.cornerRadius = radius;
@@ -235,7 +235,7 @@ TEST(FaceReference, CandyFacesOnASurfaceOfAnotherSizeMatchPlainPainting) {
     // A face wider or taller than its surface is cut off at the edges; on a larger surface
     // the pixels around it are left alone.
     const std::pair<int, int> surfaces[] = {{20, 33}, {88, 33}, {89, 20}, {120, 50}, {1, 1}};
-    for (ButtonStyle style = 2; style <= 5; ++style) {
+    for (int style = 2; style <= 5; ++style) {
         for (const auto& [surfaceWidth, surfaceHeight] : surfaces) {
             for (std::int32_t state : {0, 1, 3}) {
                 const FaceParams params = colouredParams(style, 89, 33, kColourSets[1]);
@@ -268,7 +268,7 @@ TEST(FaceReference, RimFacesMatchPlainPaintingPixelForPixel) {
 
 TEST(FaceReference, UnusualRadiiMatchPlainPaintingToo) {
     // Radii the region builder never chooses: none, negative, beyond half the size.
-    for (ButtonStyle style : {2, 3, 4, 5, 6}) {
+    for (int style : {2, 3, 4, 5, 6}) {
         for (std::int32_t radius : {-3, 0, 1, 2, 25}) {
             for (const auto& [width, height] : {std::pair{30, 20}, {9, 31}, {45, 12}}) {
                 FaceParams params = launcherParams(style, width, height);

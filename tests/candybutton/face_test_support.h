@@ -23,7 +23,7 @@ inline Triple toTriple(ColorValue color) {
 inline constexpr ColorValue kUntouched = rgb(1, 2, 3);
 
 // The corner radius the region builder gives each style.
-inline std::int32_t radiusForStyle(ButtonStyle style, int width, int height) {
+inline std::int32_t radiusForStyle(int style, int width, int height) {
     switch (style) {
         case 2:
         case 4:
@@ -39,9 +39,9 @@ inline std::int32_t radiusForStyle(ButtonStyle style, int width, int height) {
 }
 
 // The launcher's green colours, borderBrightness 0.
-inline FaceParams launcherParams(ButtonStyle style, int width, int height) {
+inline FaceParams launcherParams(int style, int width, int height) {
     FaceParams params;
-    params.style = style;
+    params.style = static_cast<ButtonStyle>(style);
     params.colorButtonUp = rgb(0, 128, 0);
     params.colorButtonHover = rgb(0, 160, 0);
     params.colorButtonDown = rgb(0, 192, 0);

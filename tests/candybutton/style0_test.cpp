@@ -20,7 +20,7 @@ constexpr ColorValue kContainer = rgb(10, 20, 30);
 
 FaceParams style0Params(int width, int height) {
     FaceParams params;
-    params.style = 0;
+    params.style = ButtonStyle::Raised;
     params.scaleWidth = width;
     params.scaleHeight = height;
     params.parentBackColor = kContainer;

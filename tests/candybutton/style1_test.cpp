@@ -22,7 +22,7 @@ constexpr ColorValue kContainer = rgb(10, 20, 30);
 
 FaceParams flatParams(int width, int height) {
     FaceParams params;
-    params.style = 1;
+    params.style = ButtonStyle::Flat;
     params.scaleWidth = width;
     params.scaleHeight = height;
     params.parentBackColor = kContainer;

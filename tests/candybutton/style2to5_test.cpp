@@ -27,7 +27,7 @@ void expectPixels(const PixelCanvas& canvas, std::initializer_list<PixelCase> ca
 }
 
 TEST(GlossParams, FollowTheStyleTable) {
-    const GlossParams s2 = makeGlossParams(2, 16, 89, 33);
+    const GlossParams s2 = makeGlossParams(ButtonStyle::Candy2, 16, 89, 33);
     EXPECT_EQ(s2.glossLeft, 8);
     EXPECT_EQ(s2.glossTop, 1);
     EXPECT_EQ(s2.glossRadius, 8);
@@ -35,22 +35,22 @@ TEST(GlossParams, FollowTheStyleTable) {
     EXPECT_EQ(s2.glossWidth, 121);
     EXPECT_EQ(s2.glowSpreadY, 60);
     // Half-even rounding of the gloss's left edge: 7.5 -> 8, 6.5 -> 6; -7.5 -> -8.
-    EXPECT_EQ(makeGlossParams(2, 15, 89, 31).glossLeft, 8);
-    EXPECT_EQ(makeGlossParams(2, 13, 89, 27).glossLeft, 6);
-    EXPECT_EQ(makeGlossParams(5, 15, 89, 31).glossLeft, -8);
-    EXPECT_EQ(makeGlossParams(5, 13, 89, 27).glossLeft, -6);
-    EXPECT_EQ(makeGlossParams(5, 16, 89, 33).glossTop, -18);
-    EXPECT_EQ(makeGlossParams(5, 16, 89, 33).glossHeight, 33);
-    EXPECT_EQ(makeGlossParams(5, 16, 89, 33).glowSpreadX, 80);
-    EXPECT_EQ(makeGlossParams(4, 16, 89, 33).glossLeft, 4);
-    EXPECT_EQ(makeGlossParams(4, 16, 89, 33).glossHeight, 14);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy2, 15, 89, 31).glossLeft, 8);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy2, 13, 89, 27).glossLeft, 6);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy5, 15, 89, 31).glossLeft, -8);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy5, 13, 89, 27).glossLeft, -6);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy5, 16, 89, 33).glossTop, -18);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy5, 16, 89, 33).glossHeight, 33);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy5, 16, 89, 33).glowSpreadX, 80);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy4, 16, 89, 33).glossLeft, 4);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy4, 16, 89, 33).glossHeight, 14);
     // Style 3's vertical spread: 100 - 700 / H, half-even, at most 80.
-    EXPECT_EQ(makeGlossParams(3, 12, 49, 73).glowSpreadY, 80);
-    EXPECT_EQ(makeGlossParams(3, 12, 49, 8).glowSpreadY, 12);
-    EXPECT_EQ(makeGlossParams(3, 12, 49, 28).glowSpreadY, 75);
-    EXPECT_EQ(makeGlossParams(3, 12, 49, 37).glowSpreadY, 80);  // 81 capped
-    EXPECT_EQ(makeGlossParams(3, 12, 49, 40).glossWidth, 73);
-    const GlossParams none = makeGlossParams(7, 16, 89, 33);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy3, 12, 49, 73).glowSpreadY, 80);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy3, 12, 49, 8).glowSpreadY, 12);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy3, 12, 49, 28).glowSpreadY, 75);
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy3, 12, 49, 37).glowSpreadY, 80);  // 81 capped
+    EXPECT_EQ(makeGlossParams(ButtonStyle::Candy3, 12, 49, 40).glossWidth, 73);
+    const GlossParams none = makeGlossParams(static_cast<ButtonStyle>(7), 16, 89, 33);
     EXPECT_EQ(none.glossWidth, 0);
     EXPECT_EQ(none.glowSpreadY, 0);
 }
@@ -178,7 +178,7 @@ TEST(Style2, BorderBrightnessLightensOrDarkensTheRing) {
 }
 
 TEST(Style2To5, FocusedLooksNormalAndCheckedLooksPressed) {
-    for (ButtonStyle style : {2, 3, 4, 5}) {
+    for (int style : {2, 3, 4, 5}) {
         SCOPED_TRACE(style);
         const FaceParams params = launcherParams(style, 61, 29);
         EXPECT_TRUE(samePixels(renderFace(params, StateFocused), renderFace(params, StateNormal)));
@@ -188,7 +188,7 @@ TEST(Style2To5, FocusedLooksNormalAndCheckedLooksPressed) {
 }
 
 TEST(Style2To5, UnknownStatesAndTinySizesPaintNothing) {
-    for (ButtonStyle style : {2, 3, 4, 5}) {
+    for (int style : {2, 3, 4, 5}) {
         for (std::int32_t state : {-1, 5, 100}) {
             EXPECT_TRUE(paintedSet(renderFace(launcherParams(style, 89, 33), state)).empty());
         }

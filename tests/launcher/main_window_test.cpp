@@ -96,11 +96,12 @@ TEST_F(MainWindowTest, ButtonsCarryTheirStoredProperties) {
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->caption(), QString::fromUtf8("163邮箱"));
     EXPECT_EQ(mail->toolTipText(), QString::fromUtf8("163邮箱"));
-    EXPECT_EQ(mail->buttonStyle(), 2);
-    EXPECT_EQ(mail->colorScheme(), 5);
+    EXPECT_EQ(mail->buttonStyle(), candy::ButtonStyle::Candy2);
+    EXPECT_EQ(mail->colorScheme(), candy::ColorScheme::Green);
     EXPECT_EQ(mail->colorButtonUp(), 0x00008000u);
     EXPECT_EQ(mail->buttonFont().name, QStringLiteral("Tahoma"));
-    EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->buttonStyle(), 3);
+    EXPECT_EQ(m_form->button(QStringLiteral("CandyButton22"))->buttonStyle(),
+              candy::ButtonStyle::Candy3);
     EXPECT_EQ(m_form->mailBanner()->toolTip(), QString::fromUtf8("Tovrin邮箱：tovrin@example.com"));
 }
 

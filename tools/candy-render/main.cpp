@@ -44,7 +44,7 @@ candy::PicturePtr loadPicture(const QString& file) {
 // given by hand (each of which turns the scheme back to none, as on a real button).
 void applyProperties(candy::CandyButton& button, const RenderOptions& options,
                      const candy::PicturePtr& picture) {
-    button.setColorScheme(options.scheme);
+    button.setColorScheme(static_cast<candy::ColorScheme>(options.scheme));
     if (options.colorUp) button.setColorButtonUp(*options.colorUp);
     if (options.colorHover) button.setColorButtonHover(*options.colorHover);
     if (options.colorDown) button.setColorButtonDown(*options.colorDown);
@@ -54,8 +54,8 @@ void applyProperties(candy::CandyButton& button, const RenderOptions& options,
     if (options.font) button.setFont(*options.font);
     button.setCaption(options.caption);
     if (picture) button.setPicture(picture);
-    button.setPictureAlignment(options.pictureAlignment);
-    button.setStyle(options.style);
+    button.setPictureAlignment(static_cast<candy::PictureAlignment>(options.pictureAlignment));
+    button.setStyle(static_cast<candy::ButtonStyle>(options.style));
     button.setChecked(options.checked);
 }
 

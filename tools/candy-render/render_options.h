@@ -15,10 +15,10 @@ enum class OutputKind { Png, Ppm, Region };
 struct RenderOptions {
     int width = 0;
     int height = 0;
-    ButtonStyle style = 2;
+    std::int32_t style = storedNumber(ButtonStyle::Candy2);  // the numbers as given
     ButtonState state = StateNormal;
     bool checked = false;
-    std::int32_t scheme = SchemeGreen;
+    std::int32_t scheme = storedNumber(ColorScheme::Green);
     std::optional<ColorValue> colorUp;
     std::optional<ColorValue> colorHover;
     std::optional<ColorValue> colorDown;
@@ -29,7 +29,7 @@ struct RenderOptions {
     QString caption;
     std::optional<FontDesc> font;
     QString pictureFile;
-    std::int32_t pictureAlignment = AlignTop;
+    std::int32_t pictureAlignment = storedNumber(PictureAlignment::Top);
     OutputKind output = OutputKind::Png;
     QString outFile;
 };

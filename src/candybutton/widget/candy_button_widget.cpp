@@ -33,16 +33,20 @@ void CandyButtonWidget::setText(const QString& text) {
 }
 
 CandyButtonWidget::ButtonStyle CandyButtonWidget::buttonStyle() const {
-    return static_cast<ButtonStyle>(m_d->button().style());
+    return static_cast<ButtonStyle>(candy::storedNumber(m_d->button().style()));
 }
 
 void CandyButtonWidget::setButtonStyle(ButtonStyle style) {
     m_d->button().setStyle(static_cast<candy::ButtonStyle>(style));
 }
 
-int CandyButtonWidget::colorScheme() const { return m_d->button().colorScheme(); }
+int CandyButtonWidget::colorScheme() const {
+    return candy::storedNumber(m_d->button().colorScheme());
+}
 
-void CandyButtonWidget::setColorScheme(int scheme) { m_d->button().setColorScheme(scheme); }
+void CandyButtonWidget::setColorScheme(int scheme) {
+    m_d->button().setColorScheme(static_cast<candy::ColorScheme>(scheme));
+}
 
 QColor CandyButtonWidget::colorButtonUp() const { return qColorOf(m_d->button().colorButtonUp()); }
 
@@ -92,10 +96,12 @@ void CandyButtonWidget::setDisplayHand(bool on) {
     emit displayHandChanged(on);
 }
 
-int CandyButtonWidget::pictureAlignment() const { return m_d->button().pictureAlignment(); }
+int CandyButtonWidget::pictureAlignment() const {
+    return candy::storedNumber(m_d->button().pictureAlignment());
+}
 
 void CandyButtonWidget::setPictureAlignment(int alignment) {
-    m_d->button().setPictureAlignment(alignment);
+    m_d->button().setPictureAlignment(static_cast<candy::PictureAlignment>(alignment));
     updateGeometry();  // the size hint depends on it
 }
 
@@ -126,7 +132,7 @@ QSize CandyButtonWidget::sizeHint() const {
         in.pictureWidth = candy::himetricToPixels(picture->himetric.width());
         in.pictureHeight = candy::himetricToPixels(picture->himetric.height());
     }
-    in.pictureAlignment = button.pictureAlignment();
+    in.pictureAlignment = candy::storedNumber(button.pictureAlignment());
     return detail::captionBlockSize(in);
 }
 

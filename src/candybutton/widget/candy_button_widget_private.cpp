@@ -46,7 +46,7 @@ void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
             emit q.textChanged(b.caption());
             break;
         case CandyProperty::ColorScheme:
-            emit q.colorSchemeChanged(b.colorScheme());
+            emit q.colorSchemeChanged(candy::storedNumber(b.colorScheme()));
             break;
         case CandyProperty::ColorButtonUp:
             emit q.colorButtonUpChanged(qColorOf(b.colorButtonUp()));
@@ -67,7 +67,7 @@ void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
             emit q.borderBrightnessChanged(b.borderBrightness());
             break;
         case CandyProperty::PictureAlignment:
-            emit q.pictureAlignmentChanged(b.pictureAlignment());
+            emit q.pictureAlignmentChanged(candy::storedNumber(b.pictureAlignment()));
             break;
         case CandyProperty::Picture:
             emit q.pictureChanged(picture);
@@ -76,7 +76,8 @@ void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
             emit q.checkedLookChanged(b.isChecked());
             break;
         case CandyProperty::Style:
-            emit q.buttonStyleChanged(static_cast<CandyButtonWidget::ButtonStyle>(b.style()));
+            emit q.buttonStyleChanged(
+                static_cast<CandyButtonWidget::ButtonStyle>(candy::storedNumber(b.style())));
             break;
         case CandyProperty::Font:
             // The widget's font is the property; QWidget tells of its changes.
