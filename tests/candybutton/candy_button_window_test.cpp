@@ -24,7 +24,7 @@ namespace {
 
 const QColor kFormBack(200, 0, 200);  // a colour no green face contains
 
-MemoryPropertyBag greenButtonProperties(ButtonStyle style, const QString& caption) {
+MemoryPropertyBag greenButtonProperties(std::int32_t style, const QString& caption) {
     MemoryPropertyBag bag;
     const PropertyValue none;
     bag.write(QStringLiteral("Caption"), caption, none);
@@ -121,7 +121,7 @@ class CandyButtonWindowTest : public ::testing::Test {
 using Log = std::vector<std::string>;
 
 struct StyleCase {
-    ButtonStyle style;
+    std::int32_t style;
     QSize size;
     bool cutCorners;
 };

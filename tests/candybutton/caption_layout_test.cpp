@@ -103,8 +103,10 @@ TEST(PlaceCaption, FollowsTheAlignmentTable) {
         {"picture taller", 89, 33, 48, PictureAlignment::Left, 16, 46, 14, StateNormal, 16, -7,
          true, 21, 9},
         // Any other alignment: picture in the corner, caption position left to the Canvas.
-        {"alignment 4", 89, 33, 16, 4, 16, 46, 14, StateNormal, 0, 0, false, 0, 0},
-        {"alignment -1 pressed", 89, 33, 16, -1, 16, 46, 14, StatePressed, 1, 1, false, 0, 0},
+        {"alignment 4", 89, 33, 16, static_cast<PictureAlignment>(4), 16, 46, 14, StateNormal, 0, 0,
+         false, 0, 0},
+        {"alignment -1 pressed", 89, 33, 16, static_cast<PictureAlignment>(-1), 16, 46, 14,
+         StatePressed, 1, 1, false, 0, 0},
         // An empty caption measures 0 x 0 and sits at the centre.
         {"empty caption", 89, 33, 0, PictureAlignment::Top, 16, 0, 0, StateNormal, 45, 16, true, 44,
          16},

@@ -37,7 +37,7 @@ std::string firstPixelOffTheShape(const PixelCanvas& face, std::int32_t radius) 
 }
 
 TEST(FaceFuzz, EveryStyleStateAndSmallSizeRendersSafely) {
-    for (ButtonStyle style = -1; style <= 7; ++style) {
+    for (int style = -1; style <= 7; ++style) {
         for (std::int32_t state = -1; state <= 5; ++state) {
             for (int width = 0; width <= kMaxSize; ++width) {
                 for (int height = 0; height <= kMaxSize; ++height) {
@@ -57,7 +57,7 @@ TEST(FaceFuzz, EveryStyleStateAndSmallSizeRendersSafely) {
 }
 
 TEST(FaceFuzz, ColouredFacesPaintExactlyTheirShape) {
-    for (ButtonStyle style = 2; style <= 6; ++style) {
+    for (int style = 2; style <= 6; ++style) {
         for (std::int32_t state : {0, 3, 4}) {
             for (int width = 3; width <= kMaxSize; ++width) {
                 for (int height = 3; height <= kMaxSize; ++height) {
@@ -75,7 +75,7 @@ TEST(FaceFuzz, ColouredFacesPaintExactlyTheirShape) {
 }
 
 TEST(FaceFuzz, FlatFacesCoverTheWholeControl) {
-    for (ButtonStyle style : {0, 1}) {
+    for (int style : {0, 1}) {
         for (std::int32_t state = -1; state <= 5; ++state) {
             for (int width = 1; width <= kMaxSize; width += 3) {
                 for (int height = 1; height <= kMaxSize; height += 2) {

@@ -218,7 +218,7 @@ TEST(FaceReference, FacesOfSeveralShapesInTurnMatchPlainPainting) {
     for (const int shapeCount : {2, 3, 7, 12}) {
         for (int round = 0; round < 3; ++round) {
             for (int shape = 0; shape < shapeCount; ++shape) {
-                const ButtonStyle style = static_cast<ButtonStyle>(2 + shape % 4);
+                const int style = 2 + shape % 4;
                 const FaceParams params = colouredParams(style, 40 + shape, 20 + (shape % 3) * 7,
                                                          kColourSets[(shape + round) % 4]);
                 const std::int32_t state = (shape + round) % 5;
