@@ -40,7 +40,7 @@ TEST(WidgetDefaultsTest, TheFirstFaceIsANewButtonsFace) {
         widget.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
         testing::ReferenceButton ref(widget);
-        ref.button.setStyle(static_cast<int>(style));
+        ref.button.setStyle(static_cast<candy::ButtonStyle>(style));
         if (widget.hasFocus()) ref.button.onGotFocus();
         EXPECT_FALSE(widget.faceImage().isNull());
         EXPECT_EQ(widget.faceImage(), ref.host.lastFace);

@@ -28,8 +28,8 @@ TEST(WidgetFormTest, AFormCompiledByUicSetsThePropertiesThroughTheirSetters) {
 
     testing::ReferenceButton ref(button);
     ref.button.setCaption(QStringLiteral("确定"));
-    ref.button.setStyle(3);
-    ref.button.setColorScheme(5);
+    ref.button.setStyle(candy::ButtonStyle::Candy3);
+    ref.button.setColorScheme(candy::ColorScheme::Green);
     ref.button.setBorderBrightness(150);
     ref.button.setForeColor(candy::rgb(255, 255, 255));
     ref.button.setChecked(true);

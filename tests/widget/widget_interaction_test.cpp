@@ -51,7 +51,7 @@ class WidgetInteractionTest : public ::testing::Test {
     QImage referenceFace(candy::ButtonState state) {
         testing::ReferenceButton ref(*m_button);
         ref.button.setCaption(m_button->text());
-        ref.button.setStyle(2);
+        ref.button.setStyle(candy::ButtonStyle::Candy2);
         ref.button.redraw(state);
         return ref.host.lastFace;
     }

@@ -53,7 +53,7 @@ std::vector<PropertyCase> cases() {
          QVariant::fromValue(Style::Rimmed),
          {"buttonStyleChanged"},
          QVariant::fromValue(Style::Rimmed),
-         [](auto& b) { b.setStyle(6); },
+         [](auto& b) { b.setStyle(candy::ButtonStyle::Rimmed); },
          true},
         {"the same style does nothing",
          nothing,
@@ -70,7 +70,7 @@ std::vector<PropertyCase> cases() {
          {"colorButtonUpChanged", "colorButtonHoverChanged", "colorButtonDownChanged",
           "colorBrightChanged", "colorSchemeChanged"},
          3,
-         [](auto& b) { b.setColorScheme(3); },
+         [](auto& b) { b.setColorScheme(candy::ColorScheme::Navy); },
          true},
         {"an unknown scheme sets no colour",
          nothing,
@@ -78,12 +78,12 @@ std::vector<PropertyCase> cases() {
          9,
          {"colorSchemeChanged"},
          9,
-         [](auto& b) { b.setColorScheme(9); },
+         [](auto& b) { b.setColorScheme(static_cast<candy::ColorScheme>(9)); },
          false},
         {"a colour resets the scheme",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
              w.setColorScheme(5);
-             b.setColorScheme(5);
+             b.setColorScheme(candy::ColorScheme::Green);
          },
          "colorButtonUp",
          QColor(1, 2, 3),
@@ -159,7 +159,7 @@ std::vector<PropertyCase> cases() {
          3,
          {"pictureAlignmentChanged"},
          3,
-         [](auto& b) { b.setPictureAlignment(3); },
+         [](auto& b) { b.setPictureAlignment(candy::PictureAlignment::Right); },
          true},
         {"the same picture alignment does nothing",
          nothing,
@@ -226,7 +226,7 @@ TEST_F(WidgetPropertyTest, EachPropertyByNameHasTheButtonsSideEffectsAndFace) {
         w.clearFocus();  // the plain button below never had the focus
         testing::ReferenceButton ref(w);
         ref.button.setCaption(QStringLiteral("Abc"));
-        ref.button.setStyle(2);
+        ref.button.setStyle(candy::ButtonStyle::Candy2);
         c.before(w, ref.button);
         const QImage faceBefore = w.faceImage();
         ASSERT_EQ(faceBefore, ref.host.lastFace);
@@ -296,7 +296,7 @@ TEST_F(WidgetPropertyTest, TextSetThroughTheBaseClassReachesTheFace) {
     static_cast<QAbstractButton&>(m_widget).setText(QStringLiteral("Base"));
     m_widget.repaint();
     testing::ReferenceButton ref(m_widget);
-    ref.button.setStyle(2);
+    ref.button.setStyle(candy::ButtonStyle::Candy2);
     ref.button.setCaption(QStringLiteral("Base"));
     EXPECT_EQ(m_widget.property("text").toString(), QStringLiteral("Base"));
     EXPECT_EQ(recorder.names, QStringList{"textChanged"});
