@@ -1,6 +1,7 @@
 // candy-render run as a separate process, the way a user runs it: no display, no platform
 // chosen in the environment.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -19,8 +21,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runTool(const QStringList& arguments) {
+// `childSetup` runs in the child before the tool starts.
+ToolRun runTool(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
     QProcess process;
+    if (childSetup) process.setChildProcessModifier(childSetup);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -112,6 +116,64 @@ TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
             << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// The first line names the fault in the command line's own words.
+TEST(CandyRenderTool, UsageErrorsNameTheFault) {
+    const QStringList size = {"--width", "89", "--height", "33"};
+    const struct {
+        QStringList arguments;
+        QString firstLine;
+    } cases[] = {
+        {{"--region"}, "--width and --height are required"},
+        {size + QStringList{"--region", "--out", "x.png"},
+         "give exactly one of --out FILE and --region"},
+        {size + QStringList{"--out", "face.bmp"}, "--out needs a .png or .ppm file"},
+        {size + QStringList{"--region", "--style", "7"}, "bad value \"7\" for --style"},
+        {size + QStringList{"--region", "--width", "0"}, "bad value \"0\" for --width"},
+        {size + QStringList{"--region", "--colour", "0x00"}, "unknown option --colour"},
+        {size + QStringList{"--region", "stray"}, "unexpected argument \"stray\""},
+        {size + QStringList{"--region", "--caption"}, "--caption needs a value"},
+        // Forms the parser reads since it follows the usual conventions.
+        {size + QStringList{"--region", "--checked=yes"}, "bad value \"yes\" for --checked"},
+        {size + QStringList{"--region", "--style=9"}, "bad value \"9\" for --style"},
+        {size + QStringList{"--region", "-x"}, "unknown option -x"},
+        {size + QStringList{"--region", "--", "--checked"}, "unexpected argument \"--checked\""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("candy-render: ") + c.firstLine)
+            << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CandyRenderTool, ValuesMayFollowAnEqualsSign) {
+    const ToolRun spaced = runTool({"--width", "89", "--height", "33", "--region"});
+    const ToolRun joined = runTool({"--width=89", "--height=33", "--region"});
+    EXPECT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    EXPECT_FALSE(joined.out.isEmpty());
+    EXPECT_EQ(joined.out, spaced.out);
+}
+
+// The largest face needs about a gigabyte of pixels; with far less address space its
+// allocation fails inside the control, which the tool reports instead of aborting.
+TEST(CandyRenderTool, AFailureWhilePaintingEndsInAMessageAndExitCode1) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer runtime reserves more address space than the limit";
+#endif
+    const auto littleMemory = [] {
+        constexpr rlim_t kBytes = rlim_t(768) << 20;
+        const rlimit limit{kBytes, kBytes};
+        setrlimit(RLIMIT_AS, &limit);
+    };
+    const ToolRun run =
+        runTool({"--width", "16384", "--height", "16384", "--region"}, littleMemory);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("candy-render: std::bad_alloc\n")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }
 
 class CandyRenderFiles : public ::testing::Test {

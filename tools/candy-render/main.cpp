@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "candybutton/candy_button.h"
@@ -68,27 +69,8 @@ int writeFile(const QString& path, const QByteArray& bytes) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Our options are read before the application sees them: it would take --style and
-    // other names of its own out of the command line.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    int appArgc = 1;
-    QGuiApplication app(appArgc, argv);
-
-    const candy::render::ParseResult parsed = candy::render::parseArguments(arguments);
-    if (!parsed.options) {
-        return usage(parsed.error);
-    }
-    const RenderOptions& options = *parsed.options;
-
+// Paints the face the arguments ask for and writes it.
+int render(const RenderOptions& options) {
     candy::PicturePtr picture;
     if (!options.pictureFile.isEmpty()) {
         picture = loadPicture(options.pictureFile);
@@ -123,4 +105,39 @@ int main(int argc, char** argv) {
         }
     }
     return kExitFailure;
+}
+
+// A failure nothing below expected still ends in a message and the failure code, not in an
+// abort.
+template <typename Work>
+int reportingFailures(Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << "candy-render: " << error.what() << "\n";
+    } catch (...) {
+        QTextStream(stderr) << "candy-render: unexpected failure\n";
+    }
+    return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Our options are read before the application sees them: it would take --style and
+    // other names of its own out of the command line.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const candy::render::ParseResult parsed = candy::render::parseArguments(arguments);
+    if (!parsed.options) {
+        return usage(parsed.error);
+    }
+    int appArgc = 1;
+    QGuiApplication app(appArgc, argv);
+    return reportingFailures([&parsed] { return render(*parsed.options); });
 }

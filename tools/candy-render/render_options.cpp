@@ -1,6 +1,8 @@
-// Hand parsing of candy-render's arguments: every value is checked, nothing is guessed.
+// candy-render's arguments: every value is checked, nothing is guessed.
 #include "render_options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QHash>
 #include <limits>
 
@@ -77,112 +79,221 @@ QString usageText() {
         "                  \"y: empty\", or \"rectangular\" for styles without a region\n");
 }
 
+namespace {
+
+QString badValue(const QString& name, const QString& value) {
+    return QStringLiteral("bad value \"%1\" for %2").arg(value, name);
+}
+
+// One reader per group of options. A reader stores the value of one option of its group and
+// returns why the value is bad, or nothing.
+using Reader = QString (*)(const QString& name, const QString& value, RenderOptions& options);
+
+QString readSize(const QString& name, const QString& value, RenderOptions& options) {
+    const auto side = integerInRange(value, 1, kMaxSide);
+    if (!side) return badValue(name, value);
+    (name == QLatin1String("--width") ? options.width : options.height) = *side;
+    return {};
+}
+
+// Style, state, checked, scheme and the picture's place.
+QString readLook(const QString& name, const QString& value, RenderOptions& options) {
+    if (name == QLatin1String("--checked")) {
+        options.checked = true;
+        return {};
+    }
+    if (name == QLatin1String("--state")) {
+        const auto state = parseState(value);
+        if (!state) return badValue(name, value);
+        options.state = *state;
+        return {};
+    }
+    const bool alignment = name == QLatin1String("--picture-alignment");
+    const auto number = integerInRange(value, 0, alignment ? 3 : 6);
+    if (!number) return badValue(name, value);
+    if (alignment) {
+        options.pictureAlignment = *number;
+    } else if (name == QLatin1String("--style")) {
+        options.style = *number;
+    } else {
+        options.scheme = *number;
+    }
+    return {};
+}
+
+QString readColor(const QString& name, const QString& value, RenderOptions& options) {
+    if (name == QLatin1String("--border-brightness")) {
+        const auto brightness = integerInRange(value, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
+        if (!brightness) return badValue(name, value);
+        options.borderBrightness = *brightness;
+        return {};
+    }
+    const auto color = parseHexColor(value);
+    if (!color) return badValue(name, value);
+    if (name == QLatin1String("--fore-color")) {
+        options.foreColor = *color;
+    } else if (name == QLatin1String("--back-color")) {
+        options.backColor = *color;
+    } else if (name == QLatin1String("--up")) {
+        options.colorUp = color;
+    } else if (name == QLatin1String("--hover")) {
+        options.colorHover = color;
+    } else if (name == QLatin1String("--down")) {
+        options.colorDown = color;
+    } else {
+        options.colorBright = color;
+    }
+    return {};
+}
+
+// Caption, font and picture.
+QString readContent(const QString& name, const QString& value, RenderOptions& options) {
+    if (name == QLatin1String("--caption")) {
+        options.caption = value;
+    } else if (name == QLatin1String("--font")) {
+        options.font = parseFont(value);
+        if (!options.font) return badValue(name, value);
+    } else {
+        if (value.isEmpty()) return badValue(name, value);
+        options.pictureFile = value;
+    }
+    return {};
+}
+
+QString readOutput(const QString& name, const QString& value, RenderOptions& options) {
+    if (name == QLatin1String("--region")) {
+        options.output = OutputKind::Region;
+    } else if (value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        options.output = OutputKind::Png;
+        options.outFile = value;
+    } else if (value.endsWith(QLatin1String(".ppm"), Qt::CaseInsensitive)) {
+        options.output = OutputKind::Ppm;
+        options.outFile = value;
+    } else {
+        return QStringLiteral("--out needs a .png or .ppm file");
+    }
+    return {};
+}
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    Reader reader;
+};
+
+constexpr OptionSpec kOptionSpecs[] = {
+    {"width", true, readSize},
+    {"height", true, readSize},
+    {"style", true, readLook},
+    {"state", true, readLook},
+    {"checked", false, readLook},
+    {"scheme", true, readLook},
+    {"picture-alignment", true, readLook},
+    {"up", true, readColor},
+    {"hover", true, readColor},
+    {"down", true, readColor},
+    {"bright", true, readColor},
+    {"border-brightness", true, readColor},
+    {"fore-color", true, readColor},
+    {"back-color", true, readColor},
+    {"caption", true, readContent},
+    {"font", true, readContent},
+    {"picture", true, readContent},
+    {"out", true, readOutput},
+    {"region", false, readOutput},
+};
+
+const OptionSpec* specNamed(const QString& name) {
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (name == QLatin1String(spec.name)) return &spec;
+    }
+    return nullptr;
+}
+
+// How the user wrote an option the parser did not know: "--name", or "-n" from a word of
+// single-letter options.
+QString spelledOption(const QStringList& arguments, const QString& name) {
+    const QString longForm = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == longForm || argument.startsWith(longForm + QLatin1Char('='))) {
+            return longForm;
+        }
+    }
+    return QStringLiteral("-") + name;
+}
+
+// Why the words of the command line do not form options and their values: an unknown option,
+// an option without its value, a value given to a flag, or a word that is no option.
+QString readSyntax(const QCommandLineParser& parser, bool wellFormed,
+                   const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QStringLiteral("unknown option %1")
+            .arg(spelledOption(arguments, parser.unknownOptionNames().first()));
+    }
+    if (!wellFormed) {
+        const QString& last = arguments.last();
+        const OptionSpec* spec =
+            last.startsWith(QLatin1String("--")) ? specNamed(last.mid(2)) : nullptr;
+        if (spec != nullptr && spec->takesValue)
+            return QStringLiteral("%1 needs a value").arg(last);
+        for (const QString& argument : arguments) {
+            const qsizetype assign = argument.indexOf(QLatin1Char('='));
+            const OptionSpec* flag = argument.startsWith(QLatin1String("--")) && assign > 2
+                                         ? specNamed(argument.mid(2, assign - 2))
+                                         : nullptr;
+            if (flag != nullptr && !flag->takesValue) {
+                return badValue(argument.left(assign), argument.mid(assign + 1));
+            }
+        }
+        return parser.errorText();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("unexpected argument \"%1\"")
+            .arg(parser.positionalArguments().first());
+    }
+    return {};
+}
+
+// The options in the order given; a later one of the same name wins.
+QString readValues(const QCommandLineParser& parser, RenderOptions& options) {
+    QHash<QString, qsizetype> used;
+    for (const QString& name : parser.optionNames()) {
+        const OptionSpec& spec = *specNamed(name);
+        const QString value = spec.takesValue ? parser.values(name).at(used[name]++) : QString();
+        const QString error = spec.reader(QStringLiteral("--") + name, value, options);
+        if (!error.isEmpty()) return error;
+    }
+    return {};
+}
+
+QString readCompleteness(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("width")) || !parser.isSet(QStringLiteral("height"))) {
+        return QStringLiteral("--width and --height are required");
+    }
+    const QStringList names = parser.optionNames();
+    if (names.count(QStringLiteral("out")) + names.count(QStringLiteral("region")) != 1) {
+        return QStringLiteral("give exactly one of --out FILE and --region");
+    }
+    return {};
+}
+
+}  // namespace
+
 ParseResult parseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    for (const OptionSpec& spec : kOptionSpecs) {
+        QCommandLineOption option(QString::fromLatin1(spec.name));
+        if (spec.takesValue) option.setValueName(QStringLiteral("value"));
+        parser.addOption(option);
+    }
+    const bool wellFormed = parser.parse(QStringList{QStringLiteral("candy-render")} + arguments);
+
     RenderOptions options;
-    bool haveWidth = false;
-    bool haveHeight = false;
-    int outputs = 0;
-
-    auto fail = [](const QString& why) { return ParseResult{std::nullopt, why}; };
-
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& name = arguments[i];
-        // Flags without a value.
-        if (name == QLatin1String("--checked")) {
-            options.checked = true;
-            continue;
-        }
-        if (name == QLatin1String("--region")) {
-            options.output = OutputKind::Region;
-            ++outputs;
-            continue;
-        }
-        if (!name.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unexpected argument \"%1\"").arg(name));
-        }
-        if (i + 1 >= arguments.size()) {
-            return fail(QStringLiteral("%1 needs a value").arg(name));
-        }
-        const QString value = arguments[++i];
-        const QString bad = QStringLiteral("bad value \"%1\" for %2").arg(value, name);
-
-        if (name == QLatin1String("--width") || name == QLatin1String("--height")) {
-            const auto side = integerInRange(value, 1, kMaxSide);
-            if (!side) return fail(bad);
-            (name == QLatin1String("--width") ? options.width : options.height) = *side;
-            (name == QLatin1String("--width") ? haveWidth : haveHeight) = true;
-        } else if (name == QLatin1String("--style")) {
-            const auto style = integerInRange(value, 0, 6);
-            if (!style) return fail(bad);
-            options.style = *style;
-        } else if (name == QLatin1String("--state")) {
-            const auto state = parseState(value);
-            if (!state) return fail(bad);
-            options.state = *state;
-        } else if (name == QLatin1String("--scheme")) {
-            const auto scheme = integerInRange(value, 0, 6);
-            if (!scheme) return fail(bad);
-            options.scheme = *scheme;
-        } else if (name == QLatin1String("--border-brightness")) {
-            const auto brightness = integerInRange(value, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max());
-            if (!brightness) return fail(bad);
-            options.borderBrightness = *brightness;
-        } else if (name == QLatin1String("--picture-alignment")) {
-            const auto alignment = integerInRange(value, 0, 3);
-            if (!alignment) return fail(bad);
-            options.pictureAlignment = *alignment;
-        } else if (name == QLatin1String("--caption")) {
-            options.caption = value;
-        } else if (name == QLatin1String("--font")) {
-            options.font = parseFont(value);
-            if (!options.font) return fail(bad);
-        } else if (name == QLatin1String("--picture")) {
-            if (value.isEmpty()) return fail(bad);
-            options.pictureFile = value;
-        } else if (name == QLatin1String("--out")) {
-            if (value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-                options.output = OutputKind::Png;
-            } else if (value.endsWith(QLatin1String(".ppm"), Qt::CaseInsensitive)) {
-                options.output = OutputKind::Ppm;
-            } else {
-                return fail(QStringLiteral("--out needs a .png or .ppm file"));
-            }
-            options.outFile = value;
-            ++outputs;
-        } else {
-            std::optional<ColorValue>* slot = nullptr;
-            if (name == QLatin1String("--up")) {
-                slot = &options.colorUp;
-            } else if (name == QLatin1String("--hover")) {
-                slot = &options.colorHover;
-            } else if (name == QLatin1String("--down")) {
-                slot = &options.colorDown;
-            } else if (name == QLatin1String("--bright")) {
-                slot = &options.colorBright;
-            }
-            const auto color = parseHexColor(value);
-            if (slot != nullptr) {
-                if (!color) return fail(bad);
-                *slot = color;
-            } else if (name == QLatin1String("--fore-color")) {
-                if (!color) return fail(bad);
-                options.foreColor = *color;
-            } else if (name == QLatin1String("--back-color")) {
-                if (!color) return fail(bad);
-                options.backColor = *color;
-            } else {
-                return fail(QStringLiteral("unknown option %1").arg(name));
-            }
-        }
-    }
-
-    if (!haveWidth || !haveHeight) {
-        return fail(QStringLiteral("--width and --height are required"));
-    }
-    if (outputs != 1) {
-        return fail(QStringLiteral("give exactly one of --out FILE and --region"));
-    }
+    QString error = readSyntax(parser, wellFormed, arguments);
+    if (error.isEmpty()) error = readValues(parser, options);
+    if (error.isEmpty()) error = readCompleteness(parser);
+    if (!error.isEmpty()) return ParseResult{std::nullopt, error};
     return ParseResult{options, QString()};
 }
 
