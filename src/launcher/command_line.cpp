@@ -1,37 +1,107 @@
 #include "launcher/command_line.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <QtGlobal>
+#include <array>
 
 namespace launcher {
 
+namespace {
+
+// The options and what each one asks for. An option with a value takes it from the next
+// argument or after "=".
+struct LauncherOption {
+    QStringList names;
+    CommandLine::Mode mode;
+    const char* missingValue;  // null for an option without a value
+};
+
+const std::array<LauncherOption, 4>& launcherOptions() {
+    static const std::array<LauncherOption, 4> options = {{
+        {{QStringLiteral("v"), QStringLiteral("version")}, CommandLine::Mode::Version, nullptr},
+        {{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::Mode::Help, nullptr},
+        {{QStringLiteral("screenshot")}, CommandLine::Mode::Screenshot, " needs a file name"},
+        {{QStringLiteral("export-design")}, CommandLine::Mode::ExportDesign, " needs a folder"},
+    }};
+    return options;
+}
+
+CommandLine invalid(std::string error) {
+    CommandLine bad;
+    bad.mode = CommandLine::Mode::Invalid;
+    bad.error = std::move(error);
+    return bad;
+}
+
+// Whether `argument` is how the user wrote `name`: "--name", "-n", or "--name=value" for an
+// option that takes a value.
+bool spells(const QString& argument, const QString& name, bool takesValue) {
+    const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+    return argument == dashes + name ||
+           (takesValue && argument.startsWith(dashes + name + QLatin1Char('=')));
+}
+
+const LauncherOption* optionNamed(const QString& name) {
+    for (const LauncherOption& option : launcherOptions()) {
+        if (option.names.contains(name)) return &option;
+    }
+    return nullptr;
+}
+
+// The first argument: which option, or an error when it is none of ours.
+const LauncherOption* readFirstOption(const QCommandLineParser& parser, const QString& first) {
+    const QStringList found = parser.optionNames();
+    if (found.isEmpty()) return nullptr;
+    const LauncherOption* option = optionNamed(found.first());
+    if (option == nullptr || !spells(first, found.first(), option->missingValue != nullptr)) {
+        return nullptr;
+    }
+    return option;
+}
+
+// The value of the first option, when it has one; false when it is missing or empty.
+bool readValue(const QCommandLineParser& parser, const LauncherOption& option,
+               CommandLine& result) {
+    const QString value = parser.values(option.names.first()).value(0);
+    if (value.isEmpty()) return false;
+    (option.mode == CommandLine::Mode::Screenshot ? result.screenshotFile
+                                                  : result.exportDirectory) =
+        value.toLocal8Bit().toStdString();
+    return true;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
-    const auto invalid = [](std::string error) {
-        CommandLine bad;
-        bad.mode = CommandLine::Mode::Invalid;
-        bad.error = std::move(error);
-        return bad;
-    };
     if (arguments.empty()) return result;
-    const std::string& first = arguments[0];
-    if (first == "--version" || first == "-v") {
-        result.mode = CommandLine::Mode::Version;
-    } else if (first == "--help" || first == "-h") {
-        result.mode = CommandLine::Mode::Help;
-    } else if (first == "--screenshot" || first == "--export-design") {
-        const bool screenshot = first == "--screenshot";
-        if (arguments.size() < 2 || arguments[1].empty()) {
-            return invalid(first + (screenshot ? " needs a file name" : " needs a folder"));
-        }
-        result.mode = screenshot ? CommandLine::Mode::Screenshot : CommandLine::Mode::ExportDesign;
-        (screenshot ? result.screenshotFile : result.exportDirectory) = arguments[1];
-        if (arguments.size() > 2) return invalid("unexpected argument: " + arguments[2]);
-        return result;
-    } else {
-        return invalid("unknown argument: " + first);
+    QStringList words;
+    for (const std::string& argument : arguments) words << QString::fromLocal8Bit(argument);
+
+    QCommandLineParser parser;
+    for (const LauncherOption& option : launcherOptions()) {
+        QCommandLineOption parserOption(option.names);
+        if (option.missingValue != nullptr) parserOption.setValueName(QStringLiteral("value"));
+        parser.addOption(parserOption);
     }
-    if (arguments.size() > 1) return invalid("unexpected argument: " + arguments[1]);
+    // Errors are told apart below, in the program's own words; the parser's text is not used.
+    parser.parse(QStringList{QStringLiteral("tovrin")} + words);
+
+    // One option, first, and nothing after it (and its value).
+    const LauncherOption* option = readFirstOption(parser, words.first());
+    if (option == nullptr) return invalid("unknown argument: " + arguments[0]);
+    result.mode = option->mode;
+    qsizetype used = 1;
+    if (option->missingValue != nullptr) {
+        if (!readValue(parser, *option, result)) {
+            return invalid("--" + option->names.first().toStdString() + option->missingValue);
+        }
+        if (!words.first().contains(QLatin1Char('='))) used = 2;
+    }
+    if (words.size() > used) return invalid("unexpected argument: " + arguments[used]);
     return result;
 }
 

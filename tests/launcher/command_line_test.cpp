@@ -35,6 +35,15 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         {{"--version", "--help"}, Mode::Invalid, ""},
         {{"--bogus"}, Mode::Invalid, ""},
         {{"http://example.com"}, Mode::Invalid, ""},
+        {{"-v"}, Mode::Version, ""},
+        {{"--screenshot=out.png"}, Mode::Screenshot, "out.png"},
+        {{"--export-design=design"}, Mode::ExportDesign, "", "design"},
+        {{"--screenshot="}, Mode::Invalid, ""},
+        {{"--version=1"}, Mode::Invalid, ""},
+        {{"-hv"}, Mode::Invalid, ""},
+        {{"--h"}, Mode::Invalid, ""},
+        {{"--", "--version"}, Mode::Invalid, ""},
+        {{"--bogus", "--version"}, Mode::Invalid, ""},
     };
     for (const auto& c : cases) {
         const CommandLine parsed = parseCommandLine(c.arguments);
@@ -42,6 +51,28 @@ TEST(CommandLineTest, OptionsSelectTheMode) {
         EXPECT_EQ(parsed.screenshotFile, c.file);
         EXPECT_EQ(parsed.exportDirectory, c.directory);
         EXPECT_EQ(parsed.error.empty(), c.mode != Mode::Invalid);
+    }
+}
+
+TEST(CommandLineTest, ErrorsNameTheFaultyArgument) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--export-design", ""}, "--export-design needs a folder"},
+        {{"--bogus"}, "unknown argument: --bogus"},
+        {{"-x"}, "unknown argument: -x"},
+        {{"http://example.com", "--version"}, "unknown argument: http://example.com"},
+        {{"--screenshot", "a.png", "b.png"}, "unexpected argument: b.png"},
+        {{"--screenshot=a.png", "b.png"}, "unexpected argument: b.png"},
+        {{"--version", "--help"}, "unexpected argument: --help"},
+        {{"-h", "extra"}, "unexpected argument: extra"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error)
+            << ::testing::PrintToString(c.arguments);
     }
 }
 
