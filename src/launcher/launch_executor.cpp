@@ -1,7 +1,9 @@
 #include "launcher/launch_executor.h"
 
 #include <QDebug>
+#include <stdexcept>
 
+#include "forms/event_edge.h"
 #include "forms/services.h"
 #include "launcher/app_texts.h"
 #include "launcher/external_opener.h"
@@ -27,10 +29,18 @@ void LaunchExecutor::run(const LaunchAction& action) {
                 openPage(action);
                 return;
             }
+            // The window is left as the failing step found it. A window refuses a step with a
+            // runtime error (a state it cannot be sized in, a page it cannot take); anything
+            // else is a fault of the program, answered the same way but written to the log.
             try {
                 openPage(action);
+            } catch (const std::runtime_error&) {
+                showMessage(kCloseFirstMessage);
+            } catch (const std::exception& error) {
+                forms::logEscapedException("opening a page", &error);
+                showMessage(kCloseFirstMessage);
             } catch (...) {
-                // The window is left as the failing step found it.
+                forms::logEscapedException("opening a page", nullptr);
                 showMessage(kCloseFirstMessage);
             }
             return;

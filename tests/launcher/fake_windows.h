@@ -2,6 +2,7 @@
 // A browser window modelled by its state alone (not open, normal, maximized, minimized), with
 // the sizing rule of the real one, and an About window that counts what it was asked.
 #include <QString>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -22,8 +23,10 @@ class FakeBrowser : public BrowserTarget {
     int height = 0;
     QString page;
     int windowsBuilt = 0;
-    // Makes the named step fail with a generic error ("Show", "Maximize", "Navigate").
+    // Makes the named step fail ("Show", "Maximize", "Navigate"): with `stepFailure` when
+    // set, else with a generic runtime error.
     std::optional<QString> failingStep;
+    std::exception_ptr stepFailure;
 
     void show() override {
         fail("Show");
@@ -61,7 +64,9 @@ class FakeBrowser : public BrowserTarget {
 
   private:
     void fail(const char* step) const {
-        if (failingStep == QLatin1String(step)) throw std::runtime_error("step failed");
+        if (failingStep != QLatin1String(step)) return;
+        if (stepFailure) std::rethrow_exception(stepFailure);
+        throw std::runtime_error("step failed");
     }
     void requireOpen() const {
         if (state == BrowserState::NotOpen) throw std::logic_error("browser window not open");

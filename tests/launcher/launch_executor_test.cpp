@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
 #include "launcher/fake_windows.h"
 #include "launcher/launch_table.h"
 #include "launcher/service_recorders.h"
@@ -14,6 +18,7 @@ namespace {
 using testing::BrowserState;
 using testing::FakeAbout;
 using testing::FakeBrowser;
+using testing::LogRecorder;
 using testing::MessageRecorder;
 using testing::ProcessRecorder;
 
@@ -143,6 +148,39 @@ TEST_F(LaunchExecutorTest, OnlyKankanAnswersAFailingMaximizedStepWithTheMessage)
         m_messages.shown.clear();
         EXPECT_ANY_THROW(click("CandyButton1"));
         EXPECT_TRUE(m_messages.shown.empty());
+    }
+}
+
+// A window refusing a step is expected and needs no log line; any other failure is a fault of
+// the program: the user sees the same message, and the event log gets what failed.
+TEST_F(LaunchExecutorTest, UnexpectedFailuresOfAStepAreLogged) {
+    const struct {
+        const char* kind;
+        std::exception_ptr failure;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"window refuses", std::make_exception_ptr(forms::InvalidStateError("maximized")), {}},
+        {"logic error",
+         std::make_exception_ptr(std::logic_error("no page")),
+         {"opening a page: no page"}},
+        {"out of memory",
+         std::make_exception_ptr(std::bad_alloc()),
+         {"opening a page: std::bad_alloc"}},
+        {"not a standard exception",
+         std::make_exception_ptr(42),
+         {"opening a page: an exception of unknown type"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LogRecorder log;
+        m_browser = FakeBrowser();
+        m_messages.shown.clear();
+        m_browser.failingStep = QStringLiteral("Navigate");
+        m_browser.stepFailure = c.failure;
+        EXPECT_NO_THROW(click("CandyButton13"));
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_EQ(m_messages.shown[0].text, kCloseFirst);
+        EXPECT_EQ(log.lines, c.logged);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for the message boxes and the process starter that record what they were asked.
+// Stand-ins for the message boxes, the process starter and the event log that record what
+// they were asked.
 #include <string>
 #include <vector>
 
@@ -47,6 +48,17 @@ class ProcessRecorder : public forms::ProcessStarter {
 
   private:
     forms::ProcessStarter* m_previous;
+};
+
+class LogRecorder : public forms::EventLog {
+  public:
+    LogRecorder() : m_previous(forms::setEventLog(this)) {}
+    ~LogRecorder() override { forms::setEventLog(m_previous); }
+    void error(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+
+  private:
+    forms::EventLog* m_previous;
 };
 
 }  // namespace launcher::testing
