@@ -2,7 +2,10 @@
 // Qt's event loop cannot carry an exception: one that leaves an event handler ends the program.
 // Our windows run each event's work through catchAtEventEdge, which writes the failure to the
 // application's event log and lets the program go on; the event counts as handled.
+#include <concepts>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -19,6 +22,20 @@ bool catchAtEventEdge(const char* where, Handler&& handler) {
         logEscapedException(where, nullptr);
     }
     return true;
+}
+
+// The same guard for a Qt callback that runs program code (a connected lambda, a timer):
+// `callback` wrapped so that a failure is logged and the event loop goes on. The wrapper takes
+// what the signal hands over, as far as `callback` takes it.
+template <typename Callback>
+auto guardedCallback(const char* where, Callback callback) {
+    return [ where, callback = std::move(callback) ]<typename... Arguments>(
+        Arguments && ... arguments) mutable requires std::invocable<Callback&, Arguments...> {
+        catchAtEventEdge(where, [&] {
+            std::invoke(callback, std::forward<Arguments>(arguments)...);
+            return true;
+        });
+    };
 }
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/event_edge.h"
 #include "launcher/about_window.h"
 #include "launcher/command_line.h"
 #include "launcher/design_error.h"
@@ -111,21 +112,22 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
     // While the browser or About window keeps the process alive, a closed main window is built
     // again.
     QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app,
-                     [&](const QByteArray& activationToken) {
+                     forms::guardedCallback("second start", [&](const QByteArray& activationToken) {
                          if (!mainWindow) {
                              mainWindow = newMainWindow();
                              mainWindow->open();
                          }
                          bringForward(*mainWindow, activationToken);
-                     });
+                     }));
     // For the start-up benchmark: report the first painted frame of the main window and quit.
     if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
         new launcher::startup::FirstPaintReporter(mainWindow);
     }
     mainWindow->open();
     if (!designs.problems.empty() && onDesktop()) {
-        QTimer::singleShot(0, mainWindow,
-                           [&designs] { launcher::showDesignProblems(designs.problems); });
+        QTimer::singleShot(0, mainWindow, forms::guardedCallback("design problems", [&designs] {
+                               launcher::showDesignProblems(designs.problems);
+                           }));
     }
     // The process ends when the last of the main, browser and About windows is closed.
     app.setQuitOnLastWindowClosed(true);

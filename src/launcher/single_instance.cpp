@@ -1,5 +1,3 @@
-#include "launcher/single_instance.h"
-
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -11,6 +9,9 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <optional>
+
+#include "forms/event_edge.h"
+#include "launcher/single_instance.h"
 
 namespace launcher {
 namespace {
@@ -105,7 +106,8 @@ SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
         while (QLocalSocket* connection = m_server.nextPendingConnection()) {
             connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
             connect(connection, &QLocalSocket::readyRead, this,
-                    [this, connection] { answer(connection); });
+                    forms::guardedCallback("answering a later start",
+                                           [this, connection] { answer(connection); }));
         }
     });
 }
