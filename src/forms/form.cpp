@@ -84,7 +84,7 @@ class Form::Private : public WindowTarget {
 };
 
 LRESULT Form::Private::defaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    const bool alt = EventModifiers::current() & Qt::AltModifier;
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

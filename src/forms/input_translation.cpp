@@ -1,6 +1,20 @@
 #include "forms/input_translation.h"
 
 namespace forms {
+namespace {
+
+// Input events are delivered on the GUI thread only.
+Qt::KeyboardModifiers deliveredModifiers = Qt::NoModifier;
+
+}  // namespace
+
+EventModifiers::EventModifiers(Qt::KeyboardModifiers modifiers) : m_previous(deliveredModifiers) {
+    deliveredModifiers = modifiers;
+}
+
+EventModifiers::~EventModifiers() { deliveredModifiers = m_previous; }
+
+Qt::KeyboardModifiers EventModifiers::current() { return deliveredModifiers; }
 
 WPARAM mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     WPARAM state = 0;

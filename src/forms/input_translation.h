@@ -24,6 +24,23 @@ UINT buttonDoubleClickMessage(Qt::MouseButton button);
 // Button bit (1, 2, 4) of a button message; 0 for any other message.
 short buttonOfMessage(UINT message);
 
+// The modifiers of the input event whose messages are being sent, for as long as an object of
+// this class lives. A mouse message's key state carries Shift and Ctrl but not Alt, and a key
+// message carries no modifier at all: the notifications take the rest from here. Outside such
+// a delivery there are none.
+class EventModifiers {
+  public:
+    explicit EventModifiers(Qt::KeyboardModifiers modifiers);
+    ~EventModifiers();
+    EventModifiers(const EventModifiers&) = delete;
+    EventModifiers& operator=(const EventModifiers&) = delete;
+
+    static Qt::KeyboardModifiers current();
+
+  private:
+    Qt::KeyboardModifiers m_previous;
+};
+
 // The virtual-key code of a Qt key; 0 when the key has none.
 int virtualKeyFromQtKey(int qtKey);
 

@@ -1,6 +1,5 @@
 #include "forms/window_bridge.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -35,6 +34,7 @@ void sendMouseMessage(HWND window, const QMouseEvent& mouse) {
     const UINT message = mouseMessageOf(mouse);
     if (message == 0) return;
     const QPoint at = mouse.position().toPoint();
+    const EventModifiers modifiers(mouse.modifiers());
     sendMessage(window, message, mouseKeyState(mouse.buttons(), mouse.modifiers()),
                 makeMouseLParam(at.x(), at.y()));
 }
@@ -69,6 +69,7 @@ bool WindowBridge::translate(QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int vk = virtualKeyFromQtKey(key->key());
             if (vk != 0) {
+                const EventModifiers modifiers(key->modifiers());
                 sendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
                             static_cast<WPARAM>(vk), 0);
             }
@@ -101,7 +102,7 @@ bool WindowBridge::translate(QEvent* event) {
 }
 
 LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool alt = QGuiApplication::keyboardModifiers() & Qt::AltModifier;
+    const bool alt = EventModifiers::current() & Qt::AltModifier;
     auto mouseArgs = [&](short& modifiers, float& x, float& y) {
         modifiers = shiftBitsFromKeyState(wParam, alt);
         x = static_cast<float>(mouseX(lParam));
@@ -143,7 +144,7 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_KEYDOWN:
         case WM_KEYUP: {
             short key = static_cast<short>(wParam);
-            modifiers = shiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
+            modifiers = shiftBitsFromModifiers(EventModifiers::current());
             if (message == WM_KEYDOWN) {
                 n.onKeyDown(key, modifiers);
             } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -163,6 +165,26 @@ TEST(Form, BackgroundPressesAndDoubleClicksRaiseTheFormsEvents) {
     QTest::mouseDClick(&form, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     EXPECT_EQ(downs.size(), 2) << "the second press of a double-click is no MouseDown";
     EXPECT_EQ(doubles.size(), 1);
+}
+
+// Sent straight to the form, the press leaves the application's record of the held keys
+// alone: an Alt in MouseDown can only have come from the event.
+TEST(Form, MouseDownTakesAltFromTheEvent) {
+    Form form(designWithBorder(BorderStyle::FixedToolWindow));
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy downs(&form, &Form::mouseDown);
+    const QPointF at(10, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, form.mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::AltModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form.mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::AltModifier);
+    QApplication::sendEvent(&form, &press);
+    QApplication::sendEvent(&form, &release);
+    ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0][1].toInt(), 4);
 }
 
 TEST(Form, PictureIsDrawnUnscaledAndCutAtTheEdges) {
