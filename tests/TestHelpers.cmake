@@ -24,7 +24,9 @@ function(tovrin_add_gtests prefix)
     if(ARG_DESKTOP)
       set_tests_properties(${target} PROPERTIES LABELS desktop RESOURCE_LOCK desktop TIMEOUT 300)
     else()
-      set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      # Off screen nobody could answer a message box: one ends the test program at once.
+      set_tests_properties(${target} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOVRIN_UNATTENDED=1" TIMEOUT 300)
     endif()
   endforeach()
 endfunction()

@@ -7,14 +7,27 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 namespace {
 
+// Set where nobody can answer a box, as in tests: a box would wait for ever, so its text goes
+// to standard error instead and the program ends with a failure at once.
+constexpr char kUnattendedVariable[] = "TOVRIN_UNATTENDED";
+constexpr int kUnattendedBoxExitCode = 1;
+
 class QtMessageBoxes : public MessageBoxService {
   public:
     void show(const std::string& text, const std::string& caption, MessageIcon icon) override {
+        if (qEnvironmentVariableIntValue(kUnattendedVariable) == 1) {
+            std::fprintf(stderr, "message box while unattended: %s: %s\n", caption.c_str(),
+                         text.c_str());
+            std::fflush(stderr);
+            std::_Exit(kUnattendedBoxExitCode);
+        }
         QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QString::fromStdString(caption), QString::fromStdString(text),
                         QMessageBox::Ok);

@@ -10,7 +10,7 @@ namespace forms {
 enum class MessageIcon { None, Warning };
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // Modal, OK button only; returns when the box is dismissed. Texts are UTF-8.
     virtual void show(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
@@ -20,7 +20,7 @@ public:
 enum class ShowState : int { Hidden = 0, Normal = 1, MinimizedFocus = 2, Maximized = 3 };
 
 class ProcessStarter {
-public:
+  public:
     virtual ~ProcessStarter() = default;
     // Starts `program` with `arguments` (each handed over as one argument, never through a
     // shell) and does not wait for it. Returns false when the process could not be started.
@@ -29,14 +29,16 @@ public:
 };
 
 class EventLog {
-public:
+  public:
     virtual ~EventLog() = default;
     virtual void error(const std::string& text) = 0;
 };
 
 // The services in use. Each defaults to the real implementation; tests replace them and
 // restore the previous one afterwards (the setters return it). Passing nullptr restores
-// the real implementation.
+// the real implementation. With TOVRIN_UNATTENDED=1 in the environment (tests, unattended
+// runs) the real message boxes write their text to standard error and end the program with
+// exit code 1 instead of waiting for an answer.
 MessageBoxService& messageBoxes();
 MessageBoxService* setMessageBoxes(MessageBoxService* service);
 ProcessStarter& processStarter();
