@@ -309,9 +309,10 @@ void blendCoverage(std::uint32_t* pixels, int width, int height, int originX, in
 
 }  // namespace
 
-Canvas::Canvas() : m_fontCache(new FontCache), m_layer(std::make_unique<DeviceLayer>()) {}
+Canvas::Canvas()
+    : m_fontCache(std::make_unique<FontCache>()), m_layer(std::make_unique<DeviceLayer>()) {}
 
-Canvas::~Canvas() { delete m_fontCache; }
+Canvas::~Canvas() = default;
 
 void Canvas::setFont(const FontDesc& font) {
     if (font == m_font) {

@@ -64,7 +64,7 @@ class Canvas : public PixelCanvas {
     double m_currentX = 0;
     double m_currentY = 0;
     double m_ratio = 1.0;
-    FontCache* m_fontCache = nullptr;  // the QFont and metrics for m_font
+    std::unique_ptr<FontCache> m_fontCache;  // the QFont and metrics for m_font
     std::unique_ptr<DeviceLayer> m_layer;
 };
 

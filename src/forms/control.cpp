@@ -22,12 +22,12 @@ class Control::Private : public WindowTarget {
     QImage face;
 };
 
-Control::Control(QWidget* parent) : QWidget(parent), m_d(new Private(this)) {
+Control::Control(QWidget* parent) : QWidget(parent), m_d(std::make_unique<Private>(this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Control::~Control() { delete m_d; }
+Control::~Control() = default;
 
 HWND Control::handle() const { return m_d->bridge.handle(); }
 

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "forms/message_types.h"
@@ -80,7 +81,7 @@ class Control : public QWidget, public ControlNotifications {
 
   private:
     class Private;
-    Private* m_d;
+    std::unique_ptr<Private> m_d;
 };
 
 // A windowless picture shown at its natural size. Presses, clicks and double-clicks on it are

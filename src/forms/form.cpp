@@ -204,12 +204,12 @@ void Form::Private::endMove() {
 }
 
 Form::Form(const FormDesign& design, QWidget* parent)
-    : QWidget(parent, flagsFor(design)), m_d(new Private(this)) {
+    : QWidget(parent, flagsFor(design)), m_d(std::make_unique<Private>(this)) {
     // Before the title: a reader asked about the form on that change must already get its
     // window interface.
     installElementAccessibility();
     m_d->design = design;
-    m_d->handle = registerWindow(m_d);
+    m_d->handle = registerWindow(m_d.get());
     attachWidget(m_d->handle, this);
     setAttribute(Qt::WA_DeleteOnClose);
     // Every form keeps the application running while it is open, tool windows included.
@@ -239,7 +239,6 @@ Form::Form(const FormDesign& design, QWidget* parent)
 Form::~Form() {
     detachWidget(m_d->handle);
     unregisterWindow(m_d->handle);
-    delete m_d;
 }
 
 HWND Form::handle() const { return m_d->handle; }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -95,7 +96,7 @@ class Form : public QWidget {
     void onNativeWindowEvent(QObject* watched, QEvent* event);
 
     class Private;
-    Private* m_d;
+    std::unique_ptr<Private> m_d;
 };
 
 // Platform operations on any window of the forms layer.

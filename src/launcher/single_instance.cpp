@@ -1,3 +1,5 @@
+#include "launcher/single_instance.h"
+
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -11,7 +13,6 @@
 #include <optional>
 
 #include "forms/event_edge.h"
-#include "launcher/single_instance.h"
 
 namespace launcher {
 namespace {
@@ -65,6 +66,9 @@ QString x11DisplayPart(const QString& display) {
     return fileNamePart(name);
 }
 
+// Not QStandardPaths::RuntimeLocation: it creates a missing folder, moves to /tmp/runtime-$USER
+// from one with loose permissions and warns on standard error. The lock and the socket stay
+// where a start has always looked for them.
 QString runtimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <iostream>
 
@@ -35,7 +36,8 @@ Design loadUserOrBuiltIn(const char* fileName, Design (*load)(const QString&),
 }  // namespace
 
 QString userDesignDirectory() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Qt passes a relative XDG_CONFIG_HOME on as it is; a relative one does not count.
     if (base.isEmpty() || QDir::isRelativePath(base)) {
         base = QDir::home().filePath(QStringLiteral(".config"));
     }

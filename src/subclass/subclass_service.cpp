@@ -76,13 +76,14 @@ struct SubclassService::Impl {
     }
 };
 
-SubclassService::SubclassService(SubclassOwner* self) : m_impl(new Impl) { m_impl->self = self; }
+SubclassService::SubclassService(SubclassOwner* self) : m_impl(std::make_unique<Impl>()) {
+    m_impl->self = self;
+}
 
 SubclassService::~SubclassService() {
     // The records hold the owner without ownership: no message may reach it through this
     // service once the service is gone.
     unsubclassAll();
-    delete m_impl;
 }
 
 bool SubclassService::subclass(HWND window, std::intptr_t userValue, int ordinal,

@@ -2,6 +2,7 @@
 // Window-message interception: replaces a window's procedure by a hook that hands chosen
 // messages to an owner's callback before and/or after the window's previous procedure.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "forms/message_types.h"
@@ -54,7 +55,7 @@ class SubclassService {
 
   private:
     struct Impl;
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace subclass
