@@ -2,9 +2,9 @@
 // Qt's event loop cannot carry an exception: one that leaves an event handler ends the program.
 // Our windows run each event's work through catchAtEventEdge, which writes the failure to the
 // application's event log and lets the program go on; the event counts as handled.
-#include <concepts>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace forms {
@@ -30,7 +30,7 @@ bool catchAtEventEdge(const char* where, Handler&& handler) {
 template <typename Callback>
 auto guardedCallback(const char* where, Callback callback) {
     return [ where, callback = std::move(callback) ]<typename... Arguments>(
-        Arguments && ... arguments) mutable requires std::invocable<Callback&, Arguments...> {
+        Arguments && ... arguments) mutable requires std::is_invocable_v<Callback&, Arguments...> {
         catchAtEventEdge(where, [&] {
             std::invoke(callback, std::forward<Arguments>(arguments)...);
             return true;

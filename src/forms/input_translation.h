@@ -24,10 +24,9 @@ UINT buttonDoubleClickMessage(Qt::MouseButton button);
 // Button bit (1, 2, 4) of a button message; 0 for any other message.
 short buttonOfMessage(UINT message);
 
-// The modifiers of the input event whose messages are being sent, for as long as an object of
-// this class lives. A mouse message's key state carries Shift and Ctrl but not Alt, and a key
-// message carries no modifier at all: the notifications take the rest from here. Outside such
-// a delivery there are none.
+// The modifiers of the mouse event whose message is being sent, for as long as an object of
+// this class lives. A mouse message's key state carries Shift and Ctrl but not Alt: the
+// notifications take Alt from here. Outside such a delivery there are none.
 class EventModifiers {
   public:
     explicit EventModifiers(Qt::KeyboardModifiers modifiers);

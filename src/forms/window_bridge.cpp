@@ -1,5 +1,6 @@
 #include "forms/window_bridge.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -69,7 +70,6 @@ bool WindowBridge::translate(QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int vk = virtualKeyFromQtKey(key->key());
             if (vk != 0) {
-                const EventModifiers modifiers(key->modifiers());
                 sendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
                             static_cast<WPARAM>(vk), 0);
             }
@@ -144,7 +144,9 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_KEYDOWN:
         case WM_KEYUP: {
             short key = static_cast<short>(wParam);
-            modifiers = shiftBitsFromModifiers(EventModifiers::current());
+            // A key message reports the held keys as the application knows them: the event of
+            // a modifier key carries that key's new state, the notification its old one.
+            modifiers = shiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
             if (message == WM_KEYDOWN) {
                 n.onKeyDown(key, modifiers);
             } else {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,22 +68,18 @@ TEST_F(ControlTest, ShiftAndCtrlTravelWithTheMouseNotifications) {
     EXPECT_EQ(m_control->log[1], "MouseUp 1 3 3 4");
 }
 
-// Events sent straight to the control leave the application's record of the held keys alone:
-// what the notifications report can only have come from the events themselves.
-TEST_F(ControlTest, ModifiersComeFromTheEventNotFromTheHeldKeys) {
+// A mouse event sent straight to the control leaves the application's record of the held keys
+// alone: what the notifications report can only have come from the event itself.
+TEST_F(ControlTest, MouseModifiersComeFromTheEventNotFromTheHeldKeys) {
     const QPointF at(3, 4);
     QMouseEvent press(QEvent::MouseButtonPress, at, m_control->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, m_control->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::AltModifier);
-    QKeyEvent keyDown(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    QKeyEvent keyUp(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier);
-    for (QEvent* event : std::initializer_list<QEvent*>{&press, &release, &keyDown, &keyUp}) {
-        QApplication::sendEvent(m_control, event);
-    }
+    QApplication::sendEvent(m_control, &press);
+    QApplication::sendEvent(m_control, &release);
     ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
-    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 5 3 4", "MouseUp 1 4 3 4", "Click",
-                                           "KeyDown 65 6", "KeyUp 65 1"}));
+    EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 5 3 4", "MouseUp 1 4 3 4", "Click"}));
 }
 
 TEST_F(ControlTest, DoubleClickSequenceHasNoSecondMouseDownOrClick) {

@@ -27,26 +27,20 @@ class LogRecorder : public EventLog {
     EventLog* m_previous;
 };
 
-class Sender : public QObject {
-    Q_OBJECT
-  signals:
-    void named(const QString& name, int count);
-};
-
 TEST(GuardedCallback, FailuresOfAConnectedCallbackAreLoggedAndStopThere) {
     LogRecorder log;
-    Sender sender;
+    QObject sender;
     std::vector<QString> received;
-    QObject::connect(&sender, &Sender::named, &sender,
-                     guardedCallback("naming", [&received](const QString& name, int count) {
-                         received.push_back(name.repeated(count));
-                         if (count == 0) throw std::logic_error("nothing to name");
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     guardedCallback("naming", [&received](const QString& name) {
+                         received.push_back(name);
+                         if (name.isEmpty()) throw std::logic_error("nothing to name");
                      }));
-    QObject::connect(&sender, &Sender::named, &sender,
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
                      guardedCallback("ignoring", [] { throw 7; }));
-    EXPECT_NO_THROW(emit sender.named(QStringLiteral("ab"), 2));
-    EXPECT_NO_THROW(emit sender.named(QStringLiteral("ab"), 0));
-    EXPECT_EQ(received, (std::vector<QString>{QStringLiteral("abab"), QString()}));
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("ab")));
+    EXPECT_NO_THROW(sender.setObjectName(QString()));
+    EXPECT_EQ(received, (std::vector<QString>{QStringLiteral("ab"), QString()}));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"ignoring: an exception of unknown type",
                                                    "naming: nothing to name",
                                                    "ignoring: an exception of unknown type"}));
@@ -63,5 +57,3 @@ TEST(GuardedCallback, ATimerCallbackFailsWithoutEndingTheLoop) {
 
 }  // namespace
 }  // namespace forms
-
-#include "event_edge_test.moc"
