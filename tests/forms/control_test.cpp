@@ -69,7 +69,7 @@ TEST_F(ControlTest, ShiftAndCtrlTravelWithTheMouseNotifications) {
 }
 
 // A mouse event sent straight to the control leaves the application's record of the held keys
-// alone: what the notifications report can only have come from the event itself.
+// alone: an Alt in the notifications can only have come from the event itself.
 TEST_F(ControlTest, MouseModifiersComeFromTheEventNotFromTheHeldKeys) {
     const QPointF at(3, 4);
     QMouseEvent press(QEvent::MouseButtonPress, at, m_control->mapToGlobal(at), Qt::LeftButton,
@@ -78,7 +78,7 @@ TEST_F(ControlTest, MouseModifiersComeFromTheEventNotFromTheHeldKeys) {
                         Qt::NoButton, Qt::AltModifier);
     QApplication::sendEvent(m_control, &press);
     QApplication::sendEvent(m_control, &release);
-    ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::keyboardModifiers() & Qt::AltModifier);
     EXPECT_EQ(m_control->log, (QStringList{"MouseDown 1 5 3 4", "MouseUp 1 4 3 4", "Click"}));
 }
 

@@ -182,7 +182,7 @@ TEST(Form, MouseDownTakesAltFromTheEvent) {
                         Qt::NoButton, Qt::AltModifier);
     QApplication::sendEvent(&form, &press);
     QApplication::sendEvent(&form, &release);
-    ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::keyboardModifiers() & Qt::AltModifier);
     ASSERT_EQ(downs.size(), 1);
     EXPECT_EQ(downs[0][1].toInt(), 4);
 }

@@ -19,9 +19,10 @@ TEST(UnattendedBox, AFaultEndsTheProgramWithTheBoxTextOnStandardError) {
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
-    EXPECT_TRUE(err.contains(QStringLiteral(
-        "message box while unattended: Error in CandyButton.zMap_hWnd: Subclassing hasn't "
-        "been started.")))
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("message box while unattended: Error in "
+                                    "CandyButton.sc_UnSubclass: Window handle isn't "
+                                    "subclassed.")))
         << err.toStdString();
 }
 
