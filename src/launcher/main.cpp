@@ -63,11 +63,11 @@ int takeScreenshot(const std::string& file) {
 // Built without the browser window: browser pages go to the desktop's own browser.
 class ExternalBrowser : public launcher::BrowserTarget {
   public:
-    void Show() override {}
-    void Maximize() override {}
-    void SetOuterWidth(int) override {}
-    void SetOuterHeight(int) override {}
-    void Navigate(const QString& address) override { launcher::OpenExternally(address); }
+    void show() override {}
+    void maximize() override {}
+    void setOuterWidth(int) override {}
+    void setOuterHeight(int) override {}
+    void navigate(const QString& address) override { launcher::openExternally(address); }
 };
 #endif
 
