@@ -157,7 +157,8 @@ void Form::Private::applyOuterRequest() {
 }
 
 void Form::Private::followFrame() {
-    if (!outerRequest || q->windowState() != WindowState::Normal) return;
+    // Full screen has no frame to follow: applying the request there would end it.
+    if (!outerRequest || q->windowState() != WindowState::Normal || q->isFullScreen()) return;
     if (frameSize() != outerRequest->frame) applyOuterRequest();
 }
 
@@ -331,8 +332,10 @@ bool Form::translateWindowEvent(QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowStateChange: {
             const bool handled = QWidget::event(event);
+            // A maximized, minimized or full-screen window leaves its outer size to the window
+            // manager; going back to normal restores the size it had before.
             if (event->type() == QEvent::WindowStateChange &&
-                windowState() != WindowState::Normal) {
+                (windowState() != WindowState::Normal || isFullScreen())) {
                 m_d->outerRequest.reset();
             }
             m_d->reportedOuter = frameGeometry().size();

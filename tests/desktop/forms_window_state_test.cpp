@@ -82,6 +82,36 @@ TEST(FormsDesktop, OuterSizeRequestedRightAfterShowHoldsOnceTheFrameIsOn) {
     EXPECT_EQ(form.size(), QSize(400, 300));
 }
 
+// A page asks for full screen in a window that a launch action gave its outer size: full screen
+// holds once the frame is gone, and ending it gives the window back at its size and place.
+TEST(FormsDesktop, FullScreenHoldsOverAnEarlierOuterSize) {
+    Form form(browserLikeDesign());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.open();
+    form.setOuterWidth(4710);
+    form.setOuterHeight(7995);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return form.frameGeometry() != form.geometry() &&
+                   form.frameGeometry().size() == QSize(314, 533);
+        },
+        3000));
+    const QRect sized = form.geometry();
+    const QRect screen = form.screen()->geometry();
+    form.showFullScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == screen; }, 3000))
+        << form.geometry().width() << " x " << form.geometry().height();
+    QTest::qWait(500);  // the frame's late events that sized it back: a set time on purpose
+    EXPECT_TRUE(form.isFullScreen());
+    EXPECT_EQ(form.geometry(), screen);
+
+    form.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.geometry() == sized; }, 3000))
+        << form.geometry().x() << "," << form.geometry().y() << " " << form.geometry().width()
+        << " x " << form.geometry().height() << " instead of " << sized.x() << "," << sized.y()
+        << " " << sized.width() << " x " << sized.height();
+}
+
 // A handler that sizes something to the outer size must see the frame once the window
 // manager has put it on, although the client area keeps its size.
 TEST(FormsDesktop, ResizeReportsTheOuterSizeOnceTheFrameIsOn) {
