@@ -176,13 +176,13 @@ QString readOutput(const QString& name, const QString& value, RenderOptions& opt
     return {};
 }
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     bool takesValue;
     Reader reader;
 };
 
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionEntry kOptionTable[] = {
     {"width", true, readSize},
     {"height", true, readSize},
     {"style", true, readLook},
@@ -204,9 +204,9 @@ constexpr OptionSpec kOptionSpecs[] = {
     {"region", false, readOutput},
 };
 
-const OptionSpec* specNamed(const QString& name) {
-    for (const OptionSpec& spec : kOptionSpecs) {
-        if (name == QLatin1String(spec.name)) return &spec;
+const OptionEntry* entryNamed(const QString& name) {
+    for (const OptionEntry& entry : kOptionTable) {
+        if (name == QLatin1String(entry.name)) return &entry;
     }
     return nullptr;
 }
@@ -233,15 +233,15 @@ QString readSyntax(const QCommandLineParser& parser, bool wellFormed,
     }
     if (!wellFormed) {
         const QString& last = arguments.last();
-        const OptionSpec* spec =
-            last.startsWith(QLatin1String("--")) ? specNamed(last.mid(2)) : nullptr;
-        if (spec != nullptr && spec->takesValue)
+        const OptionEntry* entry =
+            last.startsWith(QLatin1String("--")) ? entryNamed(last.mid(2)) : nullptr;
+        if (entry != nullptr && entry->takesValue)
             return QStringLiteral("%1 needs a value").arg(last);
         for (const QString& argument : arguments) {
             const qsizetype assign = argument.indexOf(QLatin1Char('='));
-            const OptionSpec* flag = argument.startsWith(QLatin1String("--")) && assign > 2
-                                         ? specNamed(argument.mid(2, assign - 2))
-                                         : nullptr;
+            const OptionEntry* flag = argument.startsWith(QLatin1String("--")) && assign > 2
+                                          ? entryNamed(argument.mid(2, assign - 2))
+                                          : nullptr;
             if (flag != nullptr && !flag->takesValue) {
                 return badValue(argument.left(assign), argument.mid(assign + 1));
             }
@@ -259,9 +259,9 @@ QString readSyntax(const QCommandLineParser& parser, bool wellFormed,
 QString readValues(const QCommandLineParser& parser, RenderOptions& options) {
     QHash<QString, qsizetype> used;
     for (const QString& name : parser.optionNames()) {
-        const OptionSpec& spec = *specNamed(name);
-        const QString value = spec.takesValue ? parser.values(name).at(used[name]++) : QString();
-        const QString error = spec.reader(QStringLiteral("--") + name, value, options);
+        const OptionEntry& entry = *entryNamed(name);
+        const QString value = entry.takesValue ? parser.values(name).at(used[name]++) : QString();
+        const QString error = entry.reader(QStringLiteral("--") + name, value, options);
         if (!error.isEmpty()) return error;
     }
     return {};
@@ -282,9 +282,9 @@ QString readCompleteness(const QCommandLineParser& parser) {
 
 ParseResult parseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
-    for (const OptionSpec& spec : kOptionSpecs) {
-        QCommandLineOption option(QString::fromLatin1(spec.name));
-        if (spec.takesValue) option.setValueName(QStringLiteral("value"));
+    for (const OptionEntry& entry : kOptionTable) {
+        QCommandLineOption option(QString::fromLatin1(entry.name));
+        if (entry.takesValue) option.setValueName(QStringLiteral("value"));
         parser.addOption(option);
     }
     const bool wellFormed = parser.parse(QStringList{QStringLiteral("candy-render")} + arguments);
