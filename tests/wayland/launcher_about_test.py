@@ -58,21 +58,7 @@ def main():
     program = sys.argv[1]
     home = tempfile.mkdtemp(prefix="tovrin-wayland-")
     launcher, log = start_launcher(program, home)
-    passed = False
-    try:
-        run(launcher)
-        passed = True
-    except (TimeoutError, sway_tools.SwayError) as problem:
-        print(f"FAIL: {problem}", file=sys.stderr)
-    finally:
-        if launcher.poll() is None:
-            launcher.kill()
-            launcher.wait()
-        log.close()
-        if not passed:
-            print(pathlib.Path(log.name).read_text(errors="replace"), file=sys.stderr)
-    print("PASS" if passed else "FAIL")
-    sys.exit(0 if passed else 1)
+    sway_tools.run_launcher_test(launcher, log, lambda: run(launcher))
 
 
 def run(launcher):

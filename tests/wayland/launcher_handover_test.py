@@ -94,21 +94,9 @@ def main():
     log = open(os.path.join(home, "launcher.log"), "w")
     launcher = subprocess.Popen([program], env=launcher_environment(home), stdout=log,
                                 stderr=log)
-    passed = False
-    try:
-        run(program, home, launcher, log)
-        passed = True
-    except (TimeoutError, subprocess.TimeoutExpired, sway_tools.SwayError) as problem:
-        print(f"FAIL: {problem}", file=sys.stderr)
-    finally:
-        if launcher.poll() is None:
-            launcher.kill()
-            launcher.wait()
-        log.close()
-        if not passed:
-            print(pathlib.Path(log.name).read_text(errors="replace"), file=sys.stderr)
-    print("PASS" if passed else "FAIL")
-    sys.exit(0 if passed else 1)
+    sway_tools.run_launcher_test(
+        launcher, log, lambda: run(program, home, launcher, log),
+        (TimeoutError, subprocess.TimeoutExpired, sway_tools.SwayError))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@ layout; at an output scale of 2 a layout pixel is two pixels of the output.
 """
 
 import json
+import pathlib
 import re
 import subprocess
+import sys
 import time
 
 DEFAULT_TIMEOUT = 10.0
@@ -274,3 +276,23 @@ def pointer(extent=None):
     in a with statement."""
     import virtual_pointer
     return virtual_pointer.VirtualPointer(extent)
+
+
+def run_launcher_test(launcher, log, body, failures=(TimeoutError, SwayError)):
+    """Runs BODY against a started launcher, stops the launcher, shows its log on a failure and
+    ends the test script with PASS (0) or FAIL (1)."""
+    passed = False
+    try:
+        body()
+        passed = True
+    except failures as problem:
+        print(f"FAIL: {problem}", file=sys.stderr)
+    finally:
+        if launcher.poll() is None:
+            launcher.kill()
+            launcher.wait()
+        log.close()
+        if not passed:
+            print(pathlib.Path(log.name).read_text(errors="replace"), file=sys.stderr)
+    print("PASS" if passed else "FAIL")
+    sys.exit(0 if passed else 1)
