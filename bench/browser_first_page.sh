@@ -65,4 +65,5 @@ if [ -z "$probe_median" ] || [ -z "$bare_median" ] || [ "$bare_median" -eq 0 ]; 
   echo "ratio: not available"
   exit 1
 fi
-awk -v p="$probe_median" -v b="$bare_median" 'BEGIN { printf "ratio BrowserWindow / bare: %.2f (target <= 1.10)\n", p / b }'
+awk -v p="$probe_median" -v b="$bare_median" 'BEGIN { printf "ratio BrowserWindow / bare: %.2f\n", p / b
+  printf "goal | first page, cold: browser window / bare QWebEngineView | %.2f | 1.10\n", p / b }'

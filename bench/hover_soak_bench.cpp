@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "candybutton/candy_button_window.h"
@@ -75,19 +76,11 @@ class HostedButton {
     candy::CandyButtonWindow* m_window;
 };
 
-HostedButton& sharedButton() {
-    static HostedButton button;
-    return button;
-}
-
-void BM_HoverCycle(benchmark::State& state) {
-    HostedButton& button = sharedButton();
+void hoverCycle(benchmark::State& state, HostedButton& button) {
     for (auto _ : state) button.cycle();
 }
-BENCHMARK(BM_HoverCycle)->Unit(benchmark::kMicrosecond);
 
-void BM_HoverSoak(benchmark::State& state) {
-    HostedButton& button = sharedButton();
+void hoverSoak(benchmark::State& state, HostedButton& button) {
     for (int i = 0; i < 200; ++i) button.cycle();  // caches and the backing store settle
     const long before = residentKilobytes();
     const long clicksBefore = button.clicks;
@@ -105,10 +98,9 @@ void BM_HoverSoak(benchmark::State& state) {
     std::printf("hover soak, %d cycles: VmRSS before %ld kB, after %ld kB, growth %ld kB\n",
                 kSoakCycles, before, after, after - before);
 }
-BENCHMARK(BM_HoverSoak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Buttons made and destroyed on one container, as a form that is opened and closed again.
-void BM_CreateDestroySoak(benchmark::State& state) {
+void createDestroySoak(benchmark::State& state) {
     QWidget parent;
     parent.resize(200, 100);
     parent.show();
@@ -136,13 +128,22 @@ void BM_CreateDestroySoak(benchmark::State& state) {
         "create/destroy soak, %d buttons: VmRSS before %ld kB, after %ld kB, growth %ld kB\n",
         kSoakCycles, before, after, after - before);
 }
-BENCHMARK(BM_CreateDestroySoak)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The hover benchmarks share one button, made after the application object and gone
+    // before it: a widget must not outlive QApplication into the exit handlers.
+    HostedButton button;
+    benchmark::RegisterBenchmark("BM_HoverCycle", hoverCycle, std::ref(button))
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_HoverSoak", hoverSoak, std::ref(button))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CreateDestroySoak", createDestroySoak)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

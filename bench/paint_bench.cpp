@@ -24,6 +24,9 @@
 
 namespace {
 
+// A face of a shape never painted before against Fusion's push button: the most it may take.
+constexpr double kNeverPaintedGoal = 0.50;
+
 struct Face {
     const char* name;
     const char* caption;
@@ -234,6 +237,9 @@ void printPairedFirstPaints() {
             bench::measurePaired([&] { cycled.firstPaintOfNext(); }, [&] { qtAtOne.paint(); });
         std::printf("%-20s at 1 %12.0f %8.0f %10.2f  (64 widths in turn, none kept)\n", face->name,
                     neverRepeated.firstNs, neverRepeated.secondNs, neverRepeated.ratio);
+        const std::string figure =
+            std::string(face->name) + ": first paint of a shape never painted / QPushButton";
+        bench::printGoal(figure.c_str(), neverRepeated.ratio, kNeverPaintedGoal);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -68,6 +69,12 @@ PairedTimes measurePaired(First&& first, Second&& second, int rounds = 41, doubl
     }
     return {quantile(firstNs, 0.5), quantile(secondNs, 0.5), quantile(ratios, 0.5),
             quantile(ratios, 0.25), quantile(ratios, 0.75)};
+}
+
+// One line for the goals table that bench/run.sh prints at the end: a ratio and the most it may
+// be. The figure names one measurement, the same in every run.
+inline void printGoal(const char* figure, double ratio, double atMost) {
+    std::printf("goal | %s | %.2f | %.2f\n", figure, ratio, atMost);
 }
 
 }  // namespace bench

@@ -17,7 +17,14 @@ import time
 
 REPORT = re.compile(
     r"first-paint monotonic_ns=(\d+) elapsed_ms=(-?\d+) vmrss_kb=(-?\d+) webengine=(yes|no)")
-TARGET = 1.3
+# The launcher against a bare window drawing the same Chinese text: the most it may take, in
+# time to the first painted frame and in resident memory then.
+GOAL = 1.10
+
+
+def print_goal(figure, ratio):
+    """One line for the goals table that bench/run.sh prints at the end."""
+    print(f"goal | {figure} | {ratio:.2f} | {GOAL:.2f}")
 
 
 def run_once(command, extra_env):
@@ -78,12 +85,14 @@ def main():
     launcher_start, launcher_rss = describe("launcher", runs["launcher"])
     webengine = any(r["webengine"] for r in runs["launcher"])
     print(f"launcher has libQt6WebEngine mapped at first paint: {'yes' if webengine else 'no'}")
-    print(f"start launcher/bare = {launcher_start / bare_start:.2f} (target ≤ {TARGET})")
-    print(f"memory launcher/bare = {launcher_rss / bare_rss:.2f} (target ≤ {TARGET})")
-    print(f"for reference: start launcher/bare+text = {launcher_start / text_start:.2f},"
-          f" memory launcher/bare+text = {launcher_rss / text_rss:.2f};"
+    print(f"for reference: start launcher/bare = {launcher_start / bare_start:.2f},"
+          f" memory launcher/bare = {launcher_rss / bare_rss:.2f};"
           f" bare+text/bare = {text_start / bare_start:.2f} start,"
           f" {text_rss / bare_rss:.2f} memory")
+    print_goal("start to first paint: launcher / bare window with the same text",
+               launcher_start / text_start)
+    print_goal("memory at first paint: launcher / bare window with the same text",
+               launcher_rss / text_rss)
     # WebEngine at start-up is a fault of the launcher, not a matter of speed.
     return 1 if webengine else 0
 

@@ -29,6 +29,9 @@ using forms::LRESULT;
 using forms::UINT;
 using forms::WPARAM;
 
+// The most the hook may add to a message it does not handle.
+constexpr double kHookGoal = 1.10;
+
 class TrivialWindow : public forms::WindowTarget {
   public:
     LRESULT defaultProc(UINT message, WPARAM wParam, LPARAM) override {
@@ -169,7 +172,9 @@ void printPairedRatios() {
         [&] { moveOver(hookedWindow); }, [&] { moveOver(plainButton.button.handle()); }, 61, 2e5);
     std::printf("%-32s %10.2f %13.2f %7.3f  (%.3f-%.3f)\n", "(e)/(d) launcher button's window",
                 button.firstNs, button.secondNs, button.ratio, button.lowRatio, button.highRatio);
-    std::printf("aim: (e)/(d) at most 1.100\n");
+    bench::printGoal("hook on a bare window, message in no table / straight", bare.ratio,
+                     kHookGoal);
+    bench::printGoal("hook on a launcher button's window / straight", button.ratio, kHookGoal);
 }
 
 struct Times {

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kRounds = 30;
+// The most the memory may grow over the rounds, as a share of the first round's.
+constexpr double kGrowthGoal = 1.10;
 constexpr int kTimeoutMs = 60000;
 
 struct Usage {
@@ -111,6 +113,9 @@ void report(const char* what, const Usage& first, const Usage& after) {
         after.rssKb / 1024.0, after.pssKb / 1024.0, after.processes,
         static_cast<double>(after.rssKb) / first.rssKb,
         static_cast<double>(after.pssKb) / first.pssKb);
+    // Lines for the goals table of bench/run.sh: what the later rounds hold beyond the first.
+    std::printf("goal | %s: resident memory, after / first | %.2f | %.2f\n", what,
+                static_cast<double>(after.rssKb) / first.rssKb, kGrowthGoal);
 }
 
 QByteArray pageHtml() {
