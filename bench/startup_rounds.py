@@ -17,6 +17,7 @@ import time
 
 REPORT = re.compile(
     r"first-paint monotonic_ns=(\d+) elapsed_ms=(-?\d+) vmrss_kb=(-?\d+) webengine=(yes|no)")
+PHASE = re.compile(r"^phase name=(\S+) monotonic_ns=(\d+) vmrss_kb=(-?\d+)$", re.MULTILINE)
 # The launcher against a bare window drawing the same Chinese text: the most it may take, in
 # time to the first painted frame and in resident memory then.
 GOAL = 1.10
@@ -42,11 +43,32 @@ def run_once(command, extra_env):
     match = REPORT.search(output)
     if match is None:
         raise RuntimeError(f"{program}: exit status {process.returncode}, no report in {output!r}")
+    # Each phase: the time it took since the one before (the first: since the process was
+    # started) and the resident memory it added; the first paint closes the last phase.
+    phases = []
+    previous_ns, previous_kb = started, 0
+    marks = [(m.group(1), int(m.group(2)), int(m.group(3))) for m in PHASE.finditer(output)]
+    marks.append(("first-paint", int(match.group(1)), int(match.group(3))))
+    for name, stamp_ns, rss_kb in marks:
+        phases.append((name, (stamp_ns - previous_ns) / 1e6, rss_kb - previous_kb))
+        previous_ns, previous_kb = stamp_ns, rss_kb
     return {
         "start_ms": (int(match.group(1)) - started) / 1e6,
         "rss_kb": int(match.group(3)),
         "webengine": match.group(4) == "yes",
+        "phases": phases,
     }
+
+
+def describe_phases(runs):
+    """The median time and memory of each phase over the rounds, in the order of the start."""
+    names = [name for name, _, _ in runs[0]["phases"]]
+    print("launcher's start, phase by phase (median of the rounds):")
+    print(f"  {'phase':<28} {'ms':>7} {'MiB added':>10}")
+    for index, name in enumerate(names):
+        rows = [r["phases"][index] for r in runs if len(r["phases"]) > index]
+        print(f"  {name:<28} {statistics.median(row[1] for row in rows):7.1f}"
+              f" {statistics.median(row[2] for row in rows) / 1024:10.1f}")
 
 
 def describe(name, runs):
@@ -83,6 +105,7 @@ def main():
     bare_start, bare_rss = describe("bare", runs["bare"])
     text_start, text_rss = describe("bare+text", runs["bare+text"])
     launcher_start, launcher_rss = describe("launcher", runs["launcher"])
+    describe_phases(runs["launcher"])
     webengine = any(r["webengine"] for r in runs["launcher"])
     print(f"launcher has libQt6WebEngine mapped at first paint: {'yes' if webengine else 'no'}")
     print(f"for reference: start launcher/bare = {launcher_start / bare_start:.2f},"

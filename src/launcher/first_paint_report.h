@@ -9,6 +9,10 @@
 // the process); elapsed_ms: since the kernel's start time of the process (10 ms steps);
 // vmrss_kb: resident memory; webengine: whether Qt WebEngine is mapped into the process.
 //
+// Before it, the launcher prints the phases of its start that it marked, in order, one line each:
+//   phase name=NAME monotonic_ns=N vmrss_kb=R
+// taken when the phase ended, so that the benchmark shows where the time and memory went.
+//
 // Header only, so that the bare benchmark program needs nothing but Qt.
 #include <unistd.h>
 
@@ -17,10 +21,12 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace launcher::startup {
 
@@ -81,8 +87,36 @@ inline bool webEngineMapped() {
     return found;
 }
 
+// The end of one phase of the start: what the clock and the resident memory say then.
+struct PhaseMark {
+    const char* name;
+    long long monotonicNs;
+    long residentKb;
+};
+
+inline bool reportingFirstPaint() {
+    static const bool reporting = qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1;
+    return reporting;
+}
+
+inline std::vector<PhaseMark>& phaseMarks() {
+    static std::vector<PhaseMark> marks;
+    return marks;
+}
+
+// Marks the end of a phase of the start; costs nothing unless the first paint is reported.
+inline void markPhase(const char* name) {
+    if (reportingFirstPaint()) {
+        phaseMarks().push_back({name, monotonicNanoseconds(), residentKilobytes()});
+    }
+}
+
 inline void printFirstPaintReport() {
     const long long stamp = monotonicNanoseconds();
+    for (const PhaseMark& mark : phaseMarks()) {
+        std::printf("phase name=%s monotonic_ns=%lld vmrss_kb=%ld\n", mark.name, mark.monotonicNs,
+                    mark.residentKb);
+    }
     const double elapsed = millisecondsSinceProcessStart();
     std::printf("first-paint monotonic_ns=%lld elapsed_ms=%.0f vmrss_kb=%ld webengine=%s\n", stamp,
                 elapsed, residentKilobytes(), webEngineMapped() ? "yes" : "no");

@@ -94,6 +94,7 @@ void bringForward(QWidget& window, const QByteArray& activationToken) {
 
 int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
     const launcher::StartDesigns designs = loadDesigns();
+    launcher::startup::markPhase("design-data-and-pictures");
     const launcher::MainWindowDesign& mainDesign = designs.main;
     launcher::AboutWindow about(designs.about);
     QApplication::setWindowIcon(mainDesign.window.icon);
@@ -103,12 +104,14 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
     ExternalBrowser browser;
 #endif
     launcher::LaunchExecutor executor(browser, about);
+    launcher::startup::markPhase("about-window-and-actions");
     const auto newMainWindow = [&] {
         return new launcher::MainWindow(
             mainDesign,
             [&executor](const launcher::LaunchAction& action) { executor.run(action); });
     };
     QPointer<launcher::MainWindow> mainWindow = newMainWindow();
+    launcher::startup::markPhase("main-window-and-buttons");
     // While the browser or About window keeps the process alive, a closed main window is built
     // again.
     QObject::connect(&instance, &launcher::SingleInstance::activationRequested, &app,
@@ -120,10 +123,11 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
                          bringForward(*mainWindow, activationToken);
                      }));
     // For the start-up benchmark: report the first painted frame of the main window and quit.
-    if (qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1) {
+    if (launcher::startup::reportingFirstPaint()) {
         new launcher::startup::FirstPaintReporter(mainWindow);
     }
     mainWindow->open();
+    launcher::startup::markPhase("shown");
     if (!designs.problems.empty() && onDesktop()) {
         QTimer::singleShot(0, mainWindow, forms::guardedCallback("design problems", [&designs] {
                                launcher::showDesignProblems(designs.problems);
@@ -146,6 +150,7 @@ int handOver(launcher::SingleInstance& instance) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    launcher::startup::markPhase("loaded");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const CommandLine command = launcher::parseCommandLine(arguments);
     switch (command.mode) {
@@ -174,6 +179,7 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     setApplicationInfo();
+    launcher::startup::markPhase("qt-application");
     try {
         if (command.mode == CommandLine::Mode::Screenshot) {
             return takeScreenshot(command.screenshotFile);
@@ -183,6 +189,7 @@ int main(int argc, char** argv) {
         }
         launcher::SingleInstance instance(launcher::sessionInstancePaths());
         if (!instance.claim()) return handOver(instance);
+        launcher::startup::markPhase("single-instance");
         return runLauncher(app, instance);
     } catch (const std::exception& error) {
         // A built-in design that cannot be used, or an export that cannot be written.
