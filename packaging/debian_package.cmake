@@ -24,12 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://blog.example.com/tovrin")
 # The libraries the program and the engine module link against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What shlibdeps cannot see: Qt's platform plugins (xcb itself comes with libqt6gui6, which
-# shlibdeps finds) and the X cursor library they load, Qt WebEngine's helper process, and the
-# tool that hands addresses to the desktop's browser.
+# shlibdeps finds) and the X cursor library they load, Qt's Wayland platform plugin (without
+# it a Wayland session runs the launcher through XWayland), Qt WebEngine's helper process, and
+# the tool that hands addresses to the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libxcb-cursor0, libqt6webenginecore6-bin, xdg-utils")
-# A font for the Chinese captions; Wayland without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-wayland")
+  "qt6-qpa-plugins, libxcb-cursor0, qt6-wayland, libqt6webenginecore6-bin, xdg-utils")
+# A font for the Chinese captions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 # The launcher's own files only: the candy button library installs as components of its own
 # (CandyButton, CandyButtonDevelopment) and is not part of this package.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
