@@ -4,7 +4,8 @@
 Clicks go through xdotool, windows are closed with the window manager's close (wmctrl -i -c),
 and every page the browser window asks for reaches a loopback proxy that records it, so a test
 can tell which page loaded and which did not. Sizes are read as the window manager sees them:
-the client window plus its _NET_FRAME_EXTENTS.
+the client window plus its _NET_FRAME_EXTENTS; states (maximized, minimized, full screen) from
+_NET_WM_STATE.
 
 With TOVRIN_DESKTOP_DPI set (say 144), the screen's resolution (Xft.dpi) is raised for the run:
 the launcher lays out in pixels at that many device pixels per 96, and sizes are expected scaled
@@ -51,11 +52,33 @@ RATIO = DPI / 96
 SIZE_SLACK = 0 if DPI == 96 else 2
 
 
+# A page that asks for full screen on a click anywhere in it (the engine grants it only on a
+# user's gesture) and leaves it on the next click, and that reports where it is through the
+# addresses it asks for: "state?ready" once loaded, "state?full" and "state?normal" as the page
+# itself sees full screen come and go.
+FULL_SCREEN_PAGE = b'''<html><head><title>page</title><style>
+html, body { margin: 0; height: 100%; }
+#toggle { position: fixed; left: 0; top: 0; width: 100%; height: 100%; }
+</style></head><body><button id="toggle">full screen</button><script>
+function report(state) { fetch('state?' + state).catch(function () {}); }
+document.getElementById('toggle').onclick = function () {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else document.documentElement.requestFullscreen();
+};
+document.onfullscreenchange = function () {
+  report(document.fullscreenElement ? 'full' : 'normal');
+};
+window.onload = function () { report('ready'); };
+</script></body></html>'''
+
+
 class RecordingProxy(http.server.ThreadingHTTPServer):
-    """Answers every request with a small page and remembers the addresses asked for."""
+    """Answers every request with a small page, or with the page set for its address in
+    `pages`, and remembers the addresses asked for."""
 
     def __init__(self):
         self.requests = []
+        self.pages = {}
         self.lock = threading.Lock()
         super().__init__(('127.0.0.1', 0), ProxyHandler)
 
@@ -69,9 +92,10 @@ class ProxyHandler(http.server.BaseHTTPRequestHandler):
         if not self.path.startswith('/favicon') and 'favicon.ico' not in self.path:
             with self.server.lock:
                 self.server.requests.append(self.path)
-        body = (b'<html><head><title>page</title></head><body>'
-                b'<a id="out" href="http://www.example.com/linked" target="_blank">link</a>'
-                b'</body></html>')
+        body = self.server.pages.get(self.path, (
+            b'<html><head><title>page</title></head><body>'
+            b'<a id="out" href="http://www.example.com/linked" target="_blank">link</a>'
+            b'</body></html>'))
         self.send_response(200)
         self.send_header('Content-Type', 'text/html; charset=utf-8')
         self.send_header('Content-Length', str(len(body)))
@@ -130,6 +154,9 @@ class Window:
 
     def minimized(self):
         return '_NET_WM_STATE_HIDDEN' in self.states()
+
+    def full_screen(self):
+        return '_NET_WM_STATE_FULLSCREEN' in self.states()
 
 
 class Launcher:
@@ -382,6 +409,94 @@ class BrowserStates(LauncherTest):
         self.launcher.click(MUSIC[0])
         self.expect_close_first_message()
         self.expect_no_request(MUSIC[1])
+
+
+class FullScreen(LauncherTest):
+    """A page's full screen fills the screen and holds, from a window that a page's action gave
+    its own outer size as from a maximized one, and leaving it (Escape, or the page's own exit)
+    gives the window back its state, size and place."""
+
+    HOLD = 1.5  # seconds that full screen must hold: the frame's late events come within it
+
+    def screen_rect(self):
+        width, height = run('xdotool', 'getdisplaygeometry').split()
+        return (0, 0, int(width), int(height))
+
+    def open_full_screen_page(self, page):
+        """Opens a page that asks for full screen on a click, once it has loaded."""
+        address = page[1]
+        self.proxy.pages[address] = FULL_SCREEN_PAGE
+        browser = self.open_page(page)
+        self.assertTrue(wait_for(lambda: self.page_reported(address, 'ready'), 20),
+                        'the page did not load; asked: %s' % self.proxy.asked())
+        return browser
+
+    def page_reported(self, address, state):
+        return address + 'state?' + state in self.proxy.asked()
+
+    def click_in(self, browser):
+        left, top, width, height = browser.client_rect()
+        move_pointer(left + width // 2, top + height // 2)
+        run('xdotool', 'click', '1')
+
+    def reading(self, browser):
+        return browser.client_rect(), browser.states()
+
+    def expect_full_screen_holds(self, browser, address):
+        screen = self.screen_rect()
+
+        def filling():
+            return browser.full_screen() and browser.client_rect() == screen
+
+        self.assertTrue(wait_for(filling, 10),
+                        'no full screen over %s: %s' % (screen, self.reading(browser)))
+        self.assertTrue(wait_for(lambda: self.page_reported(address, 'full'), 5),
+                        'the page did not see its full screen')
+        deadline = time.monotonic() + self.HOLD
+        while time.monotonic() < deadline:
+            self.assertTrue(filling(), 'full screen ended: %s' % (self.reading(browser),))
+            time.sleep(0.05)
+
+    def expect_back(self, browser, client_rect, outer_size, maximized):
+        def back():
+            return (not browser.full_screen() and browser.client_rect() == client_rect and
+                    browser.outer_size() == outer_size and browser.maximized() == maximized)
+
+        self.assertTrue(wait_for(back, 10), '%s and outer size %s, wanted %s and %s' % (
+            self.reading(browser), browser.outer_size(), client_rect, outer_size))
+        # It holds: nothing late (the frame coming back) changes it afterwards.
+        time.sleep(0.5)
+        self.assertTrue(back(), '%s and outer size %s, wanted %s and %s' % (
+            self.reading(browser), browser.outer_size(), client_rect, outer_size))
+
+    def full_screen_and_back(self, page, leave):
+        address = page[1]
+        browser = self.open_full_screen_page(page)
+        if page == MUSIC:
+            self.expect_outer_size(browser, page[0])
+        else:
+            self.expect_maximized(browser)
+        client_rect, outer_size = browser.client_rect(), browser.outer_size()
+        maximized = browser.maximized()
+        self.click_in(browser)
+        self.expect_full_screen_holds(browser, address)
+        leave(browser)
+        self.assertTrue(wait_for(lambda: self.page_reported(address, 'normal'), 10),
+                        'the page did not leave its full screen')
+        self.expect_back(browser, client_rect, outer_size, maximized)
+        self.close_browser(browser)
+
+    def press_escape(self, browser):
+        run('xdotool', 'key', 'Escape')
+
+    def test_sized_page_escape(self):
+        self.full_screen_and_back(MUSIC, self.press_escape)
+
+    def test_sized_page_leaves_by_itself(self):
+        self.full_screen_and_back(MUSIC, self.click_in)
+
+    def test_maximized_page_escape(self):
+        self.full_screen_and_back(MAIL, self.press_escape)
 
 
 class WithoutTheEngine(LauncherTest):
