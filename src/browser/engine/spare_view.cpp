@@ -18,8 +18,9 @@ QPointer<WebBrowserView>& spare() {
 void startSpareView() {
     if (spare()) return;
     spare() = new WebBrowserView(nullptr);
-    // A blank page needs no network and no time; it makes Chromium start the renderer now.
-    spare()->load(QUrl(QStringLiteral("about:blank")));
+    // A blank document of our own needs no network and no time; it makes Chromium start a
+    // renderer process now. (Chromium leaves it out of the history of the first real page.)
+    spare()->setHtml(QStringLiteral("<!DOCTYPE html><title></title>"));
 }
 
 WebBrowserView* takeSpareView(QWidget* parent) {
