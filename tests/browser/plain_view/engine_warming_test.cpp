@@ -14,6 +14,7 @@
 #include "browser/browser_view.h"
 #include "browser/browser_window.h"
 #include "browser/engine_loader.h"
+#include "browser/graphics_sharing.h"
 
 namespace {
 
@@ -92,6 +93,26 @@ TEST(EngineWarmingInterrupted, AWindowBuiltWhileWarmingStopsIt) {
     QTest::qWait(50);
     EXPECT_EQ(warming.warmth(), EngineWarmth::InUse);
     closeWindow();
+}
+
+TEST(EngineWarmingRenderer, MesasSoftwareRasterizersAreToldFromGraphicsCards) {
+    struct Case {
+        const char* name;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"LLVMPIPE", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(browser::isSoftwareRenderer(QByteArray(c.name)), c.software) << c.name;
+    }
 }
 
 }  // namespace
