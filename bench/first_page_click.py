@@ -168,11 +168,13 @@ def bare_run(path, server, work):
     """The bare program started "at the click": the same page, timed from its start."""
     env = dict(os.environ, HOME=work, XDG_CACHE_HOME=os.path.join(work, 'cache'),
                XDG_DATA_HOME=os.path.join(work, 'data'))
+    if os.geteuid() == 0:  # Chromium's sandbox refuses root (the launcher does the same)
+        env['QTWEBENGINE_DISABLE_SANDBOX'] = '1'
     pages, shown = len(server.pages), len(server.shown)
     started = time.monotonic()
     process = subprocess.Popen([path, 'http://127.0.0.1:%d/bare.html' % server.port], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: len(server.shown) > shown, 60)
+    wait_for(lambda: len(server.shown) > shown or process.poll() is not None, 60)
     result = {'page': since(server.pages, pages, started),
               'shown': since(server.shown, shown, started)}
     process.terminate()
@@ -191,8 +193,8 @@ def median(values):
 
 def cell(value):
     if value is None:
-        return '%12s' % '-'
-    return '%12.3f' % value if isinstance(value, float) else '%12d' % value
+        return ' %12s' % '-'
+    return ' %12.3f' % value if isinstance(value, float) else ' %12d' % value
 
 
 def main():
@@ -235,7 +237,7 @@ def main():
     names = ('rest_block', 'click_block', 'window', 'page', 'shown', 'rss_before_kib',
              'rss_rested_kib', 'helpers_rested')
     print('%d runs each, alternating; medians (seconds, KiB):' % options.runs)
-    print('%-44s' % 'program, rest' + ''.join('%12s' % n[:12] for n in names))
+    print('%-44s' % 'program, rest' + ''.join(' %12s' % n[:12] for n in names))
     for (path, rest), runs in results.items():
         print('%-44s' % ('%s, %.2f s' % (path[-36:], rest)) +
               ''.join(cell(median([r[n] for r in runs])) for n in names))
