@@ -1,5 +1,6 @@
 #include "browser/engine_warming.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QThread>
@@ -26,6 +27,18 @@ void runEntry(const char* name) {
 }
 
 }  // namespace
+
+EngineWarming::EngineWarming() {
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &EngineWarming::endWithTheApplication);
+}
+
+// A spare view is a window: it must go while the application object still exists, as a closed
+// browser window does. A load still under way on the worker thread is waited for.
+void EngineWarming::endWithTheApplication() {
+    if (m_worker) m_worker->wait();
+    letGo();
+}
 
 EngineWarming& EngineWarming::instance() {
     static EngineWarming warming;
@@ -100,13 +113,13 @@ void EngineWarming::runStep() {
 // Loading the module maps Qt WebEngine and Chromium and runs their initializers: the longest
 // step, and one that needs no UI thread.
 void EngineWarming::loadModuleInBackground() {
-    if (m_loadingModule) return;  // warmed again while the load of an earlier warming runs
-    m_loadingModule = true;
+    if (m_worker) return;  // warmed again while the load of an earlier warming runs
     const qint64 started = nowNs();
     QThread* worker = QThread::create([] { loadEngineModule(); });
+    m_worker = worker;
     connect(worker, &QThread::finished, this, [this, worker, started] {
         worker->deleteLater();
-        m_loadingModule = false;
+        m_worker = nullptr;
         if (!engineModuleLoaded()) {
             m_failed = true;  // the window reports it when it is built
             if (m_warmth == EngineWarmth::Warming) setWarmth(EngineWarmth::Cold);

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QThread;
+
 namespace browser {
 
 // QT_LOGGING_RULES="tovrin.warming.debug=true" prints what each step of warming and of the first
@@ -42,7 +44,8 @@ class EngineWarming : public QObject {
   private:
     enum class Step { SharedContext, LoadModule, Profile, SpareView, Done };
 
-    EngineWarming() = default;
+    EngineWarming();
+    void endWithTheApplication();
     void setWarmth(EngineWarmth warmth);
     void scheduleNext();
     void runStep();
@@ -52,8 +55,8 @@ class EngineWarming : public QObject {
     EngineWarmth m_warmth = EngineWarmth::Cold;
     Step m_next = Step::SharedContext;
     bool m_scheduled = false;
-    bool m_loadingModule = false;  // the worker thread runs
-    bool m_failed = false;         // the module cannot be loaded: nothing to warm
+    QThread* m_worker = nullptr;  // while the module's load runs
+    bool m_failed = false;        // the module cannot be loaded: nothing to warm
 };
 
 }  // namespace browser

@@ -434,6 +434,18 @@ class Warming(LauncherTest):
         self.assertIsNotNone(browser)
         self.expect_maximized(browser)
 
+    def test_a_warm_engine_nobody_used_ends_with_the_process(self):
+        pid = self.launcher.process.pid
+        self.rest_on(MAIL[0])
+        helpers = wait_for(lambda: engine_helpers(pid), 20)
+        self.assertTrue(helpers, 'no engine after a rest')
+        move_pointer(0, 0)
+        close_window(self.launcher.main.wid)
+        self.assertEqual(self.launcher.process.wait(20), 0)
+        self.assertTrue(wait_for(lambda: not any(os.path.exists('/proc/%d' % helper)
+                                                 for helper in helpers), 10),
+                        'helpers left running')
+
     def test_passing_over_the_buttons_starts_nothing(self):
         left, top, _, _ = self.launcher.main.client_rect()
         for caption in ('163邮箱', 'QQ工具箱', 'QQ头像', 'IP地址查询', '关于'):
