@@ -39,5 +39,7 @@ using EngineStepFunction = void (*)();
 inline constexpr char PrepareProfileSymbol[] = "tovrin_prepare_browser_profile";
 inline constexpr char StartSpareViewSymbol[] = "tovrin_start_spare_browser_view";
 inline constexpr char DropSpareViewSymbol[] = "tovrin_drop_spare_browser_view";
+// Has Qt Quick draw the views in software; before the first profile or view.
+inline constexpr char DrawInSoftwareSymbol[] = "tovrin_draw_in_software";
 
 }  // namespace browser

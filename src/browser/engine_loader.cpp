@@ -64,6 +64,17 @@ QFunctionPointer engineEntry(const char* name) {
     return m.state == ModuleState::Loaded ? m.library->resolve(name) : nullptr;
 }
 
+void chooseEngineDrawing() {
+    static bool chosen = false;
+    if (chosen || !engineModuleLoaded()) return;
+    chosen = true;
+    if (!drawsInSoftware()) return;
+    if (auto drawInSoftware =
+            reinterpret_cast<EngineStepFunction>(engineEntry(DrawInSoftwareSymbol))) {
+        drawInSoftware();
+    }
+}
+
 CreateBrowserViewFunction browserViewFactory() {
     ensureSharedGraphicsContext();
     if (!engineModuleLoaded()) {
@@ -71,6 +82,7 @@ CreateBrowserViewFunction browserViewFactory() {
         ++module().loadsOnFirstUse;
     }
     if (!loadEngineModule()) return nullptr;
+    chooseEngineDrawing();
     auto factory =
         reinterpret_cast<CreateBrowserViewFunction>(engineEntry(CreateBrowserViewSymbol));
     if (!factory) qWarning("The browser component has no entry %s.", CreateBrowserViewSymbol);

@@ -16,6 +16,10 @@ bool engineModuleLoaded();
 // An entry point of the loaded module, or nullptr (not loaded, or the module has no such entry).
 QFunctionPointer engineEntry(const char* name);
 
+// Tells the loaded module how to draw (drawsInSoftware()), once, before its first profile or
+// view. UI thread.
+void chooseEngineDrawing();
+
 // The module's factory, loading the module on the first call (on the calling thread, the UI
 // thread); nullptr (with a warning in the log) if it cannot be loaded.
 CreateBrowserViewFunction browserViewFactory();

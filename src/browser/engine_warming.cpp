@@ -91,6 +91,7 @@ void EngineWarming::runStep() {
             loadModuleInBackground();
             return;  // goes on when the worker thread is done
         case Step::Profile:
+            chooseEngineDrawing();
             runEntry(PrepareProfileSymbol);
             m_next = Step::SpareView;
             stepDone("profile (Chromium's start)", started);

@@ -14,6 +14,8 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace browser {
 namespace {
 
+bool softwareOnly = false;
+
 // The renderer's name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"; empty if the context cannot be
 // made current.
 QByteArray rendererName(QOpenGLContext& context) {
@@ -45,10 +47,10 @@ void ensureSharedGraphicsContext() {
     // OpenGL path draws first has its shaders compiled by LLVM on the UI thread: a quarter of a
     // second and more at a window's first frames. Qt Quick's own software renderer draws the
     // same pages without that. A choice the user made stays.
-    if (context->isValid() && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") &&
-        isSoftwareRenderer(rendererName(*context))) {
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
+    softwareOnly = context->isValid() && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") &&
+                   isSoftwareRenderer(rendererName(*context));
 }
+
+bool drawsInSoftware() { return softwareOnly; }
 
 }  // namespace browser
