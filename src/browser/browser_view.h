@@ -31,4 +31,15 @@ class BrowserView {
 using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent);
 inline constexpr char CreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 
+// The module's optional warming entries, each one short step on the UI thread, so that the first
+// window finds the engine ready: the profile (which starts Chromium), then a spare view whose
+// page starts a renderer process; the next CreateBrowserViewFunction call adopts the spare view.
+// Dropping the spare view ends its renderer. A module without them is simply not warmed.
+using EngineStepFunction = void (*)();
+inline constexpr char PrepareProfileSymbol[] = "tovrin_prepare_browser_profile";
+inline constexpr char StartSpareViewSymbol[] = "tovrin_start_spare_browser_view";
+inline constexpr char DropSpareViewSymbol[] = "tovrin_drop_spare_browser_view";
+// Has Qt Quick draw the views in software; before the first profile or view.
+inline constexpr char DrawInSoftwareSymbol[] = "tovrin_draw_in_software";
+
 }  // namespace browser

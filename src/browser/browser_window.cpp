@@ -1,8 +1,10 @@
 #include "browser/browser_window.h"
 
+#include <QElapsedTimer>
 #include <stdexcept>
 
 #include "browser/browser_window_form.h"
+#include "browser/engine_warming.h"
 
 namespace browser {
 
@@ -12,8 +14,11 @@ BrowserWindow& BrowserWindow::instance() {
 }
 
 void BrowserWindow::show() {
+    QElapsedTimer clock;
+    clock.start();
     if (!m_window) {
         m_window = new Window();
+        qCDebug(lcWarming) << "window built:" << clock.nsecsElapsed() / 1000000.0 << "ms";
         // A closed window is gone for the actions at once, although Qt deletes it later: the
         // next show() builds a new one instead of showing the dying one again.
         Window* window = m_window;
@@ -24,6 +29,7 @@ void BrowserWindow::show() {
         QObject::connect(m_window, &QObject::destroyed, forget);
     }
     m_window->open();
+    qCDebug(lcWarming) << "window shown:" << clock.nsecsElapsed() / 1000000.0 << "ms";
 }
 
 void BrowserWindow::setWindowState(forms::WindowState state) {

@@ -4,6 +4,7 @@
 
 #include "browser/browser_window_design.h"
 #include "browser/engine_loader.h"
+#include "browser/engine_warming.h"
 #include "forms/twips.h"
 
 namespace browser {
@@ -11,6 +12,7 @@ namespace browser {
 using forms::twipsToPixels;
 
 BrowserWindow::Window::Window() : forms::Form(browserWindowDesign()) {
+    EngineWarming::instance().windowBuilt();
     if (const CreateBrowserViewFunction factory = browserViewFactory()) {
         m_browserView = factory(this);
         m_view = m_browserView->widget();

@@ -1,6 +1,7 @@
 #include "launcher/browser_window_target.h"
 
 #include "browser/browser_window.h"
+#include "browser/engine_warming.h"
 
 namespace launcher {
 
@@ -21,5 +22,9 @@ void BrowserWindowTarget::setOuterHeight(int twips) {
 void BrowserWindowTarget::navigate(const QString& address) {
     browser::BrowserWindow::instance().navigate(address);
 }
+
+void BrowserEngineWarming::warm() { browser::EngineWarming::instance().warm(); }
+
+void BrowserEngineWarming::letGo() { browser::EngineWarming::instance().letGo(); }
 
 }  // namespace launcher

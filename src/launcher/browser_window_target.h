@@ -2,6 +2,7 @@
 // The launch actions' way to the browser window. browser::BrowserWindow (and with it the web
 // engine) is touched only when a browser action runs.
 #include "launcher/action_targets.h"
+#include "launcher/page_warming.h"
 
 namespace launcher {
 
@@ -12,6 +13,13 @@ class BrowserWindowTarget : public BrowserTarget {
     void setOuterWidth(int twips) override;
     void setOuterHeight(int twips) override;
     void navigate(const QString& address) override;
+};
+
+// The browser engine as the warming decisions see it.
+class BrowserEngineWarming : public WarmingEngine {
+  public:
+    void warm() override;
+    void letGo() override;
 };
 
 }  // namespace launcher

@@ -27,6 +27,8 @@
 #ifdef TOVRIN_WITH_BROWSER
 #include "browser/browser_window.h"
 #include "launcher/browser_window_target.h"
+#include "launcher/page_warming.h"
+#include "launcher/warming_hookup.h"
 #endif
 
 namespace {
@@ -100,15 +102,30 @@ int runLauncher(QApplication& app, launcher::SingleInstance& instance) {
     QApplication::setWindowIcon(mainDesign.window.icon);
 #ifdef TOVRIN_WITH_BROWSER
     launcher::BrowserWindowTarget browser;
+    // The engine is warmed while the pointer rests on a page button (page_warming.h).
+    launcher::BrowserEngineWarming engine;
+    launcher::QtWarmingTimers warmingTimers;
+    launcher::PageWarmer warmer(warmingTimers, engine);
+    warmingTimers.setWarmer(&warmer);
 #else
     ExternalBrowser browser;
 #endif
     launcher::LaunchExecutor executor(browser, about);
     launcher::startup::markPhase("about-window-and-actions");
     const auto newMainWindow = [&] {
-        return new launcher::MainWindow(
-            mainDesign,
-            [&executor](const launcher::LaunchAction& action) { executor.run(action); });
+        auto* window =
+            new launcher::MainWindow(mainDesign, [&](const launcher::LaunchAction& action) {
+#ifdef TOVRIN_WITH_BROWSER
+                if (launcher::opensBrowserPage(action)) {
+                    warmer.handle(launcher::WarmingEvent::PageOpened);
+                }
+#endif
+                executor.run(action);
+            });
+#ifdef TOVRIN_WITH_BROWSER
+        launcher::watchPageButtons(*window, mainDesign, warmer);
+#endif
+        return window;
     };
     QPointer<launcher::MainWindow> mainWindow = newMainWindow();
     launcher::startup::markPhase("main-window-and-buttons");

@@ -499,6 +499,79 @@ class FullScreen(LauncherTest):
         self.full_screen_and_back(MAIL, self.press_escape)
 
 
+def engine_helpers(pid):
+    """The web engine's helper processes (QtWebEngineProcess) among the process's descendants."""
+    children = {}
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            with open('/proc/%s/stat' % entry) as f:
+                parent = int(f.read().rsplit(')', 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, waiting = [], [pid]
+    while waiting:
+        for child in children.get(waiting.pop(), []):
+            try:
+                with open('/proc/%d/cmdline' % child, 'rb') as f:
+                    if b'QtWebEngineProcess' in f.read():
+                        found.append(child)
+            except OSError:
+                pass
+            waiting.append(child)
+    return found
+
+
+class Warming(LauncherTest):
+    """A rest of the pointer on a page button starts the web engine before the click; passing
+    over the buttons does not."""
+
+    def setUp(self):
+        move_pointer(0, 0)  # off the window it opens: no rest before the test makes one
+        super().setUp()
+
+    def rest_on(self, caption):
+        left, top, _, _ = self.launcher.main.client_rect()
+        x, y = self.launcher.buttons[caption]
+        move_pointer(left + x, top + y)
+
+    def test_a_rest_on_a_page_button_starts_the_engine_before_the_click(self):
+        pid = self.launcher.process.pid
+        self.assertEqual(engine_helpers(pid), [], 'the engine ran before any rest')
+        self.rest_on(MAIL[0])
+        self.assertTrue(wait_for(lambda: engine_helpers(pid), 20), 'no engine after a rest')
+        self.assertIsNone(self.launcher.browser(), 'a rest opened a window')
+        self.assertEqual(self.proxy.asked(), [], 'a rest asked for a page')
+        # The click then opens the page as it always did, in a maximized window.
+        browser = self.open_page(MAIL)
+        self.assertIsNotNone(browser)
+        self.expect_maximized(browser)
+
+    def test_a_warm_engine_nobody_used_ends_with_the_process(self):
+        pid = self.launcher.process.pid
+        self.rest_on(MAIL[0])
+        helpers = wait_for(lambda: engine_helpers(pid), 20)
+        self.assertTrue(helpers, 'no engine after a rest')
+        move_pointer(0, 0)
+        close_window(self.launcher.main.wid)
+        self.assertEqual(self.launcher.process.wait(20), 0)
+        self.assertTrue(wait_for(lambda: not any(os.path.exists('/proc/%d' % helper)
+                                                 for helper in helpers), 10),
+                        'helpers left running')
+
+    def test_passing_over_the_buttons_starts_nothing(self):
+        left, top, _, _ = self.launcher.main.client_rect()
+        for caption in ('163邮箱', 'QQ工具箱', 'QQ头像', 'IP地址查询', '关于'):
+            x, y = self.launcher.buttons[caption]
+            move_pointer(left + x, top + y)
+            time.sleep(0.05)  # a person's pointer on its way: far shorter than a rest
+        # The About button opens no page: resting there warms nothing either.
+        time.sleep(1.5)  # an engine that starts all the same: a set time on purpose
+        self.assertEqual(engine_helpers(self.launcher.process.pid), [])
+
+
 class WithoutTheEngine(LauncherTest):
     """A launcher whose browser engine module is missing: only Xunlei Kankan's action has a
     failure path of its own, and answers with the close-first message."""
