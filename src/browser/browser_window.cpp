@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "browser/browser_window_form.h"
+#include "forms/event_edge.h"
 
 namespace browser {
 
@@ -20,8 +21,10 @@ void BrowserWindow::show() {
         auto forget = [this, window] {
             if (m_window == window) m_window = nullptr;
         };
-        QObject::connect(m_window, &forms::Form::unloaded, forget);
-        QObject::connect(m_window, &QObject::destroyed, forget);
+        QObject::connect(m_window, &forms::Form::unloaded,
+                         forms::guardedCallback("the browser window's unload", forget));
+        QObject::connect(m_window, &QObject::destroyed,
+                         forms::guardedCallback("the browser window's end", forget));
     }
     m_window->open();
 }
