@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "forms/event_edge.h"
+
 namespace browser {
 
 class BrowserView {
@@ -27,8 +29,9 @@ class BrowserView {
     virtual void runScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
 };
 
-// The module's single entry point: creates browserView as a child of `parent`.
-using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent);
+// The module's single entry point: creates browserView as a child of `parent`. A failure in the
+// module's Qt callbacks goes to `report`, the program's forms::logEscapedException.
+using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent, forms::EscapeReport report);
 inline constexpr char CreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 
 // The module's optional warming entries, each one short step on the UI thread, so that the first

@@ -5,6 +5,7 @@
 
 #include "browser/browser_window_form.h"
 #include "browser/engine_warming.h"
+#include "forms/event_edge.h"
 
 namespace browser {
 
@@ -25,8 +26,10 @@ void BrowserWindow::show() {
         auto forget = [this, window] {
             if (m_window == window) m_window = nullptr;
         };
-        QObject::connect(m_window, &forms::Form::unloaded, forget);
-        QObject::connect(m_window, &QObject::destroyed, forget);
+        QObject::connect(m_window, &forms::Form::unloaded,
+                         forms::guardedCallback("the browser window's unload", forget));
+        QObject::connect(m_window, &QObject::destroyed,
+                         forms::guardedCallback("the browser window's end", forget));
     }
     m_window->open();
     qCDebug(lcWarming) << "window shown:" << clock.nsecsElapsed() / 1000000.0 << "ms";

@@ -5,6 +5,7 @@
 #include "browser/browser_window_design.h"
 #include "browser/engine_loader.h"
 #include "browser/engine_warming.h"
+#include "forms/event_edge.h"
 #include "forms/twips.h"
 
 namespace browser {
@@ -14,13 +15,15 @@ using forms::twipsToPixels;
 BrowserWindow::Window::Window() : forms::Form(browserWindowDesign()) {
     EngineWarming::instance().windowBuilt();
     if (const CreateBrowserViewFunction factory = browserViewFactory()) {
-        m_browserView = factory(this);
+        m_browserView = factory(this, &forms::logEscapedException);
         m_view = m_browserView->widget();
         m_view->setGeometry(twipsToPixels(kWebBrowserLeft), twipsToPixels(kWebBrowserTop),
                             twipsToPixels(kWebBrowserWidth), twipsToPixels(kWebBrowserHeight));
     }
-    QObject::connect(this, &forms::Form::loaded, this, [this] { onLoad(); });
-    QObject::connect(this, &forms::Form::resized, this, [this] { onResize(); });
+    QObject::connect(this, &forms::Form::loaded, this,
+                     forms::guardedCallback("the browser window's load", [this] { onLoad(); }));
+    QObject::connect(this, &forms::Form::resized, this,
+                     forms::guardedCallback("the browser window's resize", [this] { onResize(); }));
 }
 
 void BrowserWindow::Window::onLoad() {
@@ -45,7 +48,10 @@ bool BrowserWindow::Window::event(QEvent* event) {
         case QEvent::Show:
         case QEvent::WindowActivate:
         case QEvent::UpdateRequest:
-            followFrame();
+            forms::catchAtEventEdge("the browser window's frame", [this] {
+                followFrame();
+                return true;
+            });
             break;
         default:
             break;

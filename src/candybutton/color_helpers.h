@@ -2,6 +2,7 @@
 // Colour and geometry arithmetic of the button. Integers are 32-bit; division truncates
 // toward zero; reals become integers by rounding half to even; a sum, difference or product
 // that leaves the 32-bit range throws OverflowError instead of wrapping.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -72,10 +73,12 @@ inline ColorValue blendExplicit(ColorValue color1, ColorValue color2, std::int32
 void getRgb(std::int32_t& r, std::int32_t& g, std::int32_t& b, ColorValue color);
 // Mixes `from` toward `to` by `percentage` (clamped to 0..100 and written back).
 ColorValue blendColors(ColorValue from, ColorValue to, std::int32_t& percentage);
+// std::clamp, also for bounds the wrong way round (low > high), where std::clamp is undefined:
+// cornerRadiusForStyle clamps to half of whatever width it is given, and nothing there keeps a
+// width from being negative. A value below low then gives low, any other value high.
 inline std::int32_t clampValue(std::int32_t value, std::int32_t low, std::int32_t high) {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
+    if (high < low) return value < low ? low : high;
+    return std::clamp(value, low, high);
 }
 std::int16_t hiWordSigned(std::int32_t value);
 std::int16_t loWordSigned(std::int32_t value);

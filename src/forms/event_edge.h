@@ -12,29 +12,38 @@ namespace forms {
 // Writes "<where>: <what>" to the event log (`error` is null for a non-standard exception).
 void logEscapedException(const char* where, const std::exception* error);
 
+// Where the guard reports a failure. Code loaded into the program separately, which has no copy
+// of this layer, is handed the program's logEscapedException and reports there.
+using EscapeReport = void (*)(const char* where, const std::exception* error);
+
 template <typename Handler>
-bool catchAtEventEdge(const char* where, Handler&& handler) {
+bool catchAtEventEdge(const char* where, Handler&& handler,
+                      EscapeReport report = &logEscapedException) {
     try {
         return handler();
     } catch (const std::exception& error) {
-        logEscapedException(where, &error);
+        report(where, &error);
     } catch (...) {
-        logEscapedException(where, nullptr);
+        report(where, nullptr);
     }
     return true;
 }
 
 // The same guard for a Qt callback that runs program code (a connected lambda, a timer):
-// `callback` wrapped so that a failure is logged and the event loop goes on. The wrapper takes
+// `callback` wrapped so that a failure is reported and the event loop goes on. The wrapper takes
 // what the signal hands over, as far as `callback` takes it.
 template <typename Callback>
-auto guardedCallback(const char* where, Callback callback) {
-    return [ where, callback = std::move(callback) ]<typename... Arguments>(
+auto guardedCallback(const char* where, Callback callback,
+                     EscapeReport report = &logEscapedException) {
+    return [ where, callback = std::move(callback), report ]<typename... Arguments>(
         Arguments && ... arguments) mutable requires std::is_invocable_v<Callback&, Arguments...> {
-        catchAtEventEdge(where, [&] {
-            std::invoke(callback, std::forward<Arguments>(arguments)...);
-            return true;
-        });
+        catchAtEventEdge(
+            where,
+            [&] {
+                std::invoke(callback, std::forward<Arguments>(arguments)...);
+                return true;
+            },
+            report);
     };
 }
 

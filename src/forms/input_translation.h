@@ -24,9 +24,10 @@ UINT buttonDoubleClickMessage(Qt::MouseButton button);
 // Button bit (1, 2, 4) of a button message; 0 for any other message.
 short buttonOfMessage(UINT message);
 
-// The modifiers of the mouse event whose message is being sent, for as long as an object of
+// The modifiers of the input event whose message is being sent, for as long as an object of
 // this class lives. A mouse message's key state carries Shift and Ctrl but not Alt: the
-// notifications take Alt from here. Outside such a delivery there are none.
+// notifications take Alt from here; a key message carries none, its notifications take all of
+// them from here. Outside such a delivery there are none.
 class EventModifiers {
   public:
     explicit EventModifiers(Qt::KeyboardModifiers modifiers);

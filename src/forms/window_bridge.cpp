@@ -1,6 +1,5 @@
 #include "forms/window_bridge.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -23,6 +22,29 @@ UINT mouseMessageOf(const QMouseEvent& mouse) {
         default:
             return WM_MOUSEMOVE;
     }
+}
+
+// The held keys as a key notification reports them: those of the event, except that the event
+// of a modifier key already carries that key's new state (so on X11), while the notification
+// gives its state before the event, up when pressed and held when released.
+Qt::KeyboardModifiers modifiersBeforeKey(const QKeyEvent& key) {
+    Qt::KeyboardModifier own = Qt::NoModifier;
+    switch (key.key()) {
+        case Qt::Key_Shift:
+            own = Qt::ShiftModifier;
+            break;
+        case Qt::Key_Control:
+            own = Qt::ControlModifier;
+            break;
+        case Qt::Key_Alt:
+            own = Qt::AltModifier;
+            break;
+        default:
+            return key.modifiers();
+    }
+    Qt::KeyboardModifiers held = key.modifiers();
+    held.setFlag(own, key.type() == QEvent::KeyRelease);
+    return held;
 }
 
 }  // namespace
@@ -70,6 +92,7 @@ bool WindowBridge::translate(QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int vk = virtualKeyFromQtKey(key->key());
             if (vk != 0) {
+                const EventModifiers modifiers(modifiersBeforeKey(*key));
                 sendMessage(m_handle, event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP,
                             static_cast<WPARAM>(vk), 0);
             }
@@ -144,9 +167,7 @@ LRESULT WindowBridge::notify(ControlNotifications& n, UINT message, WPARAM wPara
         case WM_KEYDOWN:
         case WM_KEYUP: {
             short key = static_cast<short>(wParam);
-            // A key message reports the held keys as the application knows them: the event of
-            // a modifier key carries that key's new state, the notification its old one.
-            modifiers = shiftBitsFromModifiers(QGuiApplication::keyboardModifiers());
+            modifiers = shiftBitsFromModifiers(EventModifiers::current());
             if (message == WM_KEYDOWN) {
                 n.onKeyDown(key, modifiers);
             } else {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtGlobal>
 #include <algorithm>
@@ -66,13 +67,16 @@ QString x11DisplayPart(const QString& display) {
     return fileNamePart(name);
 }
 
-// Not QStandardPaths::RuntimeLocation: it creates a missing folder, moves to /tmp/runtime-$USER
-// from one with loose permissions and warns on standard error. The lock and the socket stay
-// where a start has always looked for them.
+// The session's runtime folder when XDG_RUNTIME_DIR names a folder, else the temporary folder,
+// where a start has always looked. QStandardPaths alone would create a runtime folder that is
+// missing and, without one, make /tmp/runtime-$USER and warn on every start. A runtime folder
+// that is not this user's alone (a link, another owner, access for others) it does not use:
+// it warns and goes to /tmp/runtime-$USER, and so do the lock and the socket.
 QString runtimeFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-    return QDir::tempPath();
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (session.isEmpty() || !QFileInfo(session).isDir()) return QDir::tempPath();
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The browser window's shape and states: browserView follows the outer size, sizing is refused
-// while maximized or minimized, and a closed window comes back from its design.
+// while maximized or minimized, and a closed window comes back from its design. A failure in the
+// component's callbacks leaves the window running.
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "browser/browser_fixture.h"
+#include "forms/services.h"
 #include "forms/twips.h"
 
 namespace browser_test {
@@ -125,6 +130,33 @@ TEST_F(WindowTest, SizingOrNavigatingAClosedWindowFails) {
     EXPECT_THROW(browserWindow().setOuterHeight(5040), InvalidStateError);
     EXPECT_THROW(browserWindow().navigate("http://127.0.0.1/"), InvalidStateError);
     EXPECT_EQ(browserWindow().window(), nullptr);
+}
+
+class LogRecorder : public forms::EventLog {
+  public:
+    LogRecorder() : m_previous(forms::setEventLog(this)) {}
+    ~LogRecorder() override { forms::setEventLog(m_previous); }
+    void error(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+
+  private:
+    forms::EventLog* m_previous;
+};
+
+// The component runs the program's code from Qt's callbacks inside its own module; a failure
+// there reaches the program's event log instead of ending the program, and the window goes on.
+TEST_F(WindowTest, AFailureInACallbackOfTheComponentIsLoggedAndTheWindowGoesOn) {
+    LogRecorder log;
+    browserWindow().show();
+    ASSERT_NE(browserView(), nullptr);
+    bool ran = false;
+    browserView()->runScript(QStringLiteral("1 + 1"), [&ran](const QVariant&) {
+        ran = true;
+        throw std::runtime_error("the program failed");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, kLoadTimeoutMs));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"a script's result: the program failed"});
+    EXPECT_EQ(eval(QStringLiteral("2 + 3")).toInt(), 5);
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ TEST(ClampValue, KeepsValuesInsideTheRange) {
     const struct {
         std::int32_t value, low, high, expected;
     } cases[] = {
-        {150, -100, 100, 100}, {-101, -100, 100, -100}, {7, 0, 3, 3},   {-100, -100, 100, -100},
-        {100, -100, 100, 100}, {0, -100, 100, 0},       {5, 10, 2, 10}, {12, 10, 2, 2},
+        {150, -100, 100, 100},   {-101, -100, 100, -100}, {7, 0, 3, 3},
+        {-100, -100, 100, -100}, {100, -100, 100, 100},   {0, -100, 100, 0},
+        {5, 10, 2, 10},          {12, 10, 2, 2},          {10, 10, 2, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(clampValue(c.value, c.low, c.high), c.expected)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -138,6 +139,38 @@ TEST_F(ControlTest, KeysArriveAsVirtualKeyCodes) {
     EXPECT_EQ(m_control->log,
               (QStringList{"KeyDown 13 0", "KeyUp 13 0", "KeyDown 32 0", "KeyUp 32 0",
                            "KeyDown 16 0", "KeyDown 65 1", "KeyUp 65 1", "KeyUp 16 1"}));
+}
+
+// Key events sent straight to the control leave the application's record of the held keys
+// alone: the held keys in the notifications can only have come from the events. The event of a
+// modifier key carries that key's new state, as on X11; the notification gives the state before.
+TEST_F(ControlTest, KeyModifiersComeFromTheEventNotFromTheHeldKeys) {
+    m_control->setFocus();
+    QApplication::processEvents();
+    m_control->log.clear();
+    const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
+    const struct {
+        QEvent::Type type;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } events[] = {
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier},
+        {QEvent::KeyPress, Qt::Key_Alt, altShift},
+        {QEvent::KeyPress, Qt::Key_A, altShift},
+        {QEvent::KeyRelease, Qt::Key_A, altShift},
+        {QEvent::KeyRelease, Qt::Key_Alt, Qt::ShiftModifier},
+        {QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier},
+        {QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier},
+    };
+    for (const auto& e : events) {
+        QKeyEvent event(e.type, e.key, e.modifiers);
+        QApplication::sendEvent(m_control, &event);
+    }
+    ASSERT_FALSE(QGuiApplication::keyboardModifiers() & Qt::AltModifier);
+    EXPECT_EQ(m_control->log,
+              (QStringList{"KeyDown 16 0", "KeyDown 18 1", "KeyDown 65 5", "KeyUp 65 5",
+                           "KeyUp 18 5", "KeyDown 17 1", "KeyUp 16 3", "KeyUp 17 2"}));
 }
 
 TEST_F(ControlTest, FocusNotifications) {

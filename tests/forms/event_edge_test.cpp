@@ -55,5 +55,35 @@ TEST(GuardedCallback, ATimerCallbackFailsWithoutEndingTheLoop) {
     EXPECT_EQ(log.lines, std::vector<std::string>{"timer: late"});
 }
 
+// Code loaded separately (the browser engine module) passes the guard with the report it was
+// handed instead of this layer's own.
+std::vector<std::string>& handedReports() {
+    static std::vector<std::string> reports;
+    return reports;
+}
+void recordHandedReport(const char* where, const std::exception* error) {
+    handedReports().push_back(std::string(where) + ": " + (error ? error->what() : "unknown"));
+}
+
+TEST(GuardedCallback, AHandedReportGetsTheFailuresInsteadOfTheLog) {
+    LogRecorder log;
+    handedReports().clear();
+    QObject sender;
+    QObject::connect(
+        &sender, &QObject::objectNameChanged, &sender,
+        guardedCallback(
+            "module", [](const QString& name) { throw std::runtime_error(name.toStdString()); },
+            &recordHandedReport));
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     guardedCallback(
+                         "module", [] { throw 7; }, &recordHandedReport));
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("ab")));
+    EXPECT_EQ(handedReports(), (std::vector<std::string>{"module: ab", "module: unknown"}));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(catchAtEventEdge(
+        "edge", []() -> bool { throw std::logic_error("late"); }, &recordHandedReport));
+    EXPECT_EQ(handedReports().back(), "edge: late");
+}
+
 }  // namespace
 }  // namespace forms

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QLocalServer>
@@ -61,6 +63,34 @@ TEST(SingleInstanceTest, PathsLieInTheRuntimeFolderAndNameTheSession) {
     EXPECT_EQ(QFileInfo(paths.socket).fileName(), "tovrin-" + user + "-x11-7.socket");
     qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     qputenv("DISPLAY", display);
+}
+
+TEST(SingleInstanceTest, WithoutARuntimeFolderThePathsLieInTheTemporaryFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile notAFolder(folder.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    const struct {
+        const char* what;
+        QString runtime;
+    } cases[] = {
+        {"unset", QString()},
+        {"missing", folder.filePath("missing")},
+        {"a file", notAFolder.fileName()},
+    };
+    for (const auto& c : cases) {
+        if (c.runtime.isNull()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", c.runtime.toLocal8Bit());
+        }
+        const InstancePaths paths = sessionInstancePaths();
+        EXPECT_EQ(QFileInfo(paths.lockFile).absolutePath(), QDir::tempPath()) << c.what;
+        EXPECT_EQ(QFileInfo(paths.socket).absolutePath(), QDir::tempPath()) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing"))) << c.what;
+    }
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
 }
 
 class SingleInstanceFixture : public ::testing::Test {

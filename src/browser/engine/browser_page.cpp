@@ -4,6 +4,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "browser/engine/engine_edge.h"
 #include "browser/engine/link_policy.h"
 
 namespace browser {
@@ -13,9 +14,14 @@ BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
     // Pop-ups without a user gesture are stopped inside the renderer, before they cost the
     // launcher anything; the ones with a gesture still reach redirectNewWindow.
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    connect(this, &QWebEnginePage::newWindowRequested, this, &BrowserPage::redirectNewWindow);
+    connect(
+        this, &QWebEnginePage::newWindowRequested, this,
+        guardedEngineCallback("a page's new window", [this](QWebEngineNewWindowRequest& request) {
+            redirectNewWindow(request);
+        }));
     // A stop the user chose for the page's dialogs lasts until another page is shown.
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_dialogs.reset(); });
+    connect(this, &QWebEnginePage::loadStarted, this,
+            guardedEngineCallback("a page's start", [this] { m_dialogs.reset(); }));
 }
 
 void BrowserPage::redirectNewWindow(QWebEngineNewWindowRequest& request) {
@@ -32,17 +38,31 @@ QWidget* BrowserPage::dialogParent() const {
     return view ? view->window() : nullptr;
 }
 
+// A dialog that fails counts as one the user cancelled.
 void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
-    m_dialogs.alert(dialogParent(), securityOrigin, msg);
+    catchAtEngineEdge("a page's alert", [&] {
+        m_dialogs.alert(dialogParent(), securityOrigin, msg);
+        return true;
+    });
 }
 
 bool BrowserPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) {
-    return m_dialogs.confirm(dialogParent(), securityOrigin, msg);
+    bool confirmed = false;
+    catchAtEngineEdge("a page's confirmation", [&] {
+        confirmed = m_dialogs.confirm(dialogParent(), securityOrigin, msg);
+        return true;
+    });
+    return confirmed;
 }
 
 bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg,
                                    const QString& defaultValue, QString* result) {
-    return m_dialogs.prompt(dialogParent(), securityOrigin, msg, defaultValue, result);
+    bool answered = false;
+    catchAtEngineEdge("a page's prompt", [&] {
+        answered = m_dialogs.prompt(dialogParent(), securityOrigin, msg, defaultValue, result);
+        return true;
+    });
+    return answered;
 }
 
 }  // namespace browser

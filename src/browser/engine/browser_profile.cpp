@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "browser/engine/download_handler.h"
+#include "browser/engine/engine_edge.h"
 
 namespace browser {
 namespace {
@@ -44,7 +45,8 @@ QWebEngineProfile* sharedProfile() {
     profile->setCachePath(folder + QStringLiteral("/cache"));
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, &askWhereToSave);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                     guardedEngineCallback("a download", &askWhereToSave));
     return profile;
 }
 

@@ -4,10 +4,13 @@
 #include <QSGRendererInterface>
 
 #include "browser/engine/browser_profile.h"
+#include "browser/engine/engine_edge.h"
 #include "browser/engine/spare_view.h"
 #include "browser/engine/web_browser_view.h"
 
-extern "C" Q_DECL_EXPORT browser::BrowserView* tovrin_create_web_browser(QWidget* parent) {
+extern "C" Q_DECL_EXPORT browser::BrowserView* tovrin_create_web_browser(
+    QWidget* parent, forms::EscapeReport report) {
+    if (report) browser::engineEscapeReport() = report;
     if (browser::WebBrowserView* spare = browser::takeSpareView(parent)) return spare;
     return new browser::WebBrowserView(parent);
 }

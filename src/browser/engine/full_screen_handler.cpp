@@ -7,6 +7,8 @@
 #include <QWebEngineView>
 #include <QWidget>
 
+#include "browser/engine/engine_edge.h"
+
 namespace browser {
 namespace {
 
@@ -40,13 +42,17 @@ void followFullScreenRequests(QWebEngineView* view) {
     escape->setContext(Qt::WindowShortcut);
     escape->setEnabled(false);
     QObject::connect(escape, &QShortcut::activated, view,
-                     [view] { view->page()->triggerAction(QWebEnginePage::ExitFullScreen); });
+                     guardedEngineCallback("leaving full screen", [view] {
+                         view->page()->triggerAction(QWebEnginePage::ExitFullScreen);
+                     }));
     QObject::connect(view->page(), &QWebEnginePage::fullScreenRequested, view,
-                     [view, escape](QWebEngineFullScreenRequest request) {
-                         followFullScreen(view->window(), request);
-                         escape->setEnabled(request.toggleOn() && view->window() &&
-                                            view->window()->isFullScreen());
-                     });
+                     guardedEngineCallback("a page's full screen",
+                                           [view, escape](QWebEngineFullScreenRequest request) {
+                                               followFullScreen(view->window(), request);
+                                               escape->setEnabled(request.toggleOn() &&
+                                                                  view->window() &&
+                                                                  view->window()->isFullScreen());
+                                           }));
 }
 
 }  // namespace browser

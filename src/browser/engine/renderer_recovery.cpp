@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "browser/engine/engine_edge.h"
 #include "browser/engine/renderer_end_policy.h"
 
 namespace browser {
@@ -67,10 +68,12 @@ QString rendererCrashPageHtml(const QUrl& address,
 
 void recoverFromRendererEnds(QWebEnginePage* page) {
     auto* state = new RecoveryState(page);
-    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, state,
-                     [state](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                         state->rendererEnded(status);
-                     });
+    QObject::connect(
+        page, &QWebEnginePage::renderProcessTerminated, state,
+        guardedEngineCallback("a page's renderer end",
+                              [state](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                                  state->rendererEnded(status);
+                              }));
 }
 
 }  // namespace browser

@@ -7,6 +7,7 @@
 
 #include "browser/engine/browser_page.h"
 #include "browser/engine/browser_profile.h"
+#include "browser/engine/engine_edge.h"
 #include "browser/engine/error_page.h"
 #include "browser/engine/full_screen_handler.h"
 #include "browser/engine/link_policy.h"
@@ -31,15 +32,20 @@ WebBrowserView::WebBrowserView(QWidget* parent)
     ownsProfilePages(this);
 
     // New-window requests the user started go to their address here, in this window.
-    connect(m_page, &BrowserPage::newWindowRedirected, this,
-            [this](const QUrl& url) { load(url); });
-    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebBrowserView::showErrorPage);
+    connect(
+        m_page, &BrowserPage::newWindowRedirected, this,
+        guardedEngineCallback("a new window's address", [this](const QUrl& url) { load(url); }));
+    connect(m_page, &QWebEnginePage::loadingChanged, this,
+            guardedEngineCallback("a page's loading", [this](const QWebEngineLoadingInfo& info) {
+                showErrorPage(info);
+            }));
     followFullScreenRequests(this);
     recoverFromRendererEnds(m_page);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
-            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
-                askForPermission(m_page, origin, feature);
-            });
+            guardedEngineCallback("a page's permission request",
+                                  [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                                      askForPermission(m_page, origin, feature);
+                                  }));
 }
 
 void WebBrowserView::navigate(const QString& address) { load(QUrl::fromUserInput(address)); }
@@ -51,9 +57,10 @@ void WebBrowserView::followPageLink(const QString& address) {
 void WebBrowserView::runScript(const QString& script, std::function<void(const QVariant&)> done) {
     QPointer<WebBrowserView> self(this);
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [self, done = std::move(done)](const QVariant& result) {
+                          guardedEngineCallback("a script's result", [self, done = std::move(done)](
+                                                                         const QVariant& result) {
                               if (self && done) done(result);
-                          });
+                          }));
 }
 
 void WebBrowserView::showErrorPage(const QWebEngineLoadingInfo& info) {

@@ -25,6 +25,7 @@ class PlainView : public QWidget, public browser::BrowserView {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT browser::BrowserView* tovrin_create_web_browser(QWidget* parent) {
+extern "C" Q_DECL_EXPORT browser::BrowserView* tovrin_create_web_browser(
+    QWidget* parent, forms::EscapeReport /*report*/) {
     return new PlainView(parent);
 }
