@@ -27,12 +27,18 @@ struct RowPlan {
 
 // The rows of a face shape, worked out from its three rounded rectangles. Each state and
 // colour of a button paints the same shape, and a window's buttons come in a few sizes, so
-// the shapes of the last few faces are kept.
+// the shapes of the last few faces are kept. Buttons of one height often differ in width
+// only, and between the left corners and the right ones every column of a row is alike: such
+// a shape is kept for every width (see anyWidth).
 struct GlossShape {
     // right, bottom, radius and the gloss zone's rectangle and radius
     using Key = std::array<std::int32_t, 8>;
+    enum KeyIndex { Right = 0, GlossWidth = 5 };  // the entries that give the width
     bool made = false;
-    Key key{};
+    // The rows hold for every width whose geometry is of any width too, the runs that reach
+    // the middle column stretched or shortened to it.
+    bool anyWidth = false;
+    Key key{};  // the geometry the runs are now for
     RoundRectMask interior, glossZone, ring;
     std::vector<RowPlan> rows;
     std::vector<ColumnRun> runs;
@@ -41,14 +47,57 @@ struct GlossShape {
         return {runs.data() + row.begin[group],
                 static_cast<std::size_t>(row.begin[group + 1] - row.begin[group])};
     }
-    void make(const Key& shapeKey);
+    bool fits(const Key& wanted, bool wantedAnyWidth) const;
+    void make(const Key& shapeKey, bool ofAnyWidth);
+    void stretchTo(const Key& wanted);
 };
 
-void GlossShape::make(const Key& shapeKey) {
+// Whether the rows of the geometry hold for any width: every column from the first one right
+// of all three left corners on to the middle is inside a rectangle exactly in the rows strictly
+// between its top and bottom edges, so the middle column decides alone how far a run reaches.
+// That needs the right corners (and right edges) beyond the middle and no radius below 0.
+bool isOfAnyWidth(const GlossShape::Key& key) {
+    const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] = key;
+    const long long half = right / 2;
+    struct Sides {
+        long long left, width, radius;
+    };
+    const Sides rectangles[] = {
+        {1, right - 2LL, r}, {0, right, r}, {glossLeft, glossWidth, glossRadius}};
+    for (const Sides& rect : rectangles) {
+        if (rect.radius < 0) return false;
+        if (rect.left + rect.radius + 1 > half) return false;  // a left corner reaches the middle
+        if (rect.left + rect.width - rect.radius <= half) return false;  // so does a right one
+    }
+    return true;
+}
+
+bool GlossShape::fits(const Key& wanted, bool wantedAnyWidth) const {
+    if (!made || anyWidth != wantedAnyWidth) return false;
+    if (!anyWidth) return key == wanted;
+    Key widthless = wanted;
+    widthless[Right] = key[Right];
+    widthless[GlossWidth] = key[GlossWidth];
+    return widthless == key;
+}
+
+// Moves the end of the runs that reach the middle column to the middle column of wanted, a
+// geometry that fits this shape.
+void GlossShape::stretchTo(const Key& wanted) {
+    const std::int32_t half = key[Right] / 2;
+    const std::int32_t wantedHalf = wanted[Right] / 2;
+    key = wanted;
+    if (wantedHalf == half) return;
+    for (ColumnRun& run : runs) {
+        if (run.last == half) run.last = wantedHalf;
+    }
+}
+
+void GlossShape::make(const Key& shapeKey, bool ofAnyWidth) {
     const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] =
         shapeKey;
-    key = shapeKey;
-    made = true;
+    // Until the rows are complete the shape is nothing kept: a throw leaves no half-made one.
+    made = false;
     const std::int32_t half = right / 2;
     interior.reset(1, 1, sub(right, 2), sub(bottom, 2), r, half, bottom);
     glossZone.reset(glossLeft, glossTop, glossWidth, glossHeight, glossRadius, half, bottom);
@@ -99,6 +148,9 @@ void GlossShape::make(const Key& shapeKey) {
         append(scratch);
         mark(RowPlan::Groups);
     }
+    key = shapeKey;
+    anyWidth = ofAnyWidth;
+    made = true;
 }
 
 // What a face's shape decides: the rows' runs and the shadow and glow tables, each table
@@ -134,15 +186,17 @@ struct GlossScratch {
 
 // The kept shape of the key, made anew in place of the one unused longest when none is.
 ShapeWork& GlossScratch::workFor(const GlossShape::Key& key) {
+    const bool anyWidth = isOfAnyWidth(key);
     ShapeWork* oldest = &shapes.front();
     for (ShapeWork& work : shapes) {
-        if (work.shape.made && work.shape.key == key) {
+        if (work.shape.fits(key, anyWidth)) {
+            work.shape.stretchTo(key);
             work.lastUse = ++uses;
             return work;
         }
         if (work.lastUse < oldest->lastUse) oldest = &work;
     }
-    oldest->shape.make(key);
+    oldest->shape.make(key, anyWidth);
     oldest->lastUse = ++uses;
     return *oldest;
 }

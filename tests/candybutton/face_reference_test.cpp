@@ -231,6 +231,26 @@ TEST(FaceReference, FacesOfSeveralShapesInTurnMatchPlainPainting) {
     }
 }
 
+TEST(FaceReference, FacesOfOneHeightAndManyWidthsInTurnMatchPlainPainting) {
+    // A row of buttons of one height: wider and narrower in turn, even and odd, so that the
+    // painter takes the shape it keeps for the wide ones and moves their middle column, and
+    // narrow ones, whose left and right corners meet, have shapes of their own.
+    const int widths[] = {89, 57, 120, 90, 24, 61, 17, 30, 88, 200, 31, 29, 89};
+    for (int style = 2; style <= 5; ++style) {
+        for (const int height : {33, 73, 20}) {
+            for (const int width : widths) {
+                for (std::int32_t state : {0, 1}) {
+                    const FaceParams params = colouredParams(style, width, height, kColourSets[1]);
+                    ASSERT_EQ(
+                        firstDifference(renderFace(params, state), plainGlossFace(params, state)),
+                        "")
+                        << "style " << style << " state " << state << " " << width << "x" << height;
+                }
+            }
+        }
+    }
+}
+
 TEST(FaceReference, CandyFacesOnASurfaceOfAnotherSizeMatchPlainPainting) {
     // A face wider or taller than its surface is cut off at the edges; on a larger surface
     // the pixels around it are left alone.
