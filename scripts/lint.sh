@@ -28,31 +28,26 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 
 # clang-tidy runs on the sources the build compiles; a header is checked through them, so a
-# changed header brings in the sources that include it.
-mapfile -t compiled < <(python3 -c '
+# changed header brings in the sources that include it by name.
+declare -A compiled=()
+while IFS= read -r source; do compiled[$source]=1; done < <(python3 -c '
 import json, os, sys
-root = sys.argv[2]
 for entry in json.load(open(sys.argv[1])):
-    path = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
-    if not path.startswith(".."):
-        print(path)' "$compile_commands" "$root" | sort -u)
+    print(os.path.relpath(os.path.join(entry["directory"], entry["file"]), sys.argv[2]))' \
+  "$compile_commands" "$root")
 declare -A wanted=()
 for file in "${files[@]}"; do
-  case $file in
-    *.h)
-      name=$(basename "$file")
-      for source in "${compiled[@]}"; do
-        if grep -qE "#include \"([a-z_/.-]*/)?$name\"" "$source" 2>/dev/null; then
-          wanted[$source]=1
-        fi
-      done
-      ;;
-    *)
-      if printf '%s\n' "${compiled[@]}" | grep -qxF "$file"; then
-        wanted[$file]=1
+  if [ -n "${compiled[$file]:-}" ]; then
+    wanted[$file]=1
+  elif [ $# -gt 0 ] && [[ $file == *.h ]]; then
+    name=$(basename "$file")
+    for source in "${!compiled[@]}"; do
+      if [[ $source != "$build_dir"/* ]] &&
+          grep -qE "#include \"([a-z_/.-]*/)?$name\"" "$source" 2>/dev/null; then
+        wanted[$source]=1
       fi
-      ;;
-  esac
+    done
+  fi
 done
 
 status=0
