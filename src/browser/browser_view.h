@@ -29,6 +29,6 @@ class BrowserView {
 
 // The module's single entry point: creates browserView as a child of `parent`.
 using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent);
-inline constexpr char CreateBrowserViewSymbol[] = "tovrin_create_web_browser";
+inline constexpr char kCreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 
 }  // namespace browser

@@ -28,7 +28,7 @@ CreateBrowserViewFunction browserViewFactory() {
     module.setLoadHints(QLibrary::PreventUnloadHint);
     if (module.load()) {
         factory =
-            reinterpret_cast<CreateBrowserViewFunction>(module.resolve(CreateBrowserViewSymbol));
+            reinterpret_cast<CreateBrowserViewFunction>(module.resolve(kCreateBrowserViewSymbol));
         if (factory) return factory;
     }
     qWarning("The browser component could not be loaded (%s).", qPrintable(module.errorString()));
