@@ -329,12 +329,12 @@ void Canvas::setDevicePixelRatio(double ratio) {
     m_layer->image = QImage();
 }
 
-void Canvas::ClearCanvas() {
+void Canvas::clearCanvas() {
     PixelCanvas::clearCanvas();
     m_layer->image = QImage();
 }
 
-void Canvas::ResizeCanvas(int width, int height) {
+void Canvas::resizeCanvas(int width, int height) {
     PixelCanvas::resizeCanvas(width, height);
     m_layer->image = QImage();
 }
