@@ -46,14 +46,14 @@ std::optional<FontDesc> parseFont(const QString& text) {
 }
 
 std::optional<ButtonState> parseState(const QString& text) {
-    static const QHash<QString, ButtonState> states = {
+    static const QHash<QString, ButtonState> kStates = {
         {QStringLiteral("normal"), StateNormal},
         {QStringLiteral("pressed"), StatePressed},
         {QStringLiteral("focused"), StateFocused},
         {QStringLiteral("hover"), StateHover},
     };
-    const auto it = states.find(text);
-    if (it == states.end()) {
+    const auto it = kStates.find(text);
+    if (it == kStates.end()) {
         return std::nullopt;
     }
     return *it;
