@@ -52,7 +52,7 @@ QColor toQColor(ColorValue color) {
 // A view of the pixel buffer: a painter on it writes into the buffer in place.
 QImage bufferView(PixelCanvas& canvas) {
     return QImage(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                  canvas.width() * 4, QImage::Format_RGB32);
+                  qsizetype{canvas.width()} * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -405,8 +405,8 @@ QImage Canvas::canvasImage() const {
     if (m_ratio != kUnscaledRatio) {
         return deviceLayer();  // shared until either side draws again
     }
-    const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(), width() * 4,
-                      QImage::Format_RGB32);
+    const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(),
+                      qsizetype{width()} * 4, QImage::Format_RGB32);
     return view.copy();
 }
 
