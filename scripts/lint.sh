@@ -71,7 +71,8 @@ if [ ${#sources[@]} -gt 0 ]; then
   fi
   # A header included by many sources is reported once, under its path in the tree.
   cat "$log"/*.log | sed -E "s#$escaped/$build_dir/layers/[a-z]+/#src/#; s#^$escaped/##" \
-    | grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' | sort -t: -k1,1 -k2,2n -k3,3n | uniq
+    | { grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' || true; } \
+    | sort -t: -k1,1 -k2,2n -k3,3n | uniq
   if grep -qE ': (warning|error):' "$log"/*.log; then
     status=1
   fi
