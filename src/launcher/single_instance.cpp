@@ -70,7 +70,7 @@ QString x11DisplayPart(const QString& display) {
 // from one with loose permissions and warns on standard error. The lock and the socket stay
 // where a start has always looked for them.
 QString runtimeFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
     return QDir::tempPath();
 }
