@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench install package monkey clean
+.PHONY: deps build run test lint bench install package monkey clean
 
 deps:
 	@bash scripts/deps.sh
@@ -17,6 +17,10 @@ run: build
 
 test: build
 	@bash scripts/with-desktop.sh ctest --preset $(PRESET) -j $(JOBS)
+
+# clang-format and clang-tidy over the C++ files changed since BASE, or over all of them.
+lint: build
+	@bash scripts/lint.sh $(BASE)
 
 bench: build
 	@bash scripts/with-desktop.sh bash bench/run.sh $(BUILD_DIR)

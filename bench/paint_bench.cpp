@@ -179,7 +179,7 @@ void CaptionAndPublish(benchmark::State& state, const Face& face) {
     font.name = QStringLiteral("Tahoma");
     font.points = 9;
     canvas.setFont(font);
-    canvas.ResizeCanvas(face.width, face.height);
+    canvas.resizeCanvas(face.width, face.height);
     candy::CaptionInputs inputs;
     inputs.caption = QString::fromUtf8(face.caption);
     inputs.cornerRadius = face.height / 2;
@@ -189,13 +189,13 @@ void CaptionAndPublish(benchmark::State& state, const Face& face) {
         candy::drawCaptionAndPicture(canvas, inputs, candy::StateNormal);
         QImage published = canvas.canvasImage();
         benchmark::DoNotOptimize(published.constBits());
-        canvas.ClearCanvas();
+        canvas.clearCanvas();
     }
 }
 
 void CanvasFloor(benchmark::State& state, const Face& face) {
     candy::Canvas canvas;
-    canvas.ResizeCanvas(face.width, face.height);
+    canvas.resizeCanvas(face.width, face.height);
     for (auto _ : state) {
         canvas.fillBox(0, 0, face.width - 1, face.height - 1, candy::rgb(0, 128, 0));
         QImage published = canvas.canvasImage();
@@ -330,7 +330,7 @@ void CandyRedrawAt2(benchmark::State& state, const Face& face) {
 // The step a high-density face adds: the pixel art scaled smoothly to device pixels.
 void ScaleToDeviceAt2(benchmark::State& state, const Face& face) {
     candy::Canvas canvas;
-    canvas.ResizeCanvas(face.width, face.height);
+    canvas.resizeCanvas(face.width, face.height);
     for (int y = 0; y < face.height; ++y) {
         canvas.fillBox(0, y, face.width - 1, y, candy::rgb(0, 100 + y, 0));
     }

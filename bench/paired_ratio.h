@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -30,8 +31,9 @@ inline double threadCpuNs() {
 // The value below which the given share of values lie (0.5: the median).
 inline double quantile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(
-                                         static_cast<double>(values.size() - 1) * share + 0.5);
+    const auto at =
+        values.begin() +
+        static_cast<std::ptrdiff_t>(std::lround(static_cast<double>(values.size() - 1) * share));
     std::nth_element(values.begin(), at, values.end());
     return *at;
 }

@@ -199,6 +199,7 @@ class MedianKeeper : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a throwing benchmark ends the run, reported
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -19,7 +19,7 @@ function(tovrin_add_gtests prefix)
       Qt6::Widgets)
     target_compile_definitions(${target} PRIVATE QTEST_QPA_MOUSE_HANDLING
       TOVRIN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${target} COMMAND ${target})
     if(ARG_DESKTOP)
       set_tests_properties(${target} PROPERTIES LABELS desktop RESOURCE_LOCK desktop TIMEOUT 300)

@@ -234,9 +234,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QImage background = background();
-    const bool ok = save(background, dir, "background.jpg", "JPEG") &&
-                    save(mailBanner(background), dir, "mail_banner.jpg", "JPEG") &&
+    const QImage mainBackground = background();
+    const bool ok = save(mainBackground, dir, "background.jpg", "JPEG") &&
+                    save(mailBanner(mainBackground), dir, "mail_banner.jpg", "JPEG") &&
                     save(logo(), dir, "logo.jpg", "JPEG") && save(icon(), dir, "icon.png", "PNG");
     if (!ok) return 1;
     return argc == 3 && !saveThemeIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 1 : 0;

@@ -32,7 +32,7 @@ class BrowserView {
 // The module's single entry point: creates browserView as a child of `parent`. A failure in the
 // module's Qt callbacks goes to `report`, the program's forms::logEscapedException.
 using CreateBrowserViewFunction = BrowserView* (*)(QWidget* parent, forms::EscapeReport report);
-inline constexpr char CreateBrowserViewSymbol[] = "tovrin_create_web_browser";
+inline constexpr char kCreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 
 // The module's optional warming entries, each one short step on the UI thread, so that the first
 // window finds the engine ready: the profile (which starts Chromium), then a spare view whose

@@ -84,8 +84,8 @@ CreateBrowserViewFunction browserViewFactory() {
     if (!loadEngineModule()) return nullptr;
     chooseEngineDrawing();
     auto factory =
-        reinterpret_cast<CreateBrowserViewFunction>(engineEntry(CreateBrowserViewSymbol));
-    if (!factory) qWarning("The browser component has no entry %s.", CreateBrowserViewSymbol);
+        reinterpret_cast<CreateBrowserViewFunction>(engineEntry(kCreateBrowserViewSymbol));
+    if (!factory) qWarning("The browser component has no entry %s.", kCreateBrowserViewSymbol);
     return factory;
 }
 

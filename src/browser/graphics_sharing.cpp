@@ -9,6 +9,7 @@
 
 // Exported by Qt GUI (the function behind QOpenGLContext::globalShareContext()'s setter and
 // Qt::AA_ShareOpenGLContexts); not part of its public headers.
+// NOLINTNEXTLINE(readability-identifier-naming): the name is Qt GUI's
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace browser {

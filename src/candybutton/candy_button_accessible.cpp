@@ -52,11 +52,11 @@ void CandyButtonAccessible::doAction(const QString& actionName) {
 }
 
 void installCandyButtonAccessibility() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         QAccessible::installFactory(&candyButtonAccessibleFactory);
         return true;
     }();
-    (void)installed;
+    (void)kInstalled;
 }
 
 }  // namespace candy

@@ -29,7 +29,7 @@ void CandyButton::redraw(ButtonState& state) {
     m_host.faceRendering(state);
     drawFace(m_canvas, params, state);
     drawIconWithCaption(state);
-    m_canvas.ClearCanvas();
+    m_canvas.clearCanvas();
 }
 
 void CandyButton::repaintAtDeviceRatio() {
@@ -72,8 +72,8 @@ void CandyButton::reshape() {
         m_host.setWindowRegion(std::nullopt, true);
     }
 
-    m_canvas.ClearCanvas();
-    m_canvas.ResizeCanvas(roundHalfEven(scaleWidth), roundHalfEven(scaleHeight));
+    m_canvas.clearCanvas();
+    m_canvas.resizeCanvas(roundHalfEven(scaleWidth), roundHalfEven(scaleHeight));
     paint(StateNormal);
 }
 

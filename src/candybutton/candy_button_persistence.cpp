@@ -29,7 +29,7 @@ void CandyButton::initProperties() {
         m_colorButtonDown = kDefaultColorButtonDown;
         m_colorButtonHover = kDefaultColorButtonHover;
         m_colorBright = kDefaultColorBright;
-        m_canvas.ClearCanvas();
+        m_canvas.clearCanvas();
     }
     m_caption = m_host.extenderName();
 }

@@ -52,7 +52,7 @@ QColor toQColor(ColorValue color) {
 // A view of the pixel buffer: a painter on it writes into the buffer in place.
 QImage bufferView(PixelCanvas& canvas) {
     return QImage(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                  canvas.width() * 4, QImage::Format_RGB32);
+                  qsizetype{canvas.width()} * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -329,12 +329,12 @@ void Canvas::setDevicePixelRatio(double ratio) {
     m_layer->image = QImage();
 }
 
-void Canvas::ClearCanvas() {
+void Canvas::clearCanvas() {
     PixelCanvas::clearCanvas();
     m_layer->image = QImage();
 }
 
-void Canvas::ResizeCanvas(int width, int height) {
+void Canvas::resizeCanvas(int width, int height) {
     PixelCanvas::resizeCanvas(width, height);
     m_layer->image = QImage();
 }
@@ -405,8 +405,8 @@ QImage Canvas::canvasImage() const {
     if (m_ratio != kUnscaledRatio) {
         return deviceLayer();  // shared until either side draws again
     }
-    const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(), width() * 4,
-                      QImage::Format_RGB32);
+    const QImage view(reinterpret_cast<const uchar*>(bits()), width(), height(),
+                      qsizetype{width()} * 4, QImage::Format_RGB32);
     return view.copy();
 }
 

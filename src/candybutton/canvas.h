@@ -50,8 +50,8 @@ class Canvas : public PixelCanvas {
 
     // Besides the pixel buffer, these drop the device layer: the next text, picture or image
     // starts again from the pixel art. Pixels set after the layer was made do not reach it.
-    void ClearCanvas();
-    void ResizeCanvas(int width, int height);
+    void clearCanvas();
+    void resizeCanvas(int width, int height);
 
   private:
     struct FontCache;

@@ -132,8 +132,9 @@ inline __m128i quarter(__m128i near, __m128i far) {
 void doubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out) {
     const auto pixel = [&](int i) {
         const std::uint32_t near = source[i];
-        out[2 * i] = quarter(near, source[std::max(i - 1, 0)]);
-        out[2 * i + 1] = quarter(near, source[std::min(i + 1, width - 1)]);
+        std::uint32_t* const pair = out + 2 * std::ptrdiff_t{i};
+        pair[0] = quarter(near, source[std::max(i - 1, 0)]);
+        pair[1] = quarter(near, source[std::min(i + 1, width - 1)]);
     };
     int i = 0;
     if (width > 0) pixel(i++);
@@ -144,8 +145,9 @@ void doubleRowAcross(const std::uint32_t* source, int width, std::uint32_t* out)
         const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + 1));
         const __m128i even = quarter(near, left);
         const __m128i odd = quarter(near, right);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_unpacklo_epi32(even, odd));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i + 4),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::ptrdiff_t{i}),
+                         _mm_unpacklo_epi32(even, odd));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::ptrdiff_t{i} + 4),
                          _mm_unpackhi_epi32(even, odd));
     }
 #endif

@@ -413,7 +413,8 @@ class GlossRowPainter {
     }
     std::int32_t shadowAt(std::int32_t x, std::int32_t shadowRow) const {
         if (!m_work.shadowByN.empty()) {
-            return m_work.shadowByN[static_cast<std::size_t>(x + shadowRow)];
+            return m_work
+                .shadowByN[static_cast<std::size_t>(x) + static_cast<std::size_t>(shadowRow)];
         }
         return clampValue(mul(add(x, shadowRow), 70) / m_in.r, 0, 100);
     }

@@ -7,17 +7,17 @@ namespace forms {
 
 class ClickRule {
   public:
-    static constexpr int LeftButton = 1;
+    static constexpr int kLeftButton = 1;
 
     // A button went down (an ordinary press, not the second press of a double-click).
     void buttonDown(int button) {
-        if (button == LeftButton) m_leftArmed = true;
+        if (button == kLeftButton) m_leftArmed = true;
     }
     // The second press of a left double-click.
     void doubleClick() { m_leftArmed = false; }
     // A button went up. Returns whether onClick() follows the onMouseUp().
     bool buttonUp(int button, bool overControl) {
-        if (button != LeftButton) return false;
+        if (button != kLeftButton) return false;
         const bool click = m_leftArmed && overControl;
         m_leftArmed = false;
         return click;

@@ -51,11 +51,11 @@ QString CaptionedElementAccessible::text(QAccessible::Text kind) const {
 }
 
 void installElementAccessibility() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         QAccessible::installFactory(&elementAccessibleFactory);
         return true;
     }();
-    (void)installed;
+    (void)kInstalled;
 }
 
 }  // namespace forms

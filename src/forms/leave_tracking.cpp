@@ -17,8 +17,8 @@ void forgetRequest(HWND window);
 std::unordered_set<HWND>& pending() {
     static std::unordered_set<HWND> requests;
     // A window destroyed while its request waits takes the request with it.
-    static const bool listening = (addWindowGoneListener(&forgetRequest), true);
-    (void)listening;
+    static const bool kListening = (addWindowGoneListener(&forgetRequest), true);
+    (void)kListening;
     return requests;
 }
 

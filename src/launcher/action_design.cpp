@@ -35,7 +35,7 @@ ActionKind readKind(const JsonFields& fields) {
 }
 
 QString readAddress(const JsonFields& fields, ActionKind kind) {
-    const QString address = fields.requireString("address");
+    QString address = fields.requireString("address");
     const QString problem = addressProblem(kind, address);
     if (!problem.isEmpty()) fields.failKey("address", problem);
     return address;
@@ -72,7 +72,7 @@ QString addressProblem(ActionKind kind, const QString& address) {
     const bool external = kind == OpenPageExternally;
     const QString allowed = external ? QStringLiteral("an http, https or mailto address")
                                      : QStringLiteral("an http or https address");
-    const QString refused = QStringLiteral("must be %1, not \"%2\"").arg(allowed, address);
+    QString refused = QStringLiteral("must be %1, not \"%2\"").arg(allowed, address);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || address.trimmed() != address) return refused;
     if (hasSchemeIn(url, {"http", "https"})) return url.host().isEmpty() ? refused : QString();

@@ -20,13 +20,13 @@ struct LauncherOption {
 };
 
 const std::array<LauncherOption, 4>& launcherOptions() {
-    static const std::array<LauncherOption, 4> options = {{
+    static const std::array<LauncherOption, 4> kOptions = {{
         {{QStringLiteral("v"), QStringLiteral("version")}, CommandLine::Mode::Version, nullptr},
         {{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::Mode::Help, nullptr},
         {{QStringLiteral("screenshot")}, CommandLine::Mode::Screenshot, " needs a file name"},
         {{QStringLiteral("export-design")}, CommandLine::Mode::ExportDesign, " needs a folder"},
     }};
-    return options;
+    return kOptions;
 }
 
 CommandLine invalid(std::string error) {

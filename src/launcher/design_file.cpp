@@ -14,8 +14,8 @@ namespace launcher {
 namespace {
 
 void ensureResources() {
-    static const bool registered = (registerLauncherResources(), true);
-    (void)registered;
+    static const bool kRegistered = (registerLauncherResources(), true);
+    (void)kRegistered;
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ bool JsonFields::has(const char* key) const { return LowerKey(key).in(m_object);
 QJsonValue JsonFields::value(const char* key) const { return LowerKey(key).valueIn(m_object); }
 
 QJsonValue JsonFields::require(const char* key) const {
-    const QJsonValue v = value(key);
+    QJsonValue v = value(key);
     if (v.isUndefined()) fail(QStringLiteral("missing ") + quoted(QString::fromLatin1(key)));
     return v;
 }

@@ -21,8 +21,8 @@ std::vector<LaunchAction> readBuiltInActions() {
 }
 
 const std::vector<LaunchAction>& table() {
-    static const std::vector<LaunchAction> table = readBuiltInActions();
-    return table;
+    static const std::vector<LaunchAction> kTable = readBuiltInActions();
+    return kTable;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ QImage drawMainWindow(const MainWindowDesign& design) {
     // Shown without the opening animation, so the picture has every control in place.
     form.show();
     QCoreApplication::processEvents();
-    const QImage picture = form.grab().toImage();
+    QImage picture = form.grab().toImage();
     form.hide();
     return picture;
 }

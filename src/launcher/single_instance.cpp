@@ -53,8 +53,8 @@ QByteArray ask(QLocalSocket& socket, const QByteArray& request, const QDeadlineT
 }
 
 QString fileNamePart(QString text) {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
-    return text.replace(unsafe, QStringLiteral("-"));
+    static const QRegularExpression kUnsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
+    return text.replace(kUnsafe, QStringLiteral("-"));
 }
 
 // ":0.1" -> "0"; "host:10.0" -> "host-10". The screen number does not make another session.

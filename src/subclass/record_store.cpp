@@ -14,10 +14,10 @@ using Store = std::unordered_map<const WindowRecord*, std::shared_ptr<WindowReco
 void forgetWindow(HWND window);
 
 Store& store() {
-    static Store* const instance = new Store;  // see the header: never destroyed on purpose
-    static const bool listening = (forms::addWindowGoneListener(&forgetWindow), true);
-    (void)listening;
-    return *instance;
+    static Store* const kInstance = new Store;  // see the header: never destroyed on purpose
+    static const bool kListening = (forms::addWindowGoneListener(&forgetWindow), true);
+    (void)kListening;
+    return *kInstance;
 }
 
 // Every hook of a destroyed window goes. While a message to the window is still on its way

@@ -75,7 +75,7 @@ TEST(CanvasText, LinesStackAndTheWidestLineCounts) {
 
 TEST(CanvasText, PrintsOnlyGlyphsInTheForeColourInsideTheTextBox) {
     Canvas canvas;
-    canvas.ResizeCanvas(80, 30);
+    canvas.resizeCanvas(80, 30);
     fill(canvas, kWhite);
     canvas.setForeColor(kRed);
     canvas.setCurrentX(7);
@@ -107,7 +107,7 @@ TEST(CanvasText, PositionMovesTheTextWholePixelsAndStaysPut) {
     Canvas a;
     Canvas b;
     for (Canvas* c : {&a, &b}) {
-        c->ResizeCanvas(60, 30);
+        c->resizeCanvas(60, 30);
         fill(*c, kWhite);
     }
     a.setCurrentX(3);
@@ -150,7 +150,7 @@ TEST(CanvasText, UnderlineAndStrikeoutDrawTheirLines) {
         font.strikeout = cases[i].strikeout;
         Canvas canvas;
         canvas.setFont(font);
-        canvas.ResizeCanvas(80, 30);
+        canvas.resizeCanvas(80, 30);
         fill(canvas, kWhite);
         canvas.setCurrentX(5);
         canvas.setCurrentY(5);
@@ -174,7 +174,7 @@ TEST(CanvasText, UnderlineAndStrikeoutDrawTheirLines) {
 
 TEST(CanvasText, FontAndTextChangesShowOnTheNextPrint) {
     Canvas canvas;
-    canvas.ResizeCanvas(120, 50);
+    canvas.resizeCanvas(120, 50);
     const auto inkOf = [&](const QString& text) {
         fill(canvas, kWhite);
         canvas.printText(text);
@@ -193,7 +193,7 @@ TEST(CanvasText, LinesArePrintedOneBelowTheOther) {
     Canvas one;
     Canvas two;
     for (Canvas* c : {&one, &two}) {
-        c->ResizeCanvas(60, 50);
+        c->resizeCanvas(60, 50);
         fill(*c, kWhite);
         c->setCurrentX(4);
         c->setCurrentY(3);
@@ -209,7 +209,7 @@ TEST(CanvasText, LinesArePrintedOneBelowTheOther) {
 
 TEST(CanvasText, ColourChangesShowOnTheNextPrint) {
     Canvas canvas;
-    canvas.ResizeCanvas(40, 20);
+    canvas.resizeCanvas(40, 20);
     const QString text = QStringLiteral("Hill");
     for (const ColorValue fore : {kRed, kBlue, kRed}) {
         fill(canvas, kWhite);
@@ -235,7 +235,7 @@ TEST(CanvasText, PrintingNothingOrOnAnEmptyCanvasIsHarmless) {
     EXPECT_TRUE(empty.canvasImage().isNull());
 
     Canvas canvas;
-    canvas.ResizeCanvas(10, 10);
+    canvas.resizeCanvas(10, 10);
     fill(canvas, kWhite);
     canvas.printText(QString());
     EXPECT_TRUE(inkBox(canvas, kWhite).isEmpty());
@@ -256,7 +256,7 @@ Picture twoColourPicture() {
 
 TEST(CanvasPicture, ScalesTheWholePictureIntoTheBox) {
     Canvas canvas;
-    canvas.ResizeCanvas(60, 50);
+    canvas.resizeCanvas(60, 50);
     fill(canvas, kWhite);
     canvas.drawPicture(twoColourPicture(), 10, 5, 40, 20);
     EXPECT_EQ(inkBox(canvas, kWhite), QRect(10, 5, 40, 20));
@@ -268,7 +268,7 @@ TEST(CanvasPicture, ScalesTheWholePictureIntoTheBox) {
 
 TEST(CanvasPicture, ClipsAtTheEdgesAndIgnoresEmptyBoxes) {
     Canvas canvas;
-    canvas.ResizeCanvas(20, 20);
+    canvas.resizeCanvas(20, 20);
     fill(canvas, kWhite);
     canvas.drawPicture(twoColourPicture(), -10, 12, 40, 20);
     EXPECT_EQ(inkBox(canvas, kWhite), QRect(0, 12, 20, 8));
@@ -286,7 +286,7 @@ TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
     picture.image.setPixelColor(0, 0, QColor(0, 0, 0, 0));
     picture.image.setPixelColor(1, 0, QColor(0, 0, 0, 128));
     Canvas canvas;
-    canvas.ResizeCanvas(20, 10);
+    canvas.resizeCanvas(20, 10);
     fill(canvas, kWhite);
     canvas.drawPicture(picture, 0, 0, 20, 10);
     EXPECT_EQ(canvas.pixel(2, 5), kWhite);
@@ -296,7 +296,7 @@ TEST(CanvasPicture, TransparentPartsLetTheFaceShowThrough) {
 
 TEST(CanvasImage, IsAnIndependentCopy) {
     Canvas canvas;
-    canvas.ResizeCanvas(5, 4);
+    canvas.resizeCanvas(5, 4);
     fill(canvas, kBlue);
     canvas.setPixel(1, 2, kRed);
     const QImage image = canvas.canvasImage();

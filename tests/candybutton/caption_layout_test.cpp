@@ -162,7 +162,7 @@ CaptionInputs captionOn89x33(const QString& caption) {
 
 TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
     Canvas canvas;
-    canvas.ResizeCanvas(89, 33);
+    canvas.resizeCanvas(89, 33);
     canvas.fillBox(0, 0, 88, 32, kWhite);
     const CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
     drawCaptionAndPicture(canvas, inputs, StateNormal);
@@ -182,7 +182,7 @@ TEST(DrawCaptionAndPicture, PrintsTheCaptionWhereThePlacementSays) {
 
 TEST(DrawCaptionAndPicture, PrintsInTheControlsForeColour) {
     Canvas canvas;
-    canvas.ResizeCanvas(89, 33);
+    canvas.resizeCanvas(89, 33);
     canvas.fillBox(0, 0, 88, 32, kWhite);
     CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
     inputs.foreColor = rgb(0, 0, 255);
@@ -206,7 +206,7 @@ TEST(DrawCaptionAndPicture, PressedMovesTheWholeCaptionByOnePixel) {
     Canvas normal;
     Canvas pressed;
     for (Canvas* c : {&normal, &pressed}) {
-        c->ResizeCanvas(89, 33);
+        c->resizeCanvas(89, 33);
         c->fillBox(0, 0, 88, 32, kWhite);
     }
     drawCaptionAndPicture(normal, captionOn89x33(QStringLiteral("Mail")), StateNormal);
@@ -227,7 +227,7 @@ TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
     const QRect pictureRect(36, 8, 16, 16);
 
     Canvas withoutPicture;
-    withoutPicture.ResizeCanvas(89, 33);
+    withoutPicture.resizeCanvas(89, 33);
     withoutPicture.fillBox(0, 0, 88, 32, kWhite);
     CaptionInputs captionOnly = inputs;
     captionOnly.picture.reset();
@@ -241,7 +241,7 @@ TEST(DrawCaptionAndPicture, PictureCoversTheCaptionWhereTheyOverlap) {
     ASSERT_TRUE(captionUnderPicture) << "the caption must reach under the picture";
 
     Canvas canvas;
-    canvas.ResizeCanvas(89, 33);
+    canvas.resizeCanvas(89, 33);
     canvas.fillBox(0, 0, 88, 32, kWhite);
     drawCaptionAndPicture(canvas, inputs, StateNormal);
     bool captionOutside = false;
@@ -272,7 +272,7 @@ TEST(DrawCaptionAndPicture, AnEmptyCaptionTakesNoRoomFromThePicture) {
         inputs.pictureAlignment = c.alignment;
         inputs.picture = pictureOfPixels(16, c.pictureHeight);
         Canvas canvas;
-        canvas.ResizeCanvas(89, 33);
+        canvas.resizeCanvas(89, 33);
         canvas.fillBox(0, 0, 88, 32, kWhite);
         drawCaptionAndPicture(canvas, inputs, StateNormal);
         EXPECT_EQ(inkBox(canvas, kWhite), c.expected) << storedNumber(c.alignment);
@@ -283,7 +283,7 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
     CaptionInputs inputs = captionOn89x33(QStringLiteral("Mail"));
     inputs.pictureAlignment = static_cast<PictureAlignment>(7);
     Canvas canvas;
-    canvas.ResizeCanvas(89, 33);
+    canvas.resizeCanvas(89, 33);
     canvas.setCurrentX(5);
     canvas.setCurrentY(6);
     canvas.fillBox(0, 0, 88, 32, kWhite);
@@ -306,7 +306,7 @@ TEST(DrawCaptionAndPicture, UnknownAlignmentKeepsTheHeldPositionAcrossPressedPai
 
 TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {
     Canvas canvas;
-    canvas.ResizeCanvas(89, 33);
+    canvas.resizeCanvas(89, 33);
     canvas.fillBox(0, 0, 88, 32, kWhite);
     const QString caption = QStringLiteral("163邮箱");
     drawCaptionAndPicture(canvas, captionOn89x33(caption), StateNormal);
@@ -327,7 +327,7 @@ TEST(DrawCaptionAndPicture, CjkCaptionPrintsItsGlyphs) {
     const QString chars[2] = {QStringLiteral("邮"), QStringLiteral("箱")};
     for (int i = 0; i < 2; ++i) {
         Canvas one;
-        one.ResizeCanvas(20, 20);
+        one.resizeCanvas(20, 20);
         one.fillBox(0, 0, 19, 19, kWhite);
         one.setForeColor(kBlack);
         one.printText(chars[i]);

@@ -176,7 +176,7 @@ TEST(FaceUpscale, AKeptFaceIsOnlyReusedForTheSameArtAndRatio) {
 
 TEST(CanvasDensity, AtOneTheCanvasImageIsThePixelBuffer) {
     Canvas canvas;
-    canvas.ResizeCanvas(20, 10);
+    canvas.resizeCanvas(20, 10);
     fill(canvas, kGreen);
     canvas.setDevicePixelRatio(2.0);
     canvas.setDevicePixelRatio(1.0);
@@ -194,7 +194,7 @@ TEST(CanvasDensity, ThePublishedImageIsTheArtScaledSmoothly) {
     for (double ratio : kRatios) {
         SCOPED_TRACE(ratio);
         Canvas canvas;
-        canvas.ResizeCanvas(10, 4);
+        canvas.resizeCanvas(10, 4);
         canvas.fillBox(0, 0, 4, 3, rgb(255, 0, 0));
         canvas.fillBox(5, 0, 9, 3, rgb(0, 0, 255));
         canvas.setDevicePixelRatio(ratio);
@@ -210,19 +210,19 @@ TEST(CanvasDensity, ThePublishedImageIsTheArtScaledSmoothly) {
 TEST(CanvasDensity, ClearResizeAndRatioChangesStartAgainFromTheArt) {
     Canvas canvas;
     canvas.setFont(tahoma9());
-    canvas.ResizeCanvas(40, 20);
+    canvas.resizeCanvas(40, 20);
     canvas.setDevicePixelRatio(2.0);
     fill(canvas, kWhite);
     canvas.setForeColor(kBlack);
     canvas.printText(QStringLiteral("M"));
     ASSERT_FALSE(inkBox(canvas.canvasImage(), 0xFFFFFFFFu).isEmpty());
 
-    canvas.ClearCanvas();
+    canvas.clearCanvas();
     fill(canvas, kWhite);
     EXPECT_TRUE(inkBox(canvas.canvasImage(), 0xFFFFFFFFu).isEmpty()) << "after a clear";
 
     canvas.printText(QStringLiteral("M"));
-    canvas.ResizeCanvas(30, 20);
+    canvas.resizeCanvas(30, 20);
     fill(canvas, kWhite);
     EXPECT_EQ(canvas.canvasImage().size(), QSize(60, 40));
     EXPECT_TRUE(inkBox(canvas.canvasImage(), 0xFFFFFFFFu).isEmpty()) << "after a resize";
@@ -254,7 +254,7 @@ TEST(CanvasDensity, TextIsDrawnAtDeviceResolutionAsAPainterDrawsIt) {
         SCOPED_TRACE(ratio);
         Canvas canvas;
         canvas.setFont(tahoma9());
-        canvas.ResizeCanvas(89, 33);
+        canvas.resizeCanvas(89, 33);
         fill(canvas, kWhite);
         canvas.setForeColor(kBlack);
         canvas.setDevicePixelRatio(ratio);
@@ -291,7 +291,7 @@ TEST(CanvasDensity, PicturesAreScaledFromTheirOwnPixelsToDevicePixels) {
         }
     }
     Canvas canvas;
-    canvas.ResizeCanvas(40, 30);
+    canvas.resizeCanvas(40, 30);
     fill(canvas, kGreen);
     canvas.setDevicePixelRatio(2.0);
     canvas.drawPicture(picture, 4, 6, 16, 16);
@@ -317,7 +317,7 @@ TEST(CanvasDensity, CaptionPlacementAndThePressedShiftScaleWithTheRatio) {
         for (std::int32_t state : {StateNormal, StatePressed}) {
             Canvas canvas;
             canvas.setFont(tahoma9());
-            canvas.ResizeCanvas(89, 33);
+            canvas.resizeCanvas(89, 33);
             fill(canvas, kWhite);
             canvas.setDevicePixelRatio(ratio);
             drawCaptionAndPicture(canvas, inputs, state);

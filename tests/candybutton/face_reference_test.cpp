@@ -72,6 +72,7 @@ PixelCanvas plainGlossFace(const FaceParams& p, std::int32_t state, int surfaceW
                                   g.glossRadius)) {
                     color = glossColor;
                 } else {
+                    // NOLINTNEXTLINE(bugprone-integer-division): the centre column is whole
                     const double a = static_cast<double>(kX) * (x - right / 2);
                     const double b = static_cast<double>(kY) * (y - bottom);
                     color = blend(p.colorBright, base, roundHalfEven(a * a + b * b));

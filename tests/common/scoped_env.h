@@ -8,7 +8,7 @@ namespace tovrin_test {
 
 class ScopedEnv {
   public:
-    ScopedEnv(const char* name, std::optional<QByteArray> value)
+    ScopedEnv(const char* name, const std::optional<QByteArray>& value)
         : m_name(name),
           m_saved(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
                                                   : std::nullopt) {

@@ -28,9 +28,9 @@ using desktop_tools::xdotool;
 using Log = std::vector<std::string>;
 
 const MainWindowDesign& shippedDesign() {
-    static const MainWindowDesign design =
+    static const MainWindowDesign kDesign =
         loadMainWindowDesign(resourceDirectory() + "/form1.json");
-    return design;
+    return kDesign;
 }
 
 const ButtonDesign& designOf(const QString& name) {

@@ -7,9 +7,11 @@
 #include "forms/controls.h"
 
 // Readable failure messages for Qt strings.
+// NOLINTNEXTLINE(readability-identifier-naming): googletest looks it up by this name
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
+// NOLINTNEXTLINE(readability-identifier-naming): googletest looks it up by this name
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '{' << list.join(" | ").toStdString() << '}';
 }

@@ -82,7 +82,7 @@ QJsonObject changed(QJsonObject root, const std::vector<QString>& path, const Ch
         change(root);
         return root;
     }
-    const QString key = path.front();
+    const QString& key = path.front();
     const std::vector<QString> rest(path.begin() + 1, path.end());
     if (key == QLatin1String("buttons[0]")) {
         QJsonArray buttons = root.value("buttons").toArray();
@@ -97,7 +97,7 @@ QJsonObject changed(QJsonObject root, const std::vector<QString>& path, const Ch
 Change remove(const char* key) {
     return [key](QJsonObject& o) { o.remove(QLatin1String(key)); };
 }
-Change set(const char* key, QJsonValue value) {
+Change set(const char* key, const QJsonValue& value) {
     return [key, value](QJsonObject& o) { o[QLatin1String(key)] = value; };
 }
 

@@ -36,10 +36,10 @@ QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Ro
 class LauncherAccessibleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static const MainWindowDesign design =
+        static const MainWindowDesign kDesign =
             loadMainWindowDesign(resourceDirectory() + "/form1.json");
         m_form =
-            new MainWindow(design, [this](const LaunchAction& action) { m_executor.run(action); });
+            new MainWindow(kDesign, [this](const LaunchAction& action) { m_executor.run(action); });
         m_form->open();
         testing::finishOpeningAnimation(m_form);
         QCoreApplication::processEvents();

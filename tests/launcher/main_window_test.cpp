@@ -19,9 +19,9 @@ namespace {
 using testing::MessageSpy;
 
 const MainWindowDesign& shippedDesign() {
-    static const MainWindowDesign design =
+    static const MainWindowDesign kDesign =
         loadMainWindowDesign(resourceDirectory() + "/form1.json");
-    return design;
+    return kDesign;
 }
 
 class MainWindowTest : public ::testing::Test {

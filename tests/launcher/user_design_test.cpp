@@ -139,7 +139,7 @@ TEST_F(UserDesignTest, UnusableFilesAreReportedAndReplacedByTheBuiltInDesign) {
             mainWindow["buttons"] = buttons;
         };
     };
-    const auto actionOf0 = [&](const char* key, QJsonValue value) {
+    const auto actionOf0 = [&](const char* key, const QJsonValue& value) {
         return button0([key, value](QJsonObject& button) {
             QJsonObject action = button["action"].toObject();
             action[QLatin1String(key)] = value;

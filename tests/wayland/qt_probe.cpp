@@ -34,10 +34,10 @@
 
 namespace {
 
-QElapsedTimer g_clock;
+QElapsedTimer probeClock;
 
 void report(const QString& line) {
-    std::cout << g_clock.elapsed() << ' ' << line.toStdString() << std::endl;
+    std::cout << probeClock.elapsed() << ' ' << line.toStdString() << std::endl;
 }
 
 QString eventName(QEvent::Type type) {
@@ -227,7 +227,7 @@ void runCommand(ProbeWindow& window, const QString& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_clock.start();
+    probeClock.start();
     report(QStringLiteral("start ") + tokenState());
     QApplication app(argc, argv);
     QCommandLineParser parser;

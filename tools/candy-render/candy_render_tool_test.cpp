@@ -213,7 +213,7 @@ TEST_F(CandyRenderFiles, PpmHoldsTheFacePixels) {
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     EXPECT_TRUE(bytes.startsWith("P6\n89 33\n255\n"));
-    EXPECT_EQ(bytes.size(), QByteArray("P6\n89 33\n255\n").size() + 89 * 33 * 3);
+    EXPECT_EQ(bytes.size(), QByteArray("P6\n89 33\n255\n").size() + qsizetype{89} * 33 * 3);
     for (int y = 0; y < 33; ++y) {
         for (int x = 0; x < 89; ++x) {
             if (qAlpha(png.pixel(x, y)) == 255) {

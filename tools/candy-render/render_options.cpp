@@ -46,14 +46,14 @@ std::optional<FontDesc> parseFont(const QString& text) {
 }
 
 std::optional<ButtonState> parseState(const QString& text) {
-    static const QHash<QString, ButtonState> states = {
+    static const QHash<QString, ButtonState> kStates = {
         {QStringLiteral("normal"), StateNormal},
         {QStringLiteral("pressed"), StatePressed},
         {QStringLiteral("focused"), StateFocused},
         {QStringLiteral("hover"), StateHover},
     };
-    const auto it = states.find(text);
-    if (it == states.end()) {
+    const auto it = kStates.find(text);
+    if (it == kStates.end()) {
         return std::nullopt;
     }
     return *it;
@@ -214,7 +214,7 @@ const OptionEntry* entryNamed(const QString& name) {
 // How the user wrote an option the parser did not know: "--name", or "-n" from a word of
 // single-letter options.
 QString spelledOption(const QStringList& arguments, const QString& name) {
-    const QString longForm = QStringLiteral("--") + name;
+    QString longForm = QStringLiteral("--") + name;
     for (const QString& argument : arguments) {
         if (argument == longForm || argument.startsWith(longForm + QLatin1Char('='))) {
             return longForm;
@@ -261,7 +261,7 @@ QString readValues(const QCommandLineParser& parser, RenderOptions& options) {
     for (const QString& name : parser.optionNames()) {
         const OptionEntry& entry = *entryNamed(name);
         const QString value = entry.takesValue ? parser.values(name).at(used[name]++) : QString();
-        const QString error = entry.reader(QStringLiteral("--") + name, value, options);
+        QString error = entry.reader(QStringLiteral("--") + name, value, options);
         if (!error.isEmpty()) return error;
     }
     return {};

@@ -26,7 +26,8 @@ QByteArray ppmBytes(const QImage& face) {
     QByteArray bytes =
         QStringLiteral("P6\n%1 %2\n255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
     for (int y = 0; y < rgb.height(); ++y) {
-        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)),
+                     qsizetype{rgb.width()} * 3);
     }
     return bytes;
 }

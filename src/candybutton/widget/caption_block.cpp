@@ -5,22 +5,22 @@
 namespace tovrin::detail {
 
 QSize captionBlockSize(const CaptionBlockInputs& in) {
-    constexpr int m = candy::kCaptionMargin;
+    constexpr int kMargin = candy::kCaptionMargin;
     switch (in.pictureAlignment) {
         case 0:
         case 1:
-            return {std::max(in.textWidth, in.pictureWidth) + 2 * m,
-                    in.textHeight + in.pictureHeight + 2 * m};
+            return {std::max(in.textWidth, in.pictureWidth) + 2 * kMargin,
+                    in.textHeight + in.pictureHeight + 2 * kMargin};
         case 2:
         case 3: {
-            const int side = in.pictureWidth > 0 ? in.pictureWidth + m : 0;
-            return {in.textWidth + 2 * (m + side),
-                    std::max(in.textHeight, in.pictureHeight) + 2 * m};
+            const int side = in.pictureWidth > 0 ? in.pictureWidth + kMargin : 0;
+            return {in.textWidth + 2 * (kMargin + side),
+                    std::max(in.textHeight, in.pictureHeight) + 2 * kMargin};
         }
         default:
             // The picture stands at the top-left corner.
-            return {std::max(in.textWidth + 2 * m, in.pictureWidth),
-                    std::max(in.textHeight + 2 * m, in.pictureHeight)};
+            return {std::max(in.textWidth + 2 * kMargin, in.pictureWidth),
+                    std::max(in.textHeight + 2 * kMargin, in.pictureHeight)};
     }
 }
 
