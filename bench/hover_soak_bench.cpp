@@ -130,6 +130,7 @@ void createDestroySoak(benchmark::State& state) {
 }
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a throwing benchmark ends the run, reported
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

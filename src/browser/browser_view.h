@@ -39,10 +39,10 @@ inline constexpr char kCreateBrowserViewSymbol[] = "tovrin_create_web_browser";
 // page starts a renderer process; the next CreateBrowserViewFunction call adopts the spare view.
 // Dropping the spare view ends its renderer. A module without them is simply not warmed.
 using EngineStepFunction = void (*)();
-inline constexpr char PrepareProfileSymbol[] = "tovrin_prepare_browser_profile";
-inline constexpr char StartSpareViewSymbol[] = "tovrin_start_spare_browser_view";
-inline constexpr char DropSpareViewSymbol[] = "tovrin_drop_spare_browser_view";
+inline constexpr char kPrepareProfileSymbol[] = "tovrin_prepare_browser_profile";
+inline constexpr char kStartSpareViewSymbol[] = "tovrin_start_spare_browser_view";
+inline constexpr char kDropSpareViewSymbol[] = "tovrin_drop_spare_browser_view";
 // Has Qt Quick draw the views in software; before the first profile or view.
-inline constexpr char DrawInSoftwareSymbol[] = "tovrin_draw_in_software";
+inline constexpr char kDrawInSoftwareSymbol[] = "tovrin_draw_in_software";
 
 }  // namespace browser

@@ -31,8 +31,8 @@ struct Module {
 };
 
 Module& module() {
-    static Module* const instance = new Module;  // never destroyed: the library stays loaded
-    return *instance;
+    static Module* const kInstance = new Module;  // never destroyed: the library stays loaded
+    return *kInstance;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void chooseEngineDrawing() {
     chosen = true;
     if (!drawsInSoftware()) return;
     if (auto drawInSoftware =
-            reinterpret_cast<EngineStepFunction>(engineEntry(DrawInSoftwareSymbol))) {
+            reinterpret_cast<EngineStepFunction>(engineEntry(kDrawInSoftwareSymbol))) {
         drawInSoftware();
     }
 }

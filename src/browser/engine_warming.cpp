@@ -55,7 +55,7 @@ void EngineWarming::letGo() {
     if (m_warmth != EngineWarmth::Warming && m_warmth != EngineWarmth::Ready) return;
     // A step under way on the worker thread finishes; the steps after it wait for the next warm().
     if (m_next == Step::Done) m_next = Step::SpareView;
-    runEntry(DropSpareViewSymbol);
+    runEntry(kDropSpareViewSymbol);
     setWarmth(EngineWarmth::Cold);
     qCDebug(lcWarming) << "let go";
 }
@@ -92,12 +92,12 @@ void EngineWarming::runStep() {
             return;  // goes on when the worker thread is done
         case Step::Profile:
             chooseEngineDrawing();
-            runEntry(PrepareProfileSymbol);
+            runEntry(kPrepareProfileSymbol);
             m_next = Step::SpareView;
             stepDone("profile (Chromium's start)", started);
             break;
         case Step::SpareView:
-            runEntry(StartSpareViewSymbol);
+            runEntry(kStartSpareViewSymbol);
             m_next = Step::Done;
             stepDone("spare view", started);
             break;

@@ -95,8 +95,8 @@ struct PhaseMark {
 };
 
 inline bool reportingFirstPaint() {
-    static const bool reporting = qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1;
-    return reporting;
+    static const bool kReporting = qEnvironmentVariableIntValue("TOVRIN_REPORT_FIRST_PAINT") == 1;
+    return kReporting;
 }
 
 inline std::vector<PhaseMark>& phaseMarks() {
