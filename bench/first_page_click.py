@@ -88,6 +88,10 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+# The most a click after a rest may take to show its page, against the bare program.
+CLICK_GOAL = 0.60
+
+
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -251,6 +255,9 @@ def main():
             if shown is not None and bare_shown:
                 print('click to page shown, %s rest %.2f s / bare: %.2f' %
                       (path[-36:], rest, shown / bare_shown))
+                if rest > 0:  # the goals table of bench/run.sh: a click after the pointer rested
+                    print('goal | click to page shown after a %.1f s rest / bare program started'
+                          ' at the click | %.2f | %.2f' % (rest, shown / bare_shown, CLICK_GOAL))
 
 
 if __name__ == '__main__':
