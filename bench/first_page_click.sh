@@ -18,4 +18,4 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "skipped: no X desktop (run it through scripts/with-desktop.sh)"
   exit 0
 fi
-exec python3 "$here/first_page_click.py" --runs "${RUNS:-3}" --rests 0,1.0 --bare "$bare" "$program"
+exec /usr/bin/python3 "$here/first_page_click.py" --runs "${RUNS:-3}" --rests 0,1.0 --bare "$bare" "$program"

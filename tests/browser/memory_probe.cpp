@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPointer>
 #include <QTest>
 #include <cstdio>
 
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
     const Usage afterLoads = settled();
     report("page loads in one window", firstLoad, afterLoads);
     std::fflush(stdout);
-    form.window()->close();
-    return 0;
+    // The window is closed as a user closes it, and Qt deletes it later: wait for that, so that
+    // it goes before the application object does.
+    const QPointer<QWidget> closed = form.window();
+    closed->close();
+    return QTest::qWaitFor([&] { return closed.isNull(); }, kTimeoutMs) ? 0 : 1;
 }
