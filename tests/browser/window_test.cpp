@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser/browser_fixture.h"
+#include "common/log_recorder.h"
 #include "forms/services.h"
 #include "forms/twips.h"
 
@@ -132,16 +133,7 @@ TEST_F(WindowTest, SizingOrNavigatingAClosedWindowFails) {
     EXPECT_EQ(browserWindow().window(), nullptr);
 }
 
-class LogRecorder : public forms::EventLog {
-  public:
-    LogRecorder() : m_previous(forms::setEventLog(this)) {}
-    ~LogRecorder() override { forms::setEventLog(m_previous); }
-    void error(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-
-  private:
-    forms::EventLog* m_previous;
-};
+using tovrin_test::LogRecorder;
 
 // The component runs the program's code from Qt's callbacks inside its own module; a failure
 // there reaches the program's event log instead of ending the program, and the window goes on.

@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "common/log_recorder.h"
 #include "forms/services.h"
 
 namespace forms {
 namespace {
 
-class LogRecorder : public EventLog {
-  public:
-    LogRecorder() : m_previous(setEventLog(this)) {}
-    ~LogRecorder() override { setEventLog(m_previous); }
-    void error(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-
-  private:
-    EventLog* m_previous;
-};
+using tovrin_test::LogRecorder;
 
 TEST(GuardedCallback, FailuresOfAConnectedCallbackAreLoggedAndStopThere) {
     LogRecorder log;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/log_recorder.h"
 #include "forms/services.h"
 
 namespace launcher::testing {
@@ -50,15 +51,6 @@ class ProcessRecorder : public forms::ProcessStarter {
     forms::ProcessStarter* m_previous;
 };
 
-class LogRecorder : public forms::EventLog {
-  public:
-    LogRecorder() : m_previous(forms::setEventLog(this)) {}
-    ~LogRecorder() override { forms::setEventLog(m_previous); }
-    void error(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-
-  private:
-    forms::EventLog* m_previous;
-};
+using tovrin_test::LogRecorder;
 
 }  // namespace launcher::testing
