@@ -26,9 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What shlibdeps cannot see: Qt's platform plugins (xcb itself comes with libqt6gui6, which
 # shlibdeps finds) and the X cursor library they load, Qt's Wayland platform plugin (without
 # it a Wayland session runs the launcher through XWayland), Qt WebEngine's helper process, and
-# the tool that hands addresses to the desktop's browser.
+# the tool that hands addresses to the desktop's browser, and Qt's Chinese texts (dialogs, box
+# buttons, the page's menu).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libxcb-cursor0, qt6-wayland, libqt6webenginecore6-bin, xdg-utils")
+  "qt6-qpa-plugins, libxcb-cursor0, qt6-wayland, libqt6webenginecore6-bin, xdg-utils, \
+qt6-translations-l10n")
 # A font for the Chinese captions.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 # The launcher's own files only: the candy button library installs as components of its own

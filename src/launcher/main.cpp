@@ -19,6 +19,7 @@
 #include "launcher/first_paint_report.h"
 #include "launcher/launch_executor.h"
 #include "launcher/main_window.h"
+#include "launcher/qt_translations.h"
 #include "launcher/screenshot.h"
 #include "launcher/single_instance.h"
 #include "launcher/user_design.h"
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     setApplicationInfo();
+    launcher::useChineseQtTexts(app);
     launcher::startup::markPhase("qt-application");
     try {
         if (command.mode == CommandLine::Mode::Screenshot) {

@@ -3,8 +3,10 @@
 Runs inside a D-Bus session of its own (launcher_screen_reader.sh starts one): starts the
 accessibility bus, the launcher with its accessibility bridge always on, finds the launcher's
 main window on the bus, reads its 23 push buttons and the mail banner, presses "关于" through
-its press action and reads the About window that opens. Prints what it read, as a screen
-reader would speak it. Exits 77 when the accessibility bus cannot be started.
+its press action and reads the About window that opens. Then starts it again under an English
+locale with a broken design file of the user's and reads the warning box: Qt's own button
+says "确定". Prints what it read, as a screen reader would speak it. Exits 77 when the
+accessibility bus cannot be started.
 Usage: launcher_screen_reader.py PROGRAM
 """
 import os
@@ -20,6 +22,8 @@ MAIN_TITLE = "Tovrin综合应用  测试版"
 ABOUT_TITLE = "关于"
 BANNER_TIP = "Tovrin邮箱：tovrin@example.com"
 PRODUCT_TEXT = "Tovrin综合应用程序"
+BOX_TITLE = "应用"
+OK_TEXT = "确定"
 
 
 def fail(message):
@@ -154,15 +158,45 @@ def main():
     # stays off when AT_SPI_BUS_ADDRESS is set); the reader is told the address.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     os.environ["AT_SPI_BUS_ADDRESS"] = address
-    launcher = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
     try:
         import pyatspi  # pylint: disable=import-outside-toplevel
-        check(pyatspi, launcher.pid)
+        run_launcher(program, env, lambda pid: check(pyatspi, pid))
+        run_launcher(program, broken_design_env(env),
+                     lambda pid: check_box_buttons(pyatspi, pid))
+    finally:
+        stop_accessibility_bus(bus_processes)
+    print("PASS")
+
+
+def run_launcher(program, env, check_it):
+    launcher = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
+    try:
+        check_it(launcher.pid)
     finally:
         launcher.kill()
         launcher.wait()
-        stop_accessibility_bus(bus_processes)
-    print("PASS")
+
+
+def broken_design_env(env):
+    """An English locale, the boxes on the desktop (not on standard error) and a main window
+    design of the user's that cannot be read, which the launcher reports in a box at start."""
+    folder = os.path.join(env["XDG_CONFIG_HOME"], "tovrin")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "form1.json"), "w", encoding="utf-8") as design:
+        design.write("{ not json")
+    broken = {k: v for k, v in env.items() if k not in ("TOVRIN_UNATTENDED", "LANGUAGE")}
+    broken.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    return broken
+
+
+def check_box_buttons(pyatspi, pid):
+    box = wait_for(lambda: window_named(pyatspi, pid, BOX_TITLE), 20.0)
+    if box is None:
+        fail("the design problem's box is not on the accessibility bus")
+    speak_tree(box)
+    names = [b.name for b in of_role(box, "push button")]
+    if names != [OK_TEXT]:
+        fail("the box's buttons read %s, not ['%s']" % (names, OK_TEXT))
 
 
 def check(pyatspi, pid):

@@ -52,7 +52,7 @@ dpkg-deb -x "$deb" "$work/unpacked"
 check_layout "$work/unpacked/usr"
 dpkg-deb -f "$deb" Depends | tee "$work/depends"
 for needed in libqt6widgets6 libqt6webenginewidgets6 qt6-qpa-plugins libxcb-cursor0 \
-              libqt6webenginecore6-bin qt6-wayland; do
+              libqt6webenginecore6-bin qt6-wayland qt6-translations-l10n; do
   grep -q "$needed" "$work/depends" || fail "Depends lacks $needed"
 done
 lintian --no-tag-display-limit "$deb" | tee "$work/lintian"
