@@ -197,8 +197,9 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     setApplicationInfo();
-    launcher::useChineseQtTexts(app);
     launcher::startup::markPhase("qt-application");
+    launcher::useChineseQtTexts(app);
+    launcher::startup::markPhase("qt-texts");
     try {
         if (command.mode == CommandLine::Mode::Screenshot) {
             return takeScreenshot(command.screenshotFile);
