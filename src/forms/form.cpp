@@ -11,6 +11,7 @@
 #include "forms/event_edge.h"
 #include "forms/input_translation.h"
 #include "forms/picture_scaling.h"
+#include "forms/scale_follower.h"
 #include "forms/tab_order.h"
 #include "forms/twips.h"
 #include "forms/window_bridge.h"
@@ -235,6 +236,7 @@ Form::Form(const FormDesign& design, QWidget* parent)
     }
     // setGeometry places the client area; the frame goes around it.
     setGeometry(QRect(topLeft, client));
+    if (isWindow()) new ScaleFollower(*this);
 }
 
 Form::~Form() {
