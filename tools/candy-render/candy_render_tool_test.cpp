@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -106,6 +107,9 @@ TEST(CandyRenderTool, BadArgumentsExitWithUsage) {
         size + QStringList{"--region", "stray"},
         size + QStringList{"--region", "--caption"},
         size + QStringList{"--region", "--picture", "/nonexistent/picture.png"},
+        size + QStringList{"--region", "--ratio", "0.5"},
+        size + QStringList{"--region", "--ratio", "5"},
+        size + QStringList{"--region", "--ratio", "two"},
         {"--width", "0", "--height", "33", "--region"},
         {"--width", "89", "--height", "-3", "--region"},
     };
@@ -221,6 +225,19 @@ TEST_F(CandyRenderFiles, PpmHoldsTheFacePixels) {
             }
         }
     }
+}
+
+TEST_F(CandyRenderFiles, RatioPaintsTheFaceInDevicePixels) {
+    // The face of a scaled screen: twice the pixels, the same region, nearly the same colours
+    // inside (the face is shaded smoothly between the pixels of the face at 1), finer along the
+    // curved edges than the face at 1 enlarged.
+    const QImage single = render("single.png", {"--state", "hover"});
+    const QImage twice = render("twice.png", {"--state", "hover", "--ratio", "2"});
+    ASSERT_EQ(twice.size(), QSize(178, 66));
+    EXPECT_LE(std::abs(qGreen(twice.pixel(88, 40)) - qGreen(single.pixel(44, 20))), 2);
+    EXPECT_EQ(qAlpha(twice.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(twice.pixel(88, 32)), 255);
+    EXPECT_NE(twice, single.scaled(twice.size()));
 }
 
 TEST_F(CandyRenderFiles, ColoursGivenByHandMatchTheirScheme) {

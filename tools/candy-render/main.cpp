@@ -79,7 +79,7 @@ int render(const RenderOptions& options) {
         }
     }
 
-    candy::render::RenderHost host(options.width, options.height, options.backColor);
+    candy::render::RenderHost host(options.width, options.height, options.backColor, options.ratio);
     candy::CandyButton button(host);
     applyProperties(button, options, picture);
     button.reshape();

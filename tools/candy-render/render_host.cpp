@@ -28,4 +28,6 @@ double RenderHost::scaleWidth() const { return m_width; }
 
 double RenderHost::scaleHeight() const { return m_height; }
 
+double RenderHost::devicePixelRatio() const { return m_ratio; }
+
 }  // namespace candy::render

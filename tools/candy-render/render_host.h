@@ -11,8 +11,8 @@ namespace candy::render {
 
 class RenderHost : public CandyButtonHost {
   public:
-    RenderHost(int width, int height, ColorValue backColor)
-        : m_width(width), m_height(height), m_backColor(backColor) {}
+    RenderHost(int width, int height, ColorValue backColor, double ratio = 1.0)
+        : m_width(width), m_height(height), m_backColor(backColor), m_ratio(ratio) {}
 
     // What the button last handed out: nullopt region for a rectangular window.
     const std::optional<QRegion>& region() const { return m_region; }
@@ -29,11 +29,13 @@ class RenderHost : public CandyButtonHost {
     void facePublished(const QImage& face) override;
     double scaleWidth() const override;
     double scaleHeight() const override;
+    double devicePixelRatio() const override;
 
   private:
     int m_width;
     int m_height;
     ColorValue m_backColor;
+    double m_ratio;
     std::optional<QRegion> m_region;
     QImage m_face;
 };

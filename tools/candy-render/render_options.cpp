@@ -65,7 +65,7 @@ constexpr int kMaxSide = 16384;
 
 QString usageText() {
     return QStringLiteral(
-        "usage: candy-render --width W --height H [--style 0..6]\n"
+        "usage: candy-render --width W --height H [--ratio 1..4] [--style 0..6]\n"
         "                    [--state normal|pressed|focused|hover] [--checked]\n"
         "                    [--scheme 0..6] [--up C] [--hover C] [--down C] [--bright C]\n"
         "                    [--border-brightness B] [--fore-color C] [--back-color C]\n"
@@ -73,6 +73,7 @@ QString usageText() {
         "                    [--picture-alignment 0..3]\n"
         "                    (--out FILE.png | --out FILE.ppm | --region)\n"
         "Paints one candy button face. Colours C are hexadecimal 0x00BBGGRR.\n"
+        "  --ratio R       device pixels per pixel (a scaled screen): the face has W*R x H*R\n"
         "  --out FILE.png  the face, transparent outside the window region\n"
         "  --out FILE.ppm  the face's pixels (binary P6)\n"
         "  --region        the window region, one line per row: \"y: first-last\",\n"
@@ -93,6 +94,15 @@ QString readSize(const QString& name, const QString& value, RenderOptions& optio
     const auto side = integerInRange(value, 1, kMaxSide);
     if (!side) return badValue(name, value);
     (name == QLatin1String("--width") ? options.width : options.height) = *side;
+    return {};
+}
+
+QString readRatio(const QString& name, const QString& value, RenderOptions& options) {
+    constexpr double kMaxRatio = 4.0;
+    bool ok = false;
+    const double ratio = value.toDouble(&ok);
+    if (!ok || !(ratio >= 1.0 && ratio <= kMaxRatio)) return badValue(name, value);
+    options.ratio = ratio;
     return {};
 }
 
@@ -185,6 +195,7 @@ struct OptionEntry {
 constexpr OptionEntry kOptionTable[] = {
     {"width", true, readSize},
     {"height", true, readSize},
+    {"ratio", true, readRatio},
     {"style", true, readLook},
     {"state", true, readLook},
     {"checked", false, readLook},

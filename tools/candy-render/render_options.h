@@ -15,6 +15,7 @@ enum class OutputKind { Png, Ppm, Region };
 struct RenderOptions {
     int width = 0;
     int height = 0;
+    double ratio = 1.0;  // device pixels per pixel, as on a scaled screen
     std::int32_t style = storedNumber(ButtonStyle::Candy2);  // the numbers as given
     ButtonState state = StateNormal;
     bool checked = false;

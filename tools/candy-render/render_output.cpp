@@ -10,10 +10,13 @@ QImage clippedFace(const QImage& face, const std::optional<QRegion>& region) {
     if (!region) {
         return out;
     }
+    // The region is in pixels; a face for a scaled screen has `ratio` device pixels to each.
+    const double ratio = face.devicePixelRatio();
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            if (!region->contains(QPoint(x, y))) {
+            const QPoint pixel(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+            if (!region->contains(pixel)) {
                 row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), 0);
             }
         }
