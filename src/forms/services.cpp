@@ -1,5 +1,6 @@
 #include "forms/services.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +33,19 @@ class QtMessageBoxes : public MessageBoxService {
         QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QString::fromStdString(caption), QString::fromStdString(text),
                         QMessageBox::Ok);
+        keepAboveActiveWindow(box);
         box.exec();
+    }
+
+  private:
+    // The box belongs to the window the user works in: it stays above it, and a compositor
+    // that places windows (Wayland) centres it over it. Only the platform windows are tied, so
+    // that the window may close while the box is up without taking the box with it.
+    static void keepAboveActiveWindow(QWidget& box) {
+        const QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || active->windowHandle() == nullptr) return;
+        box.winId();
+        box.windowHandle()->setTransientParent(active->windowHandle());
     }
 };
 

@@ -386,6 +386,10 @@ class BrowserStates(LauncherTest):
         self.launcher.click('疑难解答')
         box = wait_for(self.message_box, 10)
         self.assertIsNotNone(box)
+        # The box belongs to the window it was asked from: it stays above that window.
+        owner = run('xprop', '-id', box, 'WM_TRANSIENT_FOR').split()[-1]
+        self.assertEqual(int(owner, 16), int(self.launcher.main.wid, 0), 'the box is not the main '
+                         "window's")
         press_enter_on(box)
         self.assertTrue(wait_for(lambda: self.message_box() is None, 5))
         self.launcher.click('关于')
