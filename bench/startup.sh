@@ -2,12 +2,13 @@
 # Start-up time and memory of the launcher, side by side with a bare Qt window of the same
 # size (bench/bare_window.cpp): both run until their first painted frame, alternating, and the
 # medians and their ratios are printed. Needs a desktop; without DISPLAY it starts its own.
+# On Wayland (WAYLAND_DISPLAY set, for example under scripts/with-sway.sh) both run there.
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec bash "$here/../scripts/with-desktop.sh" bash "$0" "$@"
 fi
 bare=$build/bench/bare_window
@@ -19,5 +20,9 @@ for program in "$bare" "$launcher"; do
   fi
 done
 # The programs draw on the desktop: an offscreen platform from the caller would not be fair.
-unset QT_QPA_PLATFORM
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM=wayland
+else
+  unset QT_QPA_PLATFORM
+fi
 exec python3 "$here/startup_rounds.py" "$bare" "$launcher" "$rounds"

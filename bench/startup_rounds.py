@@ -101,7 +101,9 @@ def main():
         for name in order:
             runs[name].append(run_once(*programs[name]))
 
-    print(f"start-up to the first painted frame, {rounds} rounds, DISPLAY={os.environ.get('DISPLAY')}")
+    print(f"start-up to the first painted frame, {rounds} rounds, DISPLAY={os.environ.get('DISPLAY')}, "
+          f"WAYLAND_DISPLAY={os.environ.get('WAYLAND_DISPLAY')}, "
+          f"QT_SCALE_FACTOR={os.environ.get('QT_SCALE_FACTOR')}")
     bare_start, bare_rss = describe("bare", runs["bare"])
     text_start, text_rss = describe("bare+text", runs["bare+text"])
     launcher_start, launcher_rss = describe("launcher", runs["launcher"])
