@@ -15,10 +15,7 @@ usage: launcher_browser_states_test.py PROGRAM   (under scripts/with-sway.sh)
 """
 
 import pathlib
-import shutil
 import sys
-import tempfile
-import threading
 import time
 
 import sway_tools
@@ -26,9 +23,9 @@ import sway_tools
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "desktop"))
 from launcher_about_test import button_centre  # noqa: E402
 from launcher_browser_states import (BROWSER_TITLE, MAIL, MAIN_TITLE, MESSAGE_TITLE,  # noqa: E402
-                                     MUSIC, SIZES, TOOLS, RecordingProxy)
+                                     MUSIC, SIZES, TOOLS)
 from launcher_full_screen_test import (OPENING_ANIMATION, PAGE_TIME, fail,  # noqa: E402
-                                       start_launcher, window_state)
+                                       run_with_proxy, window_state)
 
 LINKED = "http://www.example.com/linked"
 
@@ -119,19 +116,5 @@ def run(launcher, proxy):
         fail(f"the launcher ended (status {launcher.poll()})")
 
 
-def main():
-    program = sys.argv[1]
-    proxy = RecordingProxy()
-    threading.Thread(target=proxy.serve_forever, daemon=True).start()
-    home = tempfile.mkdtemp(prefix="tovrin-wayland-")
-    try:
-        launcher, log = start_launcher(program, home, proxy.server_address[1])
-        sway_tools.run_launcher_test(launcher, log, lambda: run(launcher, proxy))
-    finally:
-        proxy.shutdown()
-        proxy.server_close()
-        shutil.rmtree(home, ignore_errors=True)
-
-
 if __name__ == "__main__":
-    main()
+    run_with_proxy(run)

@@ -149,14 +149,16 @@ def run(launcher, proxy):
         fail(f"the launcher ended with the browser window (status {launcher.poll()})")
 
 
-def main():
+def run_with_proxy(run_test):
+    """Starts the proxy and the launcher on it, runs run_test(launcher, proxy) as a sway test
+    (it ends the script with PASS or FAIL) and cleans up."""
     program = sys.argv[1]
     proxy = RecordingProxy()
     threading.Thread(target=proxy.serve_forever, daemon=True).start()
     home = tempfile.mkdtemp(prefix="tovrin-wayland-")
     try:
         launcher, log = start_launcher(program, home, proxy.server_address[1])
-        sway_tools.run_launcher_test(launcher, log, lambda: run(launcher, proxy))
+        sway_tools.run_launcher_test(launcher, log, lambda: run_test(launcher, proxy))
     finally:
         proxy.shutdown()
         proxy.server_close()
@@ -164,4 +166,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run_with_proxy(run)
