@@ -47,6 +47,7 @@ struct FaceCase {
     bool withPicture = false;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): googletest looks it up by this name
 void PrintTo(const FaceCase& row, std::ostream* out) { *out << row.label; }
 
 std::vector<FaceCase> faceCases() {
