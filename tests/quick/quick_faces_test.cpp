@@ -69,15 +69,17 @@ std::vector<FaceCase> faceCases() {
     }
     // Colours by hand, the border, the caption's colour and font, sizes.
     for (const int style : {0, 2, 5, 6}) {
-        rows.push_back({"hand colours style " + std::to_string(style),
-                        QSize(120, 40),
-                        {{"text", QStringLiteral("确定")},
-                         {"buttonStyle", style},
-                         {"colorButtonUp", QColor(250, 200, 10)},
-                         {"colorButtonHover", QColor(20, 180, 90)},
-                         {"colorButtonDown", QColor(90, 10, 160)},
-                         {"colorBright", QColor(255, 255, 240)}},
-                        Look::Hover});
+        for (const Look look : {Look::Normal, Look::Hover, Look::Pressed}) {
+            rows.push_back({"hand colours style " + std::to_string(style) + " " + lookName(look),
+                            QSize(120, 40),
+                            {{"text", QStringLiteral("确定")},
+                             {"buttonStyle", style},
+                             {"colorButtonUp", QColor(250, 200, 10)},
+                             {"colorButtonHover", QColor(20, 180, 90)},
+                             {"colorButtonDown", QColor(90, 10, 160)},
+                             {"colorBright", QColor(255, 255, 240)}},
+                            look});
+        }
         for (const int brightness : {-100, -40, 75}) {
             rows.push_back(
                 {"border " + std::to_string(brightness) + " style " + std::to_string(style),

@@ -41,7 +41,8 @@ Item {
                 spy.clear()
         }
 
-        // Points in the button's own coordinates; `mine` is whether the button takes them.
+        // Points in the button's own coordinates; `mine` is whether the button takes them,
+        // `hover` whether it hovers there (where it differs).
         function test_pointer_data() {
             return [
                 { tag: "candy, top-left corner", style: CandyButton.Candy2, x: 1, y: 1, mine: false },
@@ -54,14 +55,18 @@ Item {
                 { tag: "rimmed, middle", style: CandyButton.Rimmed, x: 44, y: 16, mine: true },
                 { tag: "raised (square), top-left corner", style: CandyButton.Raised, x: 1, y: 1, mine: true },
                 { tag: "flat (square), bottom-right corner", style: CandyButton.Flat, x: 87, y: 31, mine: true },
+                // The button's own rule: the pointer on column 0 is no entry yet, but a click is.
+                { tag: "raised (square), left edge", style: CandyButton.Raised, x: 0, y: 16, mine: true,
+                  hover: false },
             ]
         }
 
         function test_pointer(data) {
+            const hover = data.hover === undefined ? data.mine : data.hover
             button.buttonStyle = data.style
             mouseMove(button, data.x, data.y)
-            compare(button.hovered, data.mine, "the button's hover")
-            compare(entries.count, data.mine ? 1 : 0, "entered")
+            compare(button.hovered, hover, "the button's hover")
+            compare(entries.count, hover ? 1 : 0, "entered")
             compare(below.containsMouse, !data.mine, "the area below has the pointer")
 
             mouseClick(button, data.x, data.y)
@@ -72,7 +77,7 @@ Item {
 
             mouseMove(root, 5, 5)
             compare(button.hovered, false, "hover after leaving")
-            compare(exits.count, data.mine ? 1 : 0, "exited")
+            compare(exits.count, hover ? 1 : 0, "exited")
         }
 
         // A press inside, released outside the shape, does not click.
