@@ -34,7 +34,7 @@ qt6-translations-l10n")
 # A font for the Chinese captions.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 # The launcher's own files only: the candy button library installs as components of its own
-# (CandyButton, CandyButtonDevelopment) and is not part of this package.
+# (CandyButton, CandyButtonQuick, CandyButtonDevelopment) and is not part of this package.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 
 include(CPack)

@@ -7,6 +7,9 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins
   qt6-tools-dev qt6-translations-l10n
+  qt6-declarative-dev qt6-declarative-dev-tools qml-qt6
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
+  qml6-module-qttest qml6-module-qtquick-controls qml6-module-qtquick-templates
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
