@@ -1,13 +1,13 @@
 #include "browser/engine/context_menu.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineView>
 
 #include "browser/engine/desktop_handover.h"
 #include "browser/engine/engine_edge.h"
 #include "browser/engine/permission_handler.h"
+#include "browser/engine/permission_store.h"
 #include "forms/desktop_opener.h"
 
 namespace browser {
@@ -34,10 +34,9 @@ void addOwnEntries(QMenu* menu, QWebEngineView* view) {
     }
     if (forms::isWebAddress(site)) {
         QObject::connect(menu->addAction(QStringLiteral("重置此网站的权限")), &QAction::triggered,
-                         menu,
-                         guardedEngineCallback("resetting a site's permissions",
-                                               [page = QPointer<QWebEnginePage>(view->page()),
-                                                site] { forgetSitePermissions(page, site); }));
+                         menu, guardedEngineCallback("resetting a site's permissions", [site] {
+                             sitePermissions().forgetSite(site);
+                         }));
     }
 }
 

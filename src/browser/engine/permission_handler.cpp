@@ -48,16 +48,6 @@ PermissionStore& sitePermissions() {
     return store;
 }
 
-void forgetSitePermissions(QWebEnginePage* page, const QUrl& url) {
-    sitePermissions().forgetSite(url);
-    if (!page) return;
-    // Of the features asked about, the engine itself keeps only these two.
-    const QUrl origin(PermissionStore::siteKey(url));
-    for (const auto feature : {QWebEnginePage::Notifications, QWebEnginePage::Geolocation}) {
-        page->setFeaturePermission(origin, feature, QWebEnginePage::PermissionUnknown);
-    }
-}
-
 namespace {
 
 // Modal to the window, with "是(&Y)" and "否(&N)" in any locale: Y allows; N, Enter and Escape

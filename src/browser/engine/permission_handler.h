@@ -15,10 +15,6 @@ void askForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::
 // The question shown to the user, naming the site and what it asks for.
 QString permissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature);
 
-// Forgets the remembered answers for the site of `url`, in the store and in the engine, which
-// keeps the answers it was given while it runs; the site is asked again. `page` may be null.
-void forgetSitePermissions(QWebEnginePage* page, const QUrl& url);
-
 // The answers of the shared profile, in its folder; read on first use.
 PermissionStore& sitePermissions();
 
