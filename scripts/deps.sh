@@ -17,7 +17,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils wmctrl
   qt6-wayland sway grim wtype
-  dbus dbus-x11 libglib2.0-bin at-spi2-core python3-pyatspi
+  dbus dbus-x11 dunst libglib2.0-bin at-spi2-core python3-pyatspi
   python3-xlib gdb
   python3
   dpkg-dev desktop-file-utils appstream lintian

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "forms/desktop_opener.h"
+
 namespace launcher {
 
 namespace {
@@ -75,7 +77,7 @@ QString addressProblem(ActionKind kind, const QString& address) {
     QString refused = QStringLiteral("must be %1, not \"%2\"").arg(allowed, address);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || address.trimmed() != address) return refused;
-    if (hasSchemeIn(url, {"http", "https"})) return url.host().isEmpty() ? refused : QString();
+    if (forms::isWebAddress(url)) return QString();
     if (external && hasSchemeIn(url, {"mailto"})) return url.path().isEmpty() ? refused : QString();
     return refused;
 }

@@ -3,10 +3,10 @@
 #include <QDebug>
 #include <stdexcept>
 
+#include "forms/desktop_opener.h"
 #include "forms/event_edge.h"
 #include "forms/services.h"
 #include "launcher/app_texts.h"
-#include "launcher/external_opener.h"
 
 namespace launcher {
 
@@ -45,7 +45,7 @@ void LaunchExecutor::run(const LaunchAction& action) {
             }
             return;
         case ActionKind::OpenPageExternally:
-            if (!openExternally(action.address)) {
+            if (!forms::openExternally(action.address)) {
                 qWarning().noquote()
                     << "could not start the desktop's opener for" << action.address;
             }

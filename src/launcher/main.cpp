@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/desktop_opener.h"
 #include "forms/event_edge.h"
 #include "launcher/about_window.h"
 #include "launcher/command_line.h"
 #include "launcher/design_error.h"
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
-#include "launcher/external_opener.h"
 #include "launcher/first_paint_report.h"
 #include "launcher/launch_executor.h"
 #include "launcher/main_window.h"
@@ -70,7 +70,7 @@ class ExternalBrowser : public launcher::BrowserTarget {
     void maximize() override {}
     void setOuterWidth(int) override {}
     void setOuterHeight(int) override {}
-    void navigate(const QString& address) override { launcher::openExternally(address); }
+    void navigate(const QString& address) override { forms::openExternally(address); }
 };
 #endif
 

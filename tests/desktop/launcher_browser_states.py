@@ -74,7 +74,8 @@ window.onload = function () { report('ready'); };
 
 class RecordingProxy(http.server.ThreadingHTTPServer):
     """Answers every request with a small page, or with the page set for its address in
-    `pages`, and remembers the addresses asked for."""
+    `pages`, and remembers the addresses asked for. A page may be a function that answers the
+    request itself (handed the handler)."""
 
     def __init__(self):
         self.requests = []
@@ -92,10 +93,14 @@ class ProxyHandler(http.server.BaseHTTPRequestHandler):
         if not self.path.startswith('/favicon') and 'favicon.ico' not in self.path:
             with self.server.lock:
                 self.server.requests.append(self.path)
-        body = self.server.pages.get(self.path, (
+        page = self.server.pages.get(self.path)
+        if callable(page):
+            page(self)
+            return
+        body = page or (
             b'<html><head><title>page</title></head><body>'
             b'<a id="out" href="http://www.example.com/linked" target="_blank">link</a>'
-            b'</body></html>'))
+            b'</body></html>')
         self.send_response(200)
         self.send_header('Content-Type', 'text/html; charset=utf-8')
         self.send_header('Content-Length', str(len(body)))
@@ -160,8 +165,8 @@ class Window:
 
 
 class Launcher:
-    def __init__(self, program, proxy_port, home):
-        env = dict(os.environ)
+    def __init__(self, program, proxy_port, home, environment=None):
+        env = dict(os.environ, **(environment or {}))
         env['QTWEBENGINE_CHROMIUM_FLAGS'] = (
             '--proxy-server=http://127.0.0.1:%d --proxy-bypass-list=<-loopback>' % proxy_port)
         env['HOME'] = home
@@ -226,11 +231,22 @@ class LauncherTest(unittest.TestCase):
     def program(self):
         return PROGRAM
 
+    def environment(self):
+        """Variables set for the launcher on top of the test's own."""
+        return {}
+
     def setUp(self):
         self.proxy = RecordingProxy()
         threading.Thread(target=self.proxy.serve_forever, daemon=True).start()
         self.home = tempfile.mkdtemp(prefix='tovrin-desktop-')
-        self.launcher = Launcher(self.program(), self.proxy.server_address[1], self.home)
+        self.launcher = Launcher(self.program(), self.proxy.server_address[1], self.home,
+                                 self.environment())
+
+    def restart(self):
+        """Ends the launcher and starts it again on the same home folder."""
+        self.launcher.stop()
+        self.launcher = Launcher(self.program(), self.proxy.server_address[1], self.home,
+                                 self.environment())
 
     def tearDown(self):
         self.launcher.stop()

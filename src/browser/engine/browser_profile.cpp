@@ -7,6 +7,7 @@
 #include <QWebEngineDownloadRequest>
 #include <utility>
 
+#include "browser/engine/desktop_notifications.h"
 #include "browser/engine/download_handler.h"
 #include "browser/engine/engine_edge.h"
 
@@ -47,6 +48,7 @@ QWebEngineProfile* sharedProfile() {
     profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
                      guardedEngineCallback("a download", &askWhereToSave));
+    presentNotificationsOnDesktop(profile);
     return profile;
 }
 

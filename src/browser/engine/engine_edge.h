@@ -3,8 +3,10 @@
 // no copy of the forms layer: its entry point is handed the program's report of escaped
 // exceptions, and the module's Qt callbacks pass the forms layer's guard with that report, so a
 // failure is logged where the program logs its own and the event loop goes on.
+#include <QString>
 #include <QtGlobal>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "forms/event_edge.h"
@@ -39,6 +41,13 @@ auto guardedEngineCallback(const char* where, Callback callback) {
 template <typename Handler>
 bool catchAtEngineEdge(const char* where, Handler&& handler) {
     return forms::catchAtEventEdge(where, std::forward<Handler>(handler), &reportEscapedException);
+}
+
+// Writes "<where>: <text>" to the program's event log, as a failure caught at the edge is: the
+// module has no other way to the log.
+inline void logEngineEvent(const char* where, const QString& text) {
+    const std::runtime_error event(text.toStdString());
+    reportEscapedException(where, &event);
 }
 
 }  // namespace browser

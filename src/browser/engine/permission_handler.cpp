@@ -1,8 +1,13 @@
 #include "browser/engine/permission_handler.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+
+#include "browser/engine/browser_profile.h"
+#include "browser/engine/engine_edge.h"
+#include "browser/engine/permission_store.h"
 
 namespace browser {
 namespace {
@@ -36,15 +41,46 @@ QString permissionQuestion(const QUrl& origin, QWebEnginePage::Feature feature) 
     return QStringLiteral("网站“%1”请求%2。是否允许？").arg(site, featureName(feature));
 }
 
+PermissionStore& sitePermissions() {
+    static PermissionStore store(
+        sharedProfile()->persistentStoragePath() + QStringLiteral("/permissions.json"),
+        [](const QString& text) { logEngineEvent("the browser's permission store", text); });
+    return store;
+}
+
+namespace {
+
+// Modal to the window, with "是(&Y)" and "否(&N)" in any locale: Y allows; N, Enter and Escape
+// refuse. Empty when the box went with its window before the user answered.
+std::optional<PermissionAnswer> askUser(const QUrl& origin, QWebEnginePage::Feature feature) {
+    QPointer<QMessageBox> box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("应用"), permissionQuestion(origin, feature),
+        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    const int chosen = box->exec();
+    if (!box) return std::nullopt;
+    delete box;
+    return chosen == QMessageBox::Yes ? PermissionAnswer::Allow : PermissionAnswer::Refuse;
+}
+
+}  // namespace
+
 void askForPermission(QWebEnginePage* page, const QUrl& origin, QWebEnginePage::Feature feature) {
     QPointer<QWebEnginePage> guard(page);
-    const auto answer = QMessageBox::question(QApplication::activeWindow(), QStringLiteral("应用"),
-                                              permissionQuestion(origin, feature),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (!guard) return;  // the window was closed while the question was open
+    std::optional<PermissionAnswer> answer = sitePermissions().answer(origin, feature);
+    if (!answer) {
+        answer = askUser(origin, feature);
+        if (!answer) return;  // the window was closed while the question was open
+        sitePermissions().remember(origin, feature, *answer);
+    }
+    if (!guard) return;
     page->setFeaturePermission(origin, feature,
-                               answer == QMessageBox::Yes ? QWebEnginePage::PermissionGrantedByUser
-                                                          : QWebEnginePage::PermissionDeniedByUser);
+                               *answer == PermissionAnswer::Allow
+                                   ? QWebEnginePage::PermissionGrantedByUser
+                                   : QWebEnginePage::PermissionDeniedByUser);
 }
 
 }  // namespace browser

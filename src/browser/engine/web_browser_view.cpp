@@ -1,5 +1,6 @@
 #include "browser/engine/web_browser_view.h"
 
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
@@ -7,6 +8,7 @@
 
 #include "browser/engine/browser_page.h"
 #include "browser/engine/browser_profile.h"
+#include "browser/engine/context_menu.h"
 #include "browser/engine/engine_edge.h"
 #include "browser/engine/error_page.h"
 #include "browser/engine/full_screen_handler.h"
@@ -61,6 +63,13 @@ void WebBrowserView::runScript(const QString& script, std::function<void(const Q
                                                                          const QVariant& result) {
                               if (self && done) done(result);
                           }));
+}
+
+void WebBrowserView::contextMenuEvent(QContextMenuEvent* event) {
+    catchAtEngineEdge("a page's context menu", [&] {
+        showPageContextMenu(this, event->globalPos());
+        return true;
+    });
 }
 
 void WebBrowserView::showErrorPage(const QWebEngineLoadingInfo& info) {

@@ -21,6 +21,9 @@ class WebBrowserView : public QWebEngineView, public BrowserView {
     QUrl url() const override { return QWebEngineView::url(); }
     void runScript(const QString& script, std::function<void(const QVariant&)> done) override;
 
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
   private:
     void showErrorPage(const QWebEngineLoadingInfo& info);
 
