@@ -48,9 +48,10 @@ TEST(LauncherDesignProblem, ABrokenUserFileIsShownAndTheLauncherStillStarts) {
         60000))
         << "a message box and the main window";
     const QString err = QString::fromUtf8(tovrin.readAllStandardError());
-    EXPECT_EQ(err, "tovrin: " + mainWindow +
-                       ": not valid JSON at offset 11: unterminated object; the built-in design "
-                       "is used instead\n");
+    // The parser's reason between the two is Qt's own text, in the interface's language.
+    EXPECT_TRUE(err.startsWith("tovrin: " + mainWindow + ": not valid JSON at offset 11: "))
+        << err.toStdString();
+    EXPECT_TRUE(err.endsWith("; the built-in design is used instead\n")) << err.toStdString();
     if (box) {
         desktop_tools::xdotool({"windowactivate", "--sync", *box, "key", "Return"});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !windowTitled(QString::fromUtf8("应用")); }))
