@@ -5,6 +5,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
+#include "browser/engine/browser_key_router.h"
 #include "browser/engine/browser_page.h"
 #include "browser/engine/browser_profile.h"
 #include "browser/engine/engine_edge.h"
@@ -40,6 +41,7 @@ WebBrowserView::WebBrowserView(QWidget* parent)
                 showErrorPage(info);
             }));
     followFullScreenRequests(this);
+    addBrowserKeys(this);
     recoverFromRendererEnds(m_page);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             guardedEngineCallback("a page's permission request",
