@@ -1,10 +1,12 @@
 #include "browser/engine/browser_key_router.h"
 
 #include <QKeyEvent>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
 #include "browser/engine/browser_keys.h"
+#include "browser/engine/browser_profile.h"
 #include "browser/engine/engine_edge.h"
 #include "browser/engine/find_bar.h"
 #include "browser/engine/page_printer.h"
@@ -108,6 +110,11 @@ bool BrowserKeyRouter::handleWheel(const QWheelEvent& wheel) {
     if (!wheel.modifiers().testFlag(Qt::ControlModifier)) return false;
     m_zoom.turn(wheel.angleDelta().y());
     return true;
+}
+
+ZoomStore& profileZoomStore() {
+    static ZoomStore store(sharedProfile()->persistentStoragePath() + QStringLiteral("/zoom.json"));
+    return store;
 }
 
 void addBrowserKeys(QWebEngineView* view) {

@@ -34,6 +34,11 @@ class BrowserKeyRouter : public QObject {
     bool m_loading = false;
 };
 
+class ZoomStore;
+
+// The zoom levels of the shared browser profile, in its folder; read on first use.
+ZoomStore& profileZoomStore();
+
 // Gives `view` the browser's keys, zoom, find bar and printing.
 void addBrowserKeys(QWebEngineView* view);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The browser window's keys, as in every browser: what a key press asks of the page.
 #include <qnamespace.h>
+
 #include <optional>
 
 namespace browser {

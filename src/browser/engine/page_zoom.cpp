@@ -3,12 +3,10 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <chrono>
 #include <cmath>
 
-#include "browser/engine/browser_profile.h"
 #include "browser/engine/engine_edge.h"
 #include "browser/engine/zoom_levels.h"
 #include "browser/engine/zoom_store.h"
@@ -21,11 +19,6 @@ constexpr std::chrono::milliseconds kOverlayTime{1500};
 constexpr int kOverlayTop = 12;
 
 }  // namespace
-
-ZoomStore& profileZoomStore() {
-    static ZoomStore store(sharedProfile()->persistentStoragePath() + QStringLiteral("/zoom.json"));
-    return store;
-}
 
 PageZoom::PageZoom(QWebEngineView* view, ZoomStore& store)
     : QObject(view),

@@ -13,9 +13,6 @@ namespace browser {
 
 class ZoomStore;
 
-// The store of the shared browser profile, in its folder; created on first use.
-ZoomStore& profileZoomStore();
-
 class PageZoom : public QObject {
     Q_OBJECT
   public:
