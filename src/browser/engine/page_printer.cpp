@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "browser/engine/engine_edge.h"
@@ -12,6 +13,9 @@ namespace browser {
 PagePrinter::PagePrinter(QWebEngineView* view) : QObject(view), m_view(view) {
     connect(view, &QWebEngineView::printFinished, this,
             guardedEngineCallback("a print's end", [this](bool succeeded) { finish(succeeded); }));
+    connect(view->page(), &QWebEnginePage::pdfPrintingFinished, this,
+            guardedEngineCallback("a print's end",
+                                  [this](const QString&, bool succeeded) { finish(succeeded); }));
     // A page's own print button (window.print()) asks as Ctrl+P does.
     connect(view, &QWebEngineView::printRequested, this,
             guardedEngineCallback("a page's print", [this] { askAndPrint(); }));
@@ -32,7 +36,14 @@ void PagePrinter::askAndPrint() {
 bool PagePrinter::print(QPrinter* printer) {
     if (m_printing) return false;
     m_printing = true;
-    m_view->print(printer);
+    // A PDF file gets the engine's own PDF, with the page's text as text; a printer gets the
+    // pages drawn.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        m_view->page()->printToPdf(printer->outputFileName(), printer->pageLayout(),
+                                   printer->pageRanges());
+    } else {
+        m_view->print(printer);
+    }
     return true;
 }
 
