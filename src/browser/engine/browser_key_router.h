@@ -13,6 +13,7 @@ namespace browser {
 class FindBar;
 class PageZoom;
 class PagePrinter;
+class ZoomStore;
 
 class BrowserKeyRouter : public QObject {
     Q_OBJECT
@@ -33,8 +34,6 @@ class BrowserKeyRouter : public QObject {
     PagePrinter& m_printer;
     bool m_loading = false;
 };
-
-class ZoomStore;
 
 // The zoom levels of the shared browser profile, in its folder; read on first use.
 ZoomStore& profileZoomStore();
