@@ -18,7 +18,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils wmctrl
   qt6-wayland sway grim wtype
   dbus dbus-x11 dunst libglib2.0-bin at-spi2-core python3-pyatspi
-  python3-xlib gdb
+  python3-xlib gdb poppler-utils
   python3
   dpkg-dev desktop-file-utils appstream lintian
 )

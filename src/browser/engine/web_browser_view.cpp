@@ -6,6 +6,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
+#include "browser/engine/browser_key_router.h"
 #include "browser/engine/browser_page.h"
 #include "browser/engine/browser_profile.h"
 #include "browser/engine/context_menu.h"
@@ -42,6 +43,7 @@ WebBrowserView::WebBrowserView(QWidget* parent)
                 showErrorPage(info);
             }));
     followFullScreenRequests(this);
+    addBrowserKeys(this);
     recoverFromRendererEnds(m_page);
     connect(m_page, &QWebEnginePage::featurePermissionRequested, this,
             guardedEngineCallback("a page's permission request",
