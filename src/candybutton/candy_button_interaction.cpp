@@ -51,7 +51,7 @@ void CandyButton::onDblClick() {
 // The Enter key acts as a left press and release at (0, 0); it never raises clicked().
 void CandyButton::onKeyDown(short& key, short& modifiers) {
     (void)modifiers;
-    if (key != kEnterKey) return;
+    if (m_keyboardRule != KeyboardRule::Designed || key != kEnterKey) return;
     short button = kLeftButton;
     short noModifiers = 0;
     float x = 0;
@@ -61,12 +61,24 @@ void CandyButton::onKeyDown(short& key, short& modifiers) {
 
 void CandyButton::onKeyUp(short& key, short& modifiers) {
     (void)modifiers;
-    if (key != kEnterKey) return;
+    if (m_keyboardRule != KeyboardRule::Designed || key != kEnterKey) return;
     short button = kLeftButton;
     short noModifiers = 0;
     float x = 0;
     float y = 0;
     onMouseUp(button, noModifiers, x, y);
+}
+
+ButtonState CandyButton::restingState() const {
+    if (m_hovering) return StateHover;
+    return m_focusLook ? StateFocused : StateNormal;
+}
+
+void CandyButton::showDown(bool down) {
+    const ButtonState look = down ? StatePressed : restingState();
+    // A checked button looks checked whatever it is told.
+    if (m_lastPaintState == (m_checked ? StateChecked : look)) return;
+    paint(look);
 }
 
 void CandyButton::onGotFocus() {

@@ -33,6 +33,7 @@ enum class Input {
     PointerMove,   // WM_MOUSEMOVE reaching the message callback
     PointerLeave,  // WM_MOUSELEAVE
     SetChecked,
+    ShowDown,  // the host holds the button down (args.button 1) or lets it go (0)
 };
 
 struct Flags {
@@ -84,6 +85,8 @@ void deliver(CandyButton& b, Input input, Args a) {
             return b.onSubclassMessage(false, handled, result, 0, forms::WM_MOUSELEAVE, 0, 0, user);
         case Input::SetChecked:
             return b.setChecked(a.button != 0);
+        case Input::ShowDown:
+            return b.showDown(a.button != 0);
     }
 }
 
@@ -321,6 +324,62 @@ TEST(CandyButtonTransitionTable, EveryInputChangesFlagsPaintsAndRaisesAsTabled) 
         EXPECT_EQ(button.isChecked(), row.after.checked);
         EXPECT_EQ(button.isHovering(), row.after.hovering);
         EXPECT_EQ(button.focusLook(), row.after.focusLook);
+        EXPECT_EQ(host.log, row.log);
+    }
+}
+
+// Under Qt's keyboard rule the keys are the host's: it shows the pressed look through
+// showDown(), which paints only what the face does not show yet.
+TEST(CandyButtonQtKeyboardRule, KeysAreTheHostsAndTheHostShowsTheDownLook) {
+    struct Step {
+        Input input;
+        Args args;
+    };
+    const struct {
+        const char* name;
+        Flags before;
+        std::vector<Step> steps;
+        Log log;
+    } rows[] = {
+        {"Enter neither presses nor clicks",
+         kFocus,
+         {{Input::KeyDown, {13}}, {Input::KeyUp, {13}}},
+         {}},
+        {"Space is left to the host", kFocus, {{Input::KeyDown, {32}}, {Input::KeyUp, {32}}}, {}},
+        {"down and up with the focus",
+         kFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:2"}},
+        {"down and up under the pointer",
+         kHoverFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:3"}},
+        {"down and up without focus or pointer",
+         kNone,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:0"}},
+        {"held down twice paints once",
+         kFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {1}}},
+         {"paint:1"}},
+        {"let go at rest paints nothing", kFocus, {{Input::ShowDown, {0}}}, {}},
+        {"a checked button stays checked",
+         kChecked,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {}},
+        {"after a mouse press the pressed look is shown already",
+         kHoverFocus,
+         {{Input::MouseDown, {1, 0, 10, 10}}, {Input::ShowDown, {1}}},
+         {"paint:1", "event:MouseDown(1,0,10,10)"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingButtonHost host;
+        CandyButton button(host);
+        button.setKeyboardRule(KeyboardRule::QtButton);
+        prepare(button, row.before);
+        host.clear();
+        for (const Step& step : row.steps) deliver(button, step.input, step.args);
         EXPECT_EQ(host.log, row.log);
     }
 }
