@@ -1,5 +1,6 @@
 #include "tovrin/candy_button_widget.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QtGlobal>
@@ -140,9 +141,36 @@ QSize CandyButtonWidget::minimumSizeHint() const { return sizeHint(); }
 
 QImage CandyButtonWidget::faceImage() const { return m_d->face(); }
 
+namespace {
+
+bool isMouseEvent(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isKeyEvent(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+}  // namespace
+
 // A failing handler is logged at the event's edge and not carried into Qt's event loop.
+//
+// Mouse and key input reach the button first, as its window's messages (its looks, its mouse
+// and key signals, the pointer's entering and leaving), and then QAbstractButton, whose
+// machinery presses, releases, clicks and toggles the widget and tells its group. A disabled
+// widget takes no input, as a disabled QPushButton does.
 bool CandyButtonWidget::event(QEvent* event) {
     return forms::catchAtEventEdge("CandyButtonWidget::event", [&] {
+        const bool mouse = isMouseEvent(*event);
+        const bool key = isKeyEvent(*event);
         switch (event->type()) {
             case QEvent::Polish:
                 m_d->takeTextAndFont();
@@ -159,31 +187,41 @@ bool CandyButtonWidget::event(QEvent* event) {
                 m_d->button().repaintAtDeviceRatio();
                 break;
             case QEvent::KeyPress: {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                emit keyDown(key->key(), key->modifiers());
+                const auto* press = static_cast<QKeyEvent*>(event);
+                emit keyDown(press->key(), press->modifiers());
                 break;
             }
             case QEvent::KeyRelease: {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                emit keyUp(key->key(), key->modifiers());
+                const auto* release = static_cast<QKeyEvent*>(event);
+                emit keyUp(release->key(), release->modifiers());
                 break;
             }
             default:
                 break;
         }
-        if (!m_d->bridge().translate(event)) return QAbstractButton::event(event);
-        // Only Enter does something on the button; other keys go on to the parent, as keys
-        // a widget ignores do (Escape closes a dialog).
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter) event->ignore();
-        }
-        return true;
+        const bool enabled = isEnabled();
+        const bool taken = (enabled || !(mouse || key)) && m_d->bridge().translate(event);
+        const bool handled = !taken || mouse || key ? QAbstractButton::event(event) : true;
+        // The button used every mouse event it was given, whatever the base class made of it.
+        if (mouse) event->accept();
+        m_d->followDown();
+        return handled || taken;
     });
 }
 
+void CandyButtonWidget::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks where a QPushButton's would: in a dialog, whose buttons default to
+    // autoDefault. Elsewhere it goes on to the parent.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && qobject_cast<QDialog*>(window())) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void CandyButtonWidget::paintEvent(QPaintEvent*) {
-    m_d->takeTextAndFont();
+    m_d->followBeforePaint();
     const QImage& face = m_d->face();
     if (face.isNull()) return;
     QPainter painter(this);

@@ -29,6 +29,12 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     void takeTextAndFont();
     // The pointer the button's displayHand asks for, as when its properties are read.
     void applyPointer();
+    // The pressed face while QAbstractButton holds the widget down, whatever made it so.
+    void followDown();
+    // What only the paint that Qt asks for tells of: a setDown() or setText() made through
+    // QAbstractButton, whose sole sign is the update it asks for. The face is drawn right
+    // after, so no further update is asked for.
+    void followBeforePaint();
 
     // --- CandyButtonHost --------------------------------------------------------------
     void propertyChanged(candy::CandyProperty property) override;
@@ -43,7 +49,6 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     double scaleWidth() const override;
     double scaleHeight() const override;
     double devicePixelRatio() const override { return q.devicePixelRatioF(); }
-    void clicked() override;
     void mouseDown(short& button, short& modifiers, float& x, float& y) override;
     void mouseMove(short& button, short& modifiers, float& x, float& y) override;
     void mouseUp(short& button, short& modifiers, float& x, float& y) override;
@@ -75,6 +80,8 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
 
   private:
     bool m_userMode = false;
+    bool m_shownDown = false;  // the down state the face was last told of
+    bool m_painting = false;   // inside paintEvent: a new face is drawn there and then
     forms::WindowBridge m_bridge;
     QImage m_face;
     // Declared last: the button goes first, while its host and window still exist.

@@ -1,6 +1,7 @@
 // The widget as the button's host: notifications become the widget's signals, the painted
 // face and region become what the widget shows, Qt's input reaches the button as messages.
 #include <QPalette>
+#include <QScopedValueRollback>
 
 #include "candy_button_widget_p.h"
 #include "candybutton/candy_button_window_host.h"
@@ -25,7 +26,21 @@ void CandyButtonWidgetPrivate::start() {
     m_userMode = false;
     m_button->initProperties();
     m_userMode = true;
+    // Qt's keys: QAbstractButton's Space, and Enter where a QPushButton would click.
+    m_button->setKeyboardRule(candy::KeyboardRule::QtButton);
     m_button->startHoverTracking();
+}
+
+void CandyButtonWidgetPrivate::followBeforePaint() {
+    const QScopedValueRollback painting(m_painting, true);
+    takeTextAndFont();
+    followDown();
+}
+
+void CandyButtonWidgetPrivate::followDown() {
+    if (q.isDown() == m_shownDown) return;
+    m_shownDown = q.isDown();
+    m_button->showDown(m_shownDown);
 }
 
 void CandyButtonWidgetPrivate::takeTextAndFont() {
@@ -101,7 +116,7 @@ void CandyButtonWidgetPrivate::setMousePointer(int pointer) {
 
 void CandyButtonWidgetPrivate::facePublished(const QImage& face) {
     m_face = face;
-    q.update();
+    if (!m_painting) q.update();
 }
 
 void CandyButtonWidgetPrivate::setWindowRegion(const std::optional<QRegion>& region, bool redraw) {
@@ -117,11 +132,6 @@ void CandyButtonWidgetPrivate::setWindowRegion(const std::optional<QRegion>& reg
 double CandyButtonWidgetPrivate::scaleWidth() const { return q.width(); }
 
 double CandyButtonWidgetPrivate::scaleHeight() const { return q.height(); }
-
-void CandyButtonWidgetPrivate::clicked() {
-    if (q.isCheckable()) q.nextCheckState();
-    emit q.clicked(q.isChecked());
-}
 
 void CandyButtonWidgetPrivate::mouseDown(short& button, short& modifiers, float& x, float& y) {
     emit q.mouseDown(mouseButtonOf(button), modifiersOf(modifiers), QPointF(x, y));
@@ -144,15 +154,8 @@ forms::LRESULT CandyButtonWidgetPrivate::defaultProc(forms::UINT message, forms:
     return m_bridge.notify(*this, message, wParam, lParam);
 }
 
-// Qt's pressed() and released() follow the left button (and the second press of a
-// double-click); clicked() follows the button's own clicked() event.
 void CandyButtonWidgetPrivate::onMouseDown(short& button, short& modifiers, float& x, float& y) {
-    const bool left = button == 1;
     m_button->onMouseDown(button, modifiers, x, y);
-    if (left) {
-        q.setDown(true);
-        emit q.pressed();
-    }
 }
 
 void CandyButtonWidgetPrivate::onMouseMove(short& button, short& modifiers, float& x, float& y) {
@@ -160,21 +163,12 @@ void CandyButtonWidgetPrivate::onMouseMove(short& button, short& modifiers, floa
 }
 
 void CandyButtonWidgetPrivate::onMouseUp(short& button, short& modifiers, float& x, float& y) {
-    const bool left = button == 1;
     m_button->onMouseUp(button, modifiers, x, y);
-    if (left && q.isDown()) {
-        q.setDown(false);
-        emit q.released();
-    }
 }
 
 void CandyButtonWidgetPrivate::onClick() { m_button->onClick(); }
 
-void CandyButtonWidgetPrivate::onDblClick() {
-    m_button->onDblClick();
-    q.setDown(true);
-    emit q.pressed();
-}
+void CandyButtonWidgetPrivate::onDblClick() { m_button->onDblClick(); }
 
 void CandyButtonWidgetPrivate::onKeyDown(short& key, short& modifiers) {
     m_button->onKeyDown(key, modifiers);

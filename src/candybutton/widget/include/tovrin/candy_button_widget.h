@@ -6,8 +6,10 @@
 // shape. The caption is the button's text and its font is the widget's font. The widget
 // follows the pointer's entering and leaving on its own, however it was created.
 //
-// Keyboard: Enter shows the pressed look and reports mouseDown/mouseUp with the left button;
-// it does not click. The space bar does nothing.
+// It is pressed, released, clicked and toggled by QAbstractButton's own machinery, so groups,
+// autoExclusive, autoRepeat, shortcuts, click() and animateClick() behave as on a QPushButton,
+// and it shows its pressed face whenever it is down. Keyboard: the space bar presses and
+// releases it; Enter clicks it in a dialog, as it does a QPushButton there.
 #include <tovrin/candy_button_export.h>
 
 #include <QAbstractButton>
@@ -147,8 +149,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     // The pointer came over the button / left it.
     void mouseEnter();
     void mouseLeave();
-    // Mouse input on the button, in its own coordinates. Enter reports mouseDown and mouseUp
-    // with Qt::LeftButton at (0, 0).
+    // Mouse input on the button, in its own coordinates.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF position);
@@ -160,6 +161,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The rounded shape the widget is cut to: presses and releases count inside it only.
     bool hitButton(const QPoint& position) const override;
 
   private:
