@@ -388,24 +388,24 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
     const struct {
         const char* name;
         Args delivered;
-        std::function<void(short&, short&, float&, float&)> handler;
+        std::function<void(MouseEventArgs&)> handler;
         bool paintsNormal;
     } cases[] = {
         {"handler moves an inside point out",
          {1, 0, 5, 5},
-         [](short&, short&, float& x, float&) { x = -1; },
+         [](MouseEventArgs& e) { e.x = -1; },
          true},
         {"handler moves an outside point in",
          {1, 0, 5, 50},
-         [](short&, short&, float&, float& y) { y = 5; },
+         [](MouseEventArgs& e) { e.y = 5; },
          false},
         {"handler turns the left button into the right",
          {1, 0, -5, 5},
-         [](short& b, short&, float&, float&) { b = 2; },
+         [](MouseEventArgs& e) { e.button = 2; },
          false},
         {"handler turns the right button into the left",
          {2, 0, 95, 5},
-         [](short& b, short&, float&, float&) { b = 1; },
+         [](MouseEventArgs& e) { e.button = 1; },
          true},
     };
     for (const auto& c : cases) {
@@ -418,6 +418,13 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
         Args a = c.delivered;
         button.onMouseMove(a.button, a.modifiers, a.x, a.y);
         EXPECT_EQ(button.isHovering(), !c.paintsNormal);
+        // What the handler left goes back to whoever reported the move.
+        MouseEventArgs changed{c.delivered.button, c.delivered.modifiers, c.delivered.x,
+                               c.delivered.y};
+        c.handler(changed);
+        EXPECT_EQ(a.button, changed.button);
+        EXPECT_EQ(a.x, changed.x);
+        EXPECT_EQ(a.y, changed.y);
         EXPECT_EQ(host.entries("paint:"), c.paintsNormal ? Log{"paint:0"} : Log{});
     }
 }

@@ -58,7 +58,7 @@ void expectStoredProperties(QWidget& form) {
     // The scheme set in the form gave the button its green colours.
     QWidget other;
     Widget green(&other);
-    green.setColorScheme(5);
+    green.setColorScheme(Widget::GreenScheme);
     EXPECT_EQ(schemeButton->colorButtonUp(), green.colorButtonUp());
     EXPECT_EQ(schemeButton->colorBright(), green.colorBright());
 

@@ -136,7 +136,7 @@ std::vector<Edit> edits() {
 void applyInCode(Widget& widget) {
     widget.setText(QStringLiteral("163邮箱"));
     widget.setButtonStyle(Widget::ButtonStyle::Candy3);
-    widget.setColorScheme(5);
+    widget.setColorScheme(Widget::GreenScheme);
     widget.setForeColor(QColor(255, 255, 255));
     widget.setBorderBrightness(40);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 12);

@@ -240,7 +240,7 @@ TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {
     send(QMouseEvent(QEvent::MouseButtonRelease, moved, m_button->mapToGlobal(moved),
                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     send(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier));
-    m_button->setColorScheme(9);
+    m_button->setColorScheme(static_cast<CandyButtonWidget::ColorSchemeValue>(9));
     EXPECT_TRUE(got.isEmpty());
     QCoreApplication::processEvents();
     ASSERT_EQ(got.size(), 4);
@@ -262,16 +262,17 @@ TEST_F(WidgetInteractionTest, TheSizeHintFitsCaptionAndPicture) {
     picture.fill(Qt::red);
     m_button->setPicture(picture);
     EXPECT_EQ(m_button->sizeHint(), QSize(longHint.width(), longHint.height() + 20));
-    m_button->setPictureAlignment(2);
+    m_button->setPictureAlignment(CandyButtonWidget::PictureLeft);
     EXPECT_EQ(m_button->sizeHint().width(), longHint.width() + 2 * (24 + 8));
 
     // At its size hint the caption is drawn whole: every pixel it changes lies inside.
     m_button->setPicture(QPixmap());
-    m_button->setPictureAlignment(0);
+    m_button->setPictureAlignment(CandyButtonWidget::PictureAbove);
     m_button->setForeColor(QColor(255, 0, 0));
     m_button->resize(m_button->sizeHint());
     const QImage withCaption = m_button->faceImage();
     m_button->setText(QString());
+    m_button->repaint();  // the caption reaches the face before the paint
     const QImage without = m_button->faceImage();
     ASSERT_EQ(withCaption.size(), without.size());
     QRect inked;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "candy_button_widget_p.h"
+#include "candybutton/candy_button_window_host.h"
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
 #include "candybutton/color_helpers.h"
@@ -28,9 +29,9 @@ CandyButtonWidget::CandyButtonWidget(QWidget* parent)
 
 CandyButtonWidget::~CandyButtonWidget() = default;
 
-void CandyButtonWidget::setText(const QString& text) {
-    QAbstractButton::setText(text);
-    m_d->button().setCaption(text);
+void CandyButtonWidget::writeText(const QString& text) {
+    setText(text);
+    m_d->takeText();
 }
 
 CandyButtonWidget::ButtonStyle CandyButtonWidget::buttonStyle() const {
@@ -41,11 +42,11 @@ void CandyButtonWidget::setButtonStyle(ButtonStyle style) {
     m_d->button().setStyle(static_cast<candy::ButtonStyle>(style));
 }
 
-int CandyButtonWidget::colorScheme() const {
-    return candy::storedNumber(m_d->button().colorScheme());
+CandyButtonWidget::ColorSchemeValue CandyButtonWidget::colorScheme() const {
+    return static_cast<ColorSchemeValue>(candy::storedNumber(m_d->button().colorScheme()));
 }
 
-void CandyButtonWidget::setColorScheme(int scheme) {
+void CandyButtonWidget::setColorScheme(ColorSchemeValue scheme) {
     m_d->button().setColorScheme(static_cast<candy::ColorScheme>(scheme));
 }
 
@@ -97,11 +98,12 @@ void CandyButtonWidget::setDisplayHand(bool on) {
     emit displayHandChanged(on);
 }
 
-int CandyButtonWidget::pictureAlignment() const {
-    return candy::storedNumber(m_d->button().pictureAlignment());
+CandyButtonWidget::PictureAlignmentValue CandyButtonWidget::pictureAlignment() const {
+    return static_cast<PictureAlignmentValue>(
+        candy::storedNumber(m_d->button().pictureAlignment()));
 }
 
-void CandyButtonWidget::setPictureAlignment(int alignment) {
+void CandyButtonWidget::setPictureAlignment(PictureAlignmentValue alignment) {
     m_d->button().setPictureAlignment(static_cast<candy::PictureAlignment>(alignment));
     updateGeometry();  // the size hint depends on it
 }
@@ -118,13 +120,13 @@ bool CandyButtonWidget::checkedLook() const { return m_d->button().isChecked(); 
 
 void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().setChecked(on); }
 
+// Measured from the widget's own text and font, which the button's caption and font follow.
 QSize CandyButtonWidget::sizeHint() const {
-    m_d->takeTextAndFont();
     const candy::CandyButton& button = m_d->button();
     candy::Canvas measure;
-    measure.setFont(button.font());
+    measure.setFont(candy::fontDescOf(font()));
     detail::CaptionBlockInputs in;
-    const QString caption = button.caption();
+    const QString caption = text();
     if (!caption.isEmpty()) {
         in.textWidth = candy::roundHalfEven(measure.textWidth(caption));
         in.textHeight = candy::roundHalfEven(measure.textHeight(caption));
@@ -173,19 +175,26 @@ bool CandyButtonWidget::event(QEvent* event) {
         const bool key = isKeyEvent(*event);
         switch (event->type()) {
             case QEvent::Polish:
-                m_d->takeTextAndFont();
+                m_d->takeText();
+                m_d->takeFont();
                 m_d->applyPointer();
                 break;
             case QEvent::Show:
-            case QEvent::Resize:
-                m_d->takeTextAndFont();
+                m_d->takeText();
+                m_d->takeFont();
+                m_d->followScreen();
                 break;
-            case QEvent::ScreenChangeInternal:
+            case QEvent::Resize:
+                m_d->takeText();
+                break;
+            case QEvent::ParentChange:
+                m_d->followScreen();
+                break;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
             case QEvent::DevicePixelRatioChange:
-#endif
                 m_d->button().repaintAtDeviceRatio();
                 break;
+#endif
             case QEvent::KeyPress: {
                 const auto* press = static_cast<QKeyEvent*>(event);
                 emit keyDown(press->key(), press->modifiers());
@@ -230,7 +239,7 @@ void CandyButtonWidget::paintEvent(QPaintEvent*) {
 }
 
 void CandyButtonWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) m_d->takeTextAndFont();
+    if (event->type() == QEvent::FontChange) m_d->takeFont();
     QAbstractButton::changeEvent(event);
 }
 

@@ -3,6 +3,8 @@
 // widget's window handle, through which the button intercepts its own messages.
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QWindow>
 #include <memory>
 #include <optional>
 
@@ -25,8 +27,12 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
 
     // A new button's defaults, then the hover tracking.
     void start();
-    // Caption and font changed through QAbstractButton and QWidget reach the button.
-    void takeTextAndFont();
+    // The caption and font set through QAbstractButton and QWidget reach the button.
+    void takeText();
+    void takeFont();
+    // The device pixel ratio of the screen the widget's window is on: the window's
+    // screenChanged, followed from the window the widget is in now.
+    void followScreen();
     // The pointer the button's displayHand asks for, as when its properties are read.
     void applyPointer();
     // The pressed face while QAbstractButton holds the widget down, whatever made it so.
@@ -35,6 +41,7 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     // QAbstractButton, whose sole sign is the update it asks for. The face is drawn right
     // after, so no further update is asked for.
     void followBeforePaint();
+    void notifyText();
 
     // --- CandyButtonHost --------------------------------------------------------------
     void propertyChanged(candy::CandyProperty property) override;
@@ -49,9 +56,9 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     double scaleWidth() const override;
     double scaleHeight() const override;
     double devicePixelRatio() const override { return q.devicePixelRatioF(); }
-    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void mouseMove(short& button, short& modifiers, float& x, float& y) override;
-    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseDown(candy::MouseEventArgs& event) override;
+    void mouseMove(candy::MouseEventArgs& event) override;
+    void mouseUp(candy::MouseEventArgs& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
 
@@ -82,6 +89,8 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     bool m_userMode = false;
     bool m_shownDown = false;  // the down state the face was last told of
     bool m_painting = false;   // inside paintEvent: a new face is drawn there and then
+    QMetaObject::Connection m_screenChanged;
+    QPointer<QWindow> m_screenWindow;  // the window whose screenChanged is followed
     forms::WindowBridge m_bridge;
     QImage m_face;
     // Declared last: the button goes first, while its host and window still exist.

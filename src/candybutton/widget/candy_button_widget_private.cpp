@@ -2,6 +2,7 @@
 // face and region become what the widget shows, Qt's input reaches the button as messages.
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 
 #include "candy_button_widget_p.h"
 #include "candybutton/candy_button_window_host.h"
@@ -19,7 +20,8 @@ CandyButtonWidgetPrivate::CandyButtonWidgetPrivate(CandyButtonWidget& widget)
 
 // The button goes first (declared last): it stops its interception while the window is still
 // registered; the bridge then unregisters the window, which drops what was kept for it.
-CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() = default;
+// The window may outlive the widget's private part (a top-level widget's is destroyed after).
+CandyButtonWidgetPrivate::~CandyButtonWidgetPrivate() { QObject::disconnect(m_screenChanged); }
 
 void CandyButtonWidgetPrivate::start() {
     // Placed as a new button is on a form being designed: its face colours and caption.
@@ -33,7 +35,7 @@ void CandyButtonWidgetPrivate::start() {
 
 void CandyButtonWidgetPrivate::followBeforePaint() {
     const QScopedValueRollback painting(m_painting, true);
-    takeTextAndFont();
+    takeText();
     followDown();
 }
 
@@ -43,14 +45,40 @@ void CandyButtonWidgetPrivate::followDown() {
     m_button->showDown(m_shownDown);
 }
 
-void CandyButtonWidgetPrivate::takeTextAndFont() {
+void CandyButtonWidgetPrivate::takeText() {
     if (q.text() != m_button->caption()) m_button->setCaption(q.text());
+}
+
+void CandyButtonWidgetPrivate::takeFont() {
     const candy::FontDesc font = candy::fontDescOf(q.font());
     if (!(font == m_button->font())) m_button->setFont(font);
 }
 
+void CandyButtonWidgetPrivate::followScreen() {
+    QWindow* window = q.window()->windowHandle();
+    if (window == m_screenWindow) return;
+    QObject::disconnect(m_screenChanged);
+    m_screenWindow = window;
+    if (window == nullptr) return;
+    m_screenChanged = QObject::connect(window, &QWindow::screenChanged, &q,
+                                       [this] { m_button->repaintAtDeviceRatio(); });
+    // It may have moved while the widget was in another window.
+    m_button->repaintAtDeviceRatio();
+}
+
 void CandyButtonWidgetPrivate::applyPointer() {
     setMousePointer(m_button->displayHand() ? candy::kPointerCustom : candy::kPointerArrow);
+}
+
+// A caption taken up before a paint is told of once the paint is over: no handler runs
+// inside it.
+void CandyButtonWidgetPrivate::notifyText() {
+    if (!m_painting) {
+        emit q.textChanged(q.text());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &q, [this] { emit q.textChanged(q.text()); }, Qt::QueuedConnection);
 }
 
 void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
@@ -58,10 +86,10 @@ void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
     const candy::CandyButton& b = *m_button;
     switch (property) {
         case CandyProperty::Caption:
-            emit q.textChanged(b.caption());
+            notifyText();
             break;
         case CandyProperty::ColorScheme:
-            emit q.colorSchemeChanged(candy::storedNumber(b.colorScheme()));
+            emit q.colorSchemeChanged(q.colorScheme());
             break;
         case CandyProperty::ColorButtonUp:
             emit q.colorButtonUpChanged(qColorOf(b.colorButtonUp()));
@@ -82,7 +110,7 @@ void CandyButtonWidgetPrivate::propertyChanged(candy::CandyProperty property) {
             emit q.borderBrightnessChanged(b.borderBrightness());
             break;
         case CandyProperty::PictureAlignment:
-            emit q.pictureAlignmentChanged(candy::storedNumber(b.pictureAlignment()));
+            emit q.pictureAlignmentChanged(q.pictureAlignment());
             break;
         case CandyProperty::Picture:
             emit q.pictureChanged(picture);
@@ -133,16 +161,19 @@ double CandyButtonWidgetPrivate::scaleWidth() const { return q.width(); }
 
 double CandyButtonWidgetPrivate::scaleHeight() const { return q.height(); }
 
-void CandyButtonWidgetPrivate::mouseDown(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseDown(mouseButtonOf(button), modifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseDown(candy::MouseEventArgs& event) {
+    emit q.mouseDown(mouseButtonOf(event.button), modifiersOf(event.modifiers),
+                     QPointF(event.x, event.y));
 }
 
-void CandyButtonWidgetPrivate::mouseMove(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseMove(mouseButtonsOf(button), modifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseMove(candy::MouseEventArgs& event) {
+    emit q.mouseMove(mouseButtonsOf(event.button), modifiersOf(event.modifiers),
+                     QPointF(event.x, event.y));
 }
 
-void CandyButtonWidgetPrivate::mouseUp(short& button, short& modifiers, float& x, float& y) {
-    emit q.mouseUp(mouseButtonOf(button), modifiersOf(modifiers), QPointF(x, y));
+void CandyButtonWidgetPrivate::mouseUp(candy::MouseEventArgs& event) {
+    emit q.mouseUp(mouseButtonOf(event.button), modifiersOf(event.modifiers),
+                   QPointF(event.x, event.y));
 }
 
 void CandyButtonWidgetPrivate::mouseEnter() { emit q.mouseEnter(); }
