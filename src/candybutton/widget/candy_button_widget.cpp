@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QtGlobal>
 
 #include "candy_button_widget_p.h"
 #include "candybutton/candy_button_window_host.h"
@@ -173,41 +172,7 @@ bool CandyButtonWidget::event(QEvent* event) {
     return forms::catchAtEventEdge("CandyButtonWidget::event", [&] {
         const bool mouse = isMouseEvent(*event);
         const bool key = isKeyEvent(*event);
-        switch (event->type()) {
-            case QEvent::Polish:
-                m_d->takeText();
-                m_d->takeFont();
-                m_d->applyPointer();
-                break;
-            case QEvent::Show:
-                m_d->takeText();
-                m_d->takeFont();
-                m_d->followScreen();
-                break;
-            case QEvent::Resize:
-                m_d->takeText();
-                break;
-            case QEvent::ParentChange:
-                m_d->followScreen();
-                break;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-            case QEvent::DevicePixelRatioChange:
-                m_d->button().repaintAtDeviceRatio();
-                break;
-#endif
-            case QEvent::KeyPress: {
-                const auto* press = static_cast<QKeyEvent*>(event);
-                emit keyDown(press->key(), press->modifiers());
-                break;
-            }
-            case QEvent::KeyRelease: {
-                const auto* release = static_cast<QKeyEvent*>(event);
-                emit keyUp(release->key(), release->modifiers());
-                break;
-            }
-            default:
-                break;
-        }
+        m_d->takeUp(*event);
         const bool enabled = isEnabled();
         const bool taken = (enabled || !(mouse || key)) && m_d->bridge().translate(event);
         const bool handled = !taken || mouse || key ? QAbstractButton::event(event) : true;
@@ -222,7 +187,7 @@ void CandyButtonWidget::keyPressEvent(QKeyEvent* event) {
     // Enter clicks where a QPushButton's would: in a dialog, whose buttons default to
     // autoDefault. Elsewhere it goes on to the parent.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && qobject_cast<QDialog*>(window())) {
+    if (enter && qobject_cast<QDialog*>(window()) != nullptr) {
         click();
         return;
     }

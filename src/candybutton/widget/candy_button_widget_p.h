@@ -27,6 +27,9 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
 
     // A new button's defaults, then the hover tracking.
     void start();
+    // What the widget takes from an event before the event goes on: the caption and font on
+    // polishing and showing, the screen, the keys for its signals.
+    void takeUp(const QEvent& event);
     // The caption and font set through QAbstractButton and QWidget reach the button.
     void takeText();
     void takeFont();

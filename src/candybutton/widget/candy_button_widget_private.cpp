@@ -1,8 +1,10 @@
 // The widget as the button's host: notifications become the widget's signals, the painted
 // face and region become what the widget shows, Qt's input reaches the button as messages.
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QtGlobal>
 
 #include "candy_button_widget_p.h"
 #include "candybutton/candy_button_window_host.h"
@@ -43,6 +45,44 @@ void CandyButtonWidgetPrivate::followDown() {
     if (q.isDown() == m_shownDown) return;
     m_shownDown = q.isDown();
     m_button->showDown(m_shownDown);
+}
+
+void CandyButtonWidgetPrivate::takeUp(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::Polish:
+            takeText();
+            takeFont();
+            applyPointer();
+            break;
+        case QEvent::Show:
+            takeText();
+            takeFont();
+            followScreen();
+            break;
+        case QEvent::Resize:
+            takeText();
+            break;
+        case QEvent::ParentChange:
+            followScreen();
+            break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+            m_button->repaintAtDeviceRatio();
+            break;
+#endif
+        case QEvent::KeyPress: {
+            const auto& press = static_cast<const QKeyEvent&>(event);
+            emit q.keyDown(press.key(), press.modifiers());
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto& release = static_cast<const QKeyEvent&>(event);
+            emit q.keyUp(release.key(), release.modifiers());
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void CandyButtonWidgetPrivate::takeText() {
