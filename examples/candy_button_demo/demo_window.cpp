@@ -2,6 +2,8 @@
 
 #include <tovrin/candy_button_widget.h>
 
+#include <QKeySequence>
+
 #include "ui_demo_window.h"
 
 DemoWindow::DemoWindow(QWidget* parent)
@@ -14,6 +16,9 @@ DemoWindow::DemoWindow(QWidget* parent)
     // this button turns it on and off at each click.
     connect(m_ui->stickyButton, &QAbstractButton::clicked, this,
             [this] { m_ui->stickyButton->setCheckedLook(!m_ui->stickyButton->checkedLook()); });
+    // A candy button is a QAbstractButton: it takes a shortcut, which shows its pressed face
+    // for a moment and clicks it.
+    m_ui->okButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
 DemoWindow::~DemoWindow() = default;
@@ -30,6 +35,10 @@ void DemoWindow::connectButton(tovrin::CandyButtonWidget* button) {
         ++m_clicks;
         report(tr("%1: clicked (%2 clicks so far)").arg(name).arg(m_clicks));
     });
+    connect(button, &QAbstractButton::pressed, this,
+            [this, name] { report(tr("%1: pressed").arg(name)); });
+    connect(button, &QAbstractButton::released, this,
+            [this, name] { report(tr("%1: released").arg(name)); });
     connect(button, &tovrin::CandyButtonWidget::mouseEnter, this,
             [this, name] { report(tr("%1: pointer entered").arg(name)); });
     connect(button, &tovrin::CandyButtonWidget::mouseLeave, this,

@@ -41,6 +41,12 @@ enum ButtonState : std::int32_t {
     StateChecked = 4,
 };
 
+// Which keys press the button. Designed: Enter shows the pressed look and reports a left
+// press and release at (0, 0) without a click; every other key, the space bar included, does
+// nothing. QtButton: the button's keys are its host's (a Qt button's Space and Enter), and
+// the host shows the pressed look through CandyButton::showDown().
+enum class KeyboardRule { Designed, QtButton };
+
 // Where the picture goes beside the caption, stored by its number; any other number puts the
 // picture at the top-left corner and leaves the caption where it is.
 enum class PictureAlignment : std::int32_t {

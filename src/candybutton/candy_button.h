@@ -100,6 +100,13 @@ class CandyButton : public subclass::SubclassOwner {
     void onGotFocus();
     void onLostFocus();
 
+    KeyboardRule keyboardRule() const { return m_keyboardRule; }
+    void setKeyboardRule(KeyboardRule rule) { m_keyboardRule = rule; }
+    // A host whose own machinery holds the button down (a key, a shortcut, an animated click):
+    // the pressed look while down; when let go, the look the pointer and the focus give.
+    // Nothing is painted when the face already shows that look.
+    void showDown(bool down);
+
     // --- Painting and shape -------------------------------------------------------------
     // Paints the whole face for `state`; a checked button paints StateChecked, and the
     // caller's variable is changed to it too.
@@ -136,6 +143,8 @@ class CandyButton : public subclass::SubclassOwner {
     void paint(ButtonState state);
     void probeAndStartTracking();
     void requestLeaveNotice(forms::HWND window);
+    // The look a button at rest shows: hover under the pointer, else focused or normal.
+    ButtonState restingState() const;
 
     CandyButtonHost& m_host;
     Canvas m_canvas;
@@ -156,6 +165,7 @@ class CandyButton : public subclass::SubclassOwner {
     std::int32_t m_borderBrightness = 0;
     ColorScheme m_colorScheme = ColorScheme::None;
 
+    KeyboardRule m_keyboardRule = KeyboardRule::Designed;
     bool m_hovering = false;
     bool m_focusLook = false;
     bool m_trackLeave = false;

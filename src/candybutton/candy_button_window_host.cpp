@@ -51,16 +51,16 @@ void CandyButtonWindowHost::clicked() { emit m_window.clicked(); }
 
 void CandyButtonWindowHost::doubleClicked() { emit m_window.doubleClicked(); }
 
-void CandyButtonWindowHost::mouseDown(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.mouseDown(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseDown(MouseEventArgs& event) {
+    emit m_window.mouseDown(event.button, event.modifiers, event.x, event.y);
 }
 
-void CandyButtonWindowHost::mouseMove(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.mouseMove(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseMove(MouseEventArgs& event) {
+    emit m_window.mouseMove(event.button, event.modifiers, event.x, event.y);
 }
 
-void CandyButtonWindowHost::mouseUp(short& button, short& modifiers, float& x, float& y) {
-    emit m_window.mouseUp(button, modifiers, x, y);
+void CandyButtonWindowHost::mouseUp(MouseEventArgs& event) {
+    emit m_window.mouseUp(event.button, event.modifiers, event.x, event.y);
 }
 
 void CandyButtonWindowHost::mouseEnter() { emit m_window.mouseEnter(); }

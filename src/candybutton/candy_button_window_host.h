@@ -40,9 +40,9 @@ class CandyButtonWindowHost : public CandyButtonHost {
 
     void clicked() override;
     void doubleClicked() override;
-    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void mouseMove(short& button, short& modifiers, float& x, float& y) override;
-    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseDown(MouseEventArgs& event) override;
+    void mouseMove(MouseEventArgs& event) override;
+    void mouseUp(MouseEventArgs& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
 

@@ -33,6 +33,7 @@ enum class Input {
     PointerMove,   // WM_MOUSEMOVE reaching the message callback
     PointerLeave,  // WM_MOUSELEAVE
     SetChecked,
+    ShowDown,  // the host holds the button down (args.button 1) or lets it go (0)
 };
 
 struct Flags {
@@ -84,6 +85,8 @@ void deliver(CandyButton& b, Input input, Args a) {
             return b.onSubclassMessage(false, handled, result, 0, forms::WM_MOUSELEAVE, 0, 0, user);
         case Input::SetChecked:
             return b.setChecked(a.button != 0);
+        case Input::ShowDown:
+            return b.showDown(a.button != 0);
     }
 }
 
@@ -325,28 +328,84 @@ TEST(CandyButtonTransitionTable, EveryInputChangesFlagsPaintsAndRaisesAsTabled) 
     }
 }
 
+// Under Qt's keyboard rule the keys are the host's: it shows the pressed look through
+// showDown(), which paints only what the face does not show yet.
+TEST(CandyButtonQtKeyboardRule, KeysAreTheHostsAndTheHostShowsTheDownLook) {
+    struct Step {
+        Input input;
+        Args args;
+    };
+    const struct {
+        const char* name;
+        Flags before;
+        std::vector<Step> steps;
+        Log log;
+    } rows[] = {
+        {"Enter neither presses nor clicks",
+         kFocus,
+         {{Input::KeyDown, {13}}, {Input::KeyUp, {13}}},
+         {}},
+        {"Space is left to the host", kFocus, {{Input::KeyDown, {32}}, {Input::KeyUp, {32}}}, {}},
+        {"down and up with the focus",
+         kFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:2"}},
+        {"down and up under the pointer",
+         kHoverFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:3"}},
+        {"down and up without focus or pointer",
+         kNone,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {"paint:1", "paint:0"}},
+        {"held down twice paints once",
+         kFocus,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {1}}},
+         {"paint:1"}},
+        {"let go at rest paints nothing", kFocus, {{Input::ShowDown, {0}}}, {}},
+        {"a checked button stays checked",
+         kChecked,
+         {{Input::ShowDown, {1}}, {Input::ShowDown, {0}}},
+         {}},
+        {"after a mouse press the pressed look is shown already",
+         kHoverFocus,
+         {{Input::MouseDown, {1, 0, 10, 10}}, {Input::ShowDown, {1}}},
+         {"paint:1", "event:MouseDown(1,0,10,10)"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingButtonHost host;
+        CandyButton button(host);
+        button.setKeyboardRule(KeyboardRule::QtButton);
+        prepare(button, row.before);
+        host.clear();
+        for (const Step& step : row.steps) deliver(button, step.input, step.args);
+        EXPECT_EQ(host.log, row.log);
+    }
+}
+
 TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
     const struct {
         const char* name;
         Args delivered;
-        std::function<void(short&, short&, float&, float&)> handler;
+        std::function<void(MouseEventArgs&)> handler;
         bool paintsNormal;
     } cases[] = {
         {"handler moves an inside point out",
          {1, 0, 5, 5},
-         [](short&, short&, float& x, float&) { x = -1; },
+         [](MouseEventArgs& e) { e.x = -1; },
          true},
         {"handler moves an outside point in",
          {1, 0, 5, 50},
-         [](short&, short&, float&, float& y) { y = 5; },
+         [](MouseEventArgs& e) { e.y = 5; },
          false},
         {"handler turns the left button into the right",
          {1, 0, -5, 5},
-         [](short& b, short&, float&, float&) { b = 2; },
+         [](MouseEventArgs& e) { e.button = 2; },
          false},
         {"handler turns the right button into the left",
          {2, 0, 95, 5},
-         [](short& b, short&, float&, float&) { b = 1; },
+         [](MouseEventArgs& e) { e.button = 1; },
          true},
     };
     for (const auto& c : cases) {
@@ -359,6 +418,13 @@ TEST(CandyButtonMouseMove, HandlerChangesDecideTheOutsideTest) {
         Args a = c.delivered;
         button.onMouseMove(a.button, a.modifiers, a.x, a.y);
         EXPECT_EQ(button.isHovering(), !c.paintsNormal);
+        // What the handler left goes back to whoever reported the move.
+        MouseEventArgs changed{c.delivered.button, c.delivered.modifiers, c.delivered.x,
+                               c.delivered.y};
+        c.handler(changed);
+        EXPECT_EQ(a.button, changed.button);
+        EXPECT_EQ(a.x, changed.x);
+        EXPECT_EQ(a.y, changed.y);
         EXPECT_EQ(host.entries("paint:"), c.paintsNormal ? Log{"paint:0"} : Log{});
     }
 }

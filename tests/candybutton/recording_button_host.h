@@ -57,8 +57,8 @@ class RecordingButtonHost : public CandyButtonHost,
     Settings settings;
     FakeWindow ownWindow;
     forms::HWND window = ownWindow.handle;
-    // Runs inside the mouseMove event; may change the arguments.
-    std::function<void(short&, short&, float&, float&)> onMouseMove;
+    // Runs inside the mouseMove event; may change it.
+    std::function<void(MouseEventArgs&)> onMouseMove;
 
     std::vector<std::string> log;
     std::optional<QRegion> lastRegion;
@@ -101,15 +101,15 @@ class RecordingButtonHost : public CandyButtonHost,
 
     void clicked() override { log.push_back("event:Click"); }
     void doubleClicked() override { log.push_back("event:DblClick"); }
-    void mouseDown(short& b, short& s, float& x, float& y) override {
-        log.push_back(mouseEvent("MouseDown", b, s, x, y));
+    void mouseDown(MouseEventArgs& e) override {
+        log.push_back(mouseEvent("MouseDown", e.button, e.modifiers, e.x, e.y));
     }
-    void mouseMove(short& b, short& s, float& x, float& y) override {
-        log.push_back(mouseEvent("MouseMove", b, s, x, y));
-        if (onMouseMove) onMouseMove(b, s, x, y);
+    void mouseMove(MouseEventArgs& e) override {
+        log.push_back(mouseEvent("MouseMove", e.button, e.modifiers, e.x, e.y));
+        if (onMouseMove) onMouseMove(e);
     }
-    void mouseUp(short& b, short& s, float& x, float& y) override {
-        log.push_back(mouseEvent("MouseUp", b, s, x, y));
+    void mouseUp(MouseEventArgs& e) override {
+        log.push_back(mouseEvent("MouseUp", e.button, e.modifiers, e.x, e.y));
     }
     void mouseEnter() override { log.push_back("event:MouseEnter"); }
     void mouseLeave() override { log.push_back("event:MouseLeave"); }

@@ -193,7 +193,7 @@ std::vector<PropertyEdit> edits() {
         {"buttonStyle", 6, [](Widget& w) { w.setButtonStyle(Widget::ButtonStyle::Rimmed); }, true},
         {"buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Candy2),
          [](Widget& w) { w.setButtonStyle(Widget::ButtonStyle::Candy2); }, true},
-        {"colorScheme", 5, [](Widget& w) { w.setColorScheme(5); }, true},
+        {"colorScheme", 5, [](Widget& w) { w.setColorScheme(Widget::GreenScheme); }, true},
         {"colorButtonUp", violet, [=](Widget& w) { w.setColorButtonUp(violet); }, true},
         {"colorButtonHover", violet, [=](Widget& w) { w.setColorButtonHover(violet); }, false},
         {"colorButtonDown", violet, [=](Widget& w) { w.setColorButtonDown(violet); }, false},
@@ -230,7 +230,7 @@ TEST(CandyButtonDesignerPlugin, PropertiesEditedByNameShowTheRunTimeFaces) {
         inCode.resize(designed->size());
         inCode.setText(QStringLiteral("Candy"));
         inCode.setButtonStyle(Widget::ButtonStyle::Candy3);
-        inCode.setColorScheme(1);
+        inCode.setColorScheme(Widget::BlueScheme);
         edit.setInCode(inCode);
         EXPECT_TRUE(sameValue(designed->property(edit.name), inCode.property(edit.name)));
         EXPECT_FALSE(sameValue(designed->property(edit.name), valueBefore));

@@ -27,7 +27,7 @@ std::vector<StoredProperty> storedProperties() {
     return {
         {"schemeButton", "text", QStringLiteral("163邮箱")},
         {"schemeButton", "buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Candy3)},
-        {"schemeButton", "colorScheme", 5},
+        {"schemeButton", "colorScheme", QVariant::fromValue(Widget::GreenScheme)},
         {"colorButton", "text", QStringLiteral("Colours")},
         {"colorButton", "buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Rimmed)},
         {"colorButton", "colorButtonUp", QColor(200, 40, 120)},
@@ -38,7 +38,7 @@ std::vector<StoredProperty> storedProperties() {
         {"colorButton", "borderBrightness", 40},
         {"colorButton", "displayHand", true},
         {"pictureButton", "buttonStyle", QVariant::fromValue(Widget::ButtonStyle::Raised)},
-        {"pictureButton", "pictureAlignment", 2},
+        {"pictureButton", "pictureAlignment", QVariant::fromValue(Widget::PictureLeft)},
         {"pictureButton", "checkedLook", true},
     };
 }
@@ -58,7 +58,7 @@ void expectStoredProperties(QWidget& form) {
     // The scheme set in the form gave the button its green colours.
     QWidget other;
     Widget green(&other);
-    green.setColorScheme(5);
+    green.setColorScheme(Widget::GreenScheme);
     EXPECT_EQ(schemeButton->colorButtonUp(), green.colorButtonUp());
     EXPECT_EQ(schemeButton->colorBright(), green.colorBright());
 

@@ -136,7 +136,7 @@ std::vector<Edit> edits() {
 void applyInCode(Widget& widget) {
     widget.setText(QStringLiteral("163邮箱"));
     widget.setButtonStyle(Widget::ButtonStyle::Candy3);
-    widget.setColorScheme(5);
+    widget.setColorScheme(Widget::GreenScheme);
     widget.setForeColor(QColor(255, 255, 255));
     widget.setBorderBrightness(40);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"), 12);
@@ -201,6 +201,9 @@ TEST(CandyButtonInDesigner, SavedStyleCompilesThroughUic) {
     ASSERT_NE(form.button, nullptr);
     ASSERT_TRUE(form.window->contents().contains(
         QStringLiteral("<enum>tovrin::CandyButtonWidget::Candy3</enum>")));
+    // The colour scheme is saved by its name too.
+    ASSERT_TRUE(form.window->contents().contains(
+        QStringLiteral("<enum>tovrin::CandyButtonWidget::GreenScheme</enum>")));
     if constexpr (!StylesAtClassScope<Widget>) {
         GTEST_SKIP() << "ButtonStyle is a scoped enumeration: uic's code for a form that "
                         "Designer saved with a style does not compile";

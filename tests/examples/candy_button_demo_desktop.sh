@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The example, built against the installed candy button, on a real desktop and driven as a user
-# drives it: the pointer onto a button and away, a click, a key, and the window manager's close.
+# drives it: the pointer onto a button and away, a click, a key, the space bar, the button's
+# shortcut, and the window manager's close.
 # Each step waits for the event the program prints; nothing is timed.
 # Usage: candy_button_demo_desktop.sh DEMO_PROGRAM
 set -euo pipefail
@@ -58,9 +59,23 @@ point "${near_centre[@]}"
 wait_for "OK: pointer entered" 2
 xdotool click 1
 wait_for "OK: clicked" 1
-# The click gave the button the focus: keys go to it.
+wait_for "OK: pressed" 1
+wait_for "OK: released" 1
+# The click gave the button the focus: keys go to it. The space bar presses it while held and
+# clicks it when let go, as it does a QPushButton.
 xdotool key a
 wait_for "OK: key A down" 1
+xdotool keydown space
+wait_for "OK: pressed" 2
+[ "$(grep -c -F -- "OK: clicked" "$work/events")" -eq 1 ] || fail "a click before the space bar was let go"
+xdotool keyup space
+wait_for "OK: clicked" 2
+# Its shortcut, from wherever the focus is: a press shown for a moment, then the click.
+point "${away[@]}"
+xdotool key Tab
+xdotool key ctrl+o
+wait_for "OK: pressed" 3
+wait_for "OK: clicked" 3
 
 wmctrl -i -c "$win"
 for _ in $(seq 1 600); do

@@ -11,7 +11,7 @@ namespace {
 TEST(WidgetDefaultsTest, AWidgetMadeInCodeHasANewButtonsProperties) {
     CandyButtonWidget widget;
     EXPECT_EQ(widget.buttonStyle(), CandyButtonWidget::ButtonStyle::Raised);
-    EXPECT_EQ(widget.colorScheme(), 0);
+    EXPECT_EQ(widget.colorScheme(), CandyButtonWidget::NoScheme);
     EXPECT_EQ(widget.colorButtonUp(), QColor(0x50, 0x99, 0xE9));
     EXPECT_EQ(widget.colorButtonDown(), QColor(0x50, 0x99, 0xE9));
     EXPECT_EQ(widget.colorButtonHover(), QColor(0x90, 0xC0, 0xFF));
@@ -19,7 +19,7 @@ TEST(WidgetDefaultsTest, AWidgetMadeInCodeHasANewButtonsProperties) {
     EXPECT_EQ(widget.foreColor(), QColor(0, 0, 0));
     EXPECT_EQ(widget.borderBrightness(), 0);
     EXPECT_FALSE(widget.displayHand());
-    EXPECT_EQ(widget.pictureAlignment(), 0);
+    EXPECT_EQ(widget.pictureAlignment(), CandyButtonWidget::PictureAbove);
     EXPECT_TRUE(widget.picture().isNull());
     EXPECT_FALSE(widget.checkedLook());
     EXPECT_TRUE(widget.text().isEmpty());

@@ -20,7 +20,7 @@ TEST(WidgetFormTest, AFormCompiledByUicSetsThePropertiesThroughTheirSetters) {
     EXPECT_EQ(button.objectName(), QStringLiteral("okButton"));
     EXPECT_EQ(button.text(), QStringLiteral("确定"));
     EXPECT_EQ(button.buttonStyle(), CandyButtonWidget::ButtonStyle::Candy3);
-    EXPECT_EQ(button.colorScheme(), 5);
+    EXPECT_EQ(button.colorScheme(), CandyButtonWidget::GreenScheme);
     EXPECT_EQ(button.colorButtonUp(), QColor(0, 128, 0));  // the scheme's colours
     EXPECT_EQ(button.borderBrightness(), 100);             // clamped by the setter
     EXPECT_EQ(button.foreColor(), QColor(255, 255, 255));

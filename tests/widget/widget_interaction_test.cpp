@@ -119,23 +119,21 @@ TEST_F(WidgetInteractionTest, TheCheckableStateStaysQts) {
     EXPECT_FALSE(m_button->checkedLook());
 }
 
-TEST_F(WidgetInteractionTest, EnterPressesWithoutClickingAndSpaceDoesNothing) {
+// Keys are reported as keys; Enter is no longer a left press and release at (0, 0).
+TEST_F(WidgetInteractionTest, KeysAreReportedAsKeysOnly) {
     m_button->setFocus();
     ASSERT_TRUE(m_button->hasFocus());
     QSignalSpy keysDown(m_button, &CandyButtonWidget::keyDown);
-    QTest::keyPress(m_button, Qt::Key_Return);
-    EXPECT_EQ(m_button->faceImage(), referenceFace(candy::StatePressed));
-    QTest::keyRelease(m_button, Qt::Key_Return);
-    EXPECT_EQ(m_log, (QStringList{"mouseDown(1,0,0)", "mouseUp(1,0,0)"}));
-    ASSERT_EQ(keysDown.count(), 1);
-    EXPECT_EQ(keysDown.at(0).at(0).toInt(), int(Qt::Key_Return));
-
-    m_log.clear();
-    const QImage before = m_button->faceImage();
-    QTest::keyClick(m_button, Qt::Key_Space);
-    EXPECT_TRUE(m_log.isEmpty());
-    EXPECT_EQ(m_button->faceImage(), before);
+    QSignalSpy keysUp(m_button, &CandyButtonWidget::keyUp);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(m_button, key);
+        ASSERT_FALSE(keysDown.isEmpty());
+        EXPECT_EQ(keysDown.last().at(0).toInt(), int(key));
+        EXPECT_EQ(keysUp.last().at(0).toInt(), int(key));
+    }
     EXPECT_EQ(keysDown.count(), 2);
+    EXPECT_FALSE(m_log.contains("mouseDown(1,0,0)"));
+    EXPECT_FALSE(m_log.contains("mouseUp(1,0,0)"));
 }
 
 // Counts the key presses that reach a widget.
@@ -148,19 +146,21 @@ class KeyCounter : public QObject {
     int presses = 0;
 };
 
-TEST_F(WidgetInteractionTest, KeysOtherThanEnterGoOnToTheParent) {
+// Outside a dialog only the space bar is the button's: Escape and Enter go on to the parent,
+// as they do from a QPushButton.
+TEST_F(WidgetInteractionTest, KeysTheButtonDoesNotUseGoOnToTheParent) {
     KeyCounter parentKeys;
     m_window.installEventFilter(&parentKeys);
     m_button->setFocus();
     QTest::keyClick(m_button, Qt::Key_Escape);
     EXPECT_EQ(parentKeys.presses, 1);
     QTest::keyClick(m_button, Qt::Key_Space);
-    EXPECT_EQ(parentKeys.presses, 2);
+    EXPECT_EQ(parentKeys.presses, 1);
     QTest::keyClick(m_button, Qt::Key_Return);
     EXPECT_EQ(parentKeys.presses, 2);
 }
 
-TEST_F(WidgetInteractionTest, ADoubleClickPressesTwiceAndClicksOnce) {
+TEST_F(WidgetInteractionTest, ADoubleClickPressesAndClicksTwiceAsOnAQPushButton) {
     const QPointF at(44, 16);
     const QPointF global = m_button->mapToGlobal(at);
     const auto send = [this](QEvent&& event) { QCoreApplication::sendEvent(m_button, &event); };
@@ -179,7 +179,7 @@ TEST_F(WidgetInteractionTest, ADoubleClickPressesTwiceAndClicksOnce) {
     EXPECT_FALSE(m_button->isDown());
     EXPECT_EQ(m_log.count("pressed"), 2);
     EXPECT_EQ(m_log.count("released"), 2);
-    EXPECT_EQ(m_log.count("clicked"), 1);
+    EXPECT_EQ(m_log.count("clicked"), 2);
 }
 
 // Counts the paints of a widget.
@@ -240,7 +240,7 @@ TEST_F(WidgetInteractionTest, SignalsCarryValuesAcrossAQueuedConnection) {
     send(QMouseEvent(QEvent::MouseButtonRelease, moved, m_button->mapToGlobal(moved),
                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     send(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::ShiftModifier));
-    m_button->setColorScheme(9);
+    m_button->setColorScheme(static_cast<CandyButtonWidget::ColorSchemeValue>(9));
     EXPECT_TRUE(got.isEmpty());
     QCoreApplication::processEvents();
     ASSERT_EQ(got.size(), 4);
@@ -262,16 +262,17 @@ TEST_F(WidgetInteractionTest, TheSizeHintFitsCaptionAndPicture) {
     picture.fill(Qt::red);
     m_button->setPicture(picture);
     EXPECT_EQ(m_button->sizeHint(), QSize(longHint.width(), longHint.height() + 20));
-    m_button->setPictureAlignment(2);
+    m_button->setPictureAlignment(CandyButtonWidget::PictureLeft);
     EXPECT_EQ(m_button->sizeHint().width(), longHint.width() + 2 * (24 + 8));
 
     // At its size hint the caption is drawn whole: every pixel it changes lies inside.
     m_button->setPicture(QPixmap());
-    m_button->setPictureAlignment(0);
+    m_button->setPictureAlignment(CandyButtonWidget::PictureAbove);
     m_button->setForeColor(QColor(255, 0, 0));
     m_button->resize(m_button->sizeHint());
     const QImage withCaption = m_button->faceImage();
     m_button->setText(QString());
+    m_button->repaint();  // the caption reaches the face before the paint
     const QImage without = m_button->faceImage();
     ASSERT_EQ(withCaption.size(), without.size());
     QRect inked;

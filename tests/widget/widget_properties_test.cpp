@@ -69,20 +69,29 @@ std::vector<PropertyCase> cases() {
          3,
          {"colorButtonUpChanged", "colorButtonHoverChanged", "colorButtonDownChanged",
           "colorBrightChanged", "colorSchemeChanged"},
-         3,
+         QVariant::fromValue(CandyButtonWidget::NavyScheme),
          [](auto& b) { b.setColorScheme(candy::ColorScheme::Navy); },
+         true},
+        {"a scheme by its name",
+         nothing,
+         "colorScheme",
+         QStringLiteral("GreenScheme"),
+         {"colorButtonUpChanged", "colorButtonHoverChanged", "colorButtonDownChanged",
+          "colorBrightChanged", "colorSchemeChanged"},
+         QVariant::fromValue(CandyButtonWidget::GreenScheme),
+         [](auto& b) { b.setColorScheme(candy::ColorScheme::Green); },
          true},
         {"an unknown scheme sets no colour",
          nothing,
          "colorScheme",
          9,
          {"colorSchemeChanged"},
-         9,
+         QVariant::fromValue(static_cast<CandyButtonWidget::ColorSchemeValue>(9)),
          [](auto& b) { b.setColorScheme(static_cast<candy::ColorScheme>(9)); },
          false},
         {"a colour resets the scheme",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
-             w.setColorScheme(5);
+             w.setColorScheme(CandyButtonWidget::GreenScheme);
              b.setColorScheme(candy::ColorScheme::Green);
          },
          "colorButtonUp",
@@ -118,6 +127,7 @@ std::vector<PropertyCase> cases() {
         {"caption colour",
          [](CandyButtonWidget& w, candy::CandyButton& b) {
              w.setText(QStringLiteral("OK"));
+             w.repaint();  // the caption reaches the face before the paint
              b.setCaption(QStringLiteral("OK"));
          },
          "foreColor",
@@ -158,15 +168,26 @@ std::vector<PropertyCase> cases() {
          "pictureAlignment",
          3,
          {"pictureAlignmentChanged"},
-         3,
+         QVariant::fromValue(CandyButtonWidget::PictureRight),
          [](auto& b) { b.setPictureAlignment(candy::PictureAlignment::Right); },
+         true},
+        {"a picture alignment by its name",
+         [](CandyButtonWidget& w, candy::CandyButton& b) {
+             w.setPicture(samplePicture());
+             b.setPicture(detail::pictureOf(samplePicture()));
+         },
+         "pictureAlignment",
+         QStringLiteral("PictureBelow"),
+         {"pictureAlignmentChanged"},
+         QVariant::fromValue(CandyButtonWidget::PictureBelow),
+         [](auto& b) { b.setPictureAlignment(candy::PictureAlignment::Bottom); },
          true},
         {"the same picture alignment does nothing",
          nothing,
          "pictureAlignment",
          0,
          {},
-         0,
+         QVariant::fromValue(CandyButtonWidget::PictureAbove),
          [](auto&) {},
          false},
         {"checked look",
@@ -275,7 +296,7 @@ TEST_F(WidgetPropertyTest, ThePictureReadsBackAsGiven) {
 }
 
 TEST_F(WidgetPropertyTest, TheScreenShowsTheFaceInsideTheShape) {
-    m_widget.setColorScheme(4);
+    m_widget.setColorScheme(CandyButtonWidget::RedScheme);
     const QImage shown = m_widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage face = m_widget.faceImage().convertToFormat(QImage::Format_RGB32);
     const QRegion shape = m_widget.mask();
@@ -294,13 +315,23 @@ TEST_F(WidgetPropertyTest, TheScreenShowsTheFaceInsideTheShape) {
 TEST_F(WidgetPropertyTest, TextSetThroughTheBaseClassReachesTheFace) {
     testing::NotifyRecorder recorder(m_widget);
     static_cast<QAbstractButton&>(m_widget).setText(QStringLiteral("Base"));
-    m_widget.repaint();
+    // The size hint measures the new text at once.
+    m_widget.resize(m_widget.sizeHint());
     testing::ReferenceButton ref(m_widget);
     ref.button.setStyle(candy::ButtonStyle::Candy2);
     ref.button.setCaption(QStringLiteral("Base"));
     EXPECT_EQ(m_widget.property("text").toString(), QStringLiteral("Base"));
-    EXPECT_EQ(recorder.names, QStringList{"textChanged"});
     EXPECT_EQ(m_widget.faceImage(), ref.host.lastFace);
+    EXPECT_EQ(recorder.names, QStringList{"textChanged"});
+
+    // Taken up before a paint, it is told of after the paint.
+    recorder.names.clear();
+    static_cast<QAbstractButton&>(m_widget).setText(QStringLiteral("Basis"));
+    m_widget.repaint();
+    ref.button.setCaption(QStringLiteral("Basis"));
+    EXPECT_EQ(m_widget.faceImage(), ref.host.lastFace);
+    EXPECT_TRUE(recorder.names.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.names == QStringList{"textChanged"}; }));
 }
 
 TEST_F(WidgetPropertyTest, TheHandPointerFollowsTheValueWhenPolished) {

@@ -1,10 +1,11 @@
 #include "tovrin/candy_button_widget.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QtGlobal>
 
 #include "candy_button_widget_p.h"
+#include "candybutton/candy_button_window_host.h"
 #include "candybutton/canvas.h"
 #include "candybutton/caption_layout.h"
 #include "candybutton/color_helpers.h"
@@ -27,9 +28,9 @@ CandyButtonWidget::CandyButtonWidget(QWidget* parent)
 
 CandyButtonWidget::~CandyButtonWidget() = default;
 
-void CandyButtonWidget::setText(const QString& text) {
-    QAbstractButton::setText(text);
-    m_d->button().setCaption(text);
+void CandyButtonWidget::writeText(const QString& text) {
+    setText(text);
+    m_d->takeText();
 }
 
 CandyButtonWidget::ButtonStyle CandyButtonWidget::buttonStyle() const {
@@ -40,11 +41,11 @@ void CandyButtonWidget::setButtonStyle(ButtonStyle style) {
     m_d->button().setStyle(static_cast<candy::ButtonStyle>(style));
 }
 
-int CandyButtonWidget::colorScheme() const {
-    return candy::storedNumber(m_d->button().colorScheme());
+CandyButtonWidget::ColorSchemeValue CandyButtonWidget::colorScheme() const {
+    return static_cast<ColorSchemeValue>(candy::storedNumber(m_d->button().colorScheme()));
 }
 
-void CandyButtonWidget::setColorScheme(int scheme) {
+void CandyButtonWidget::setColorScheme(ColorSchemeValue scheme) {
     m_d->button().setColorScheme(static_cast<candy::ColorScheme>(scheme));
 }
 
@@ -96,11 +97,12 @@ void CandyButtonWidget::setDisplayHand(bool on) {
     emit displayHandChanged(on);
 }
 
-int CandyButtonWidget::pictureAlignment() const {
-    return candy::storedNumber(m_d->button().pictureAlignment());
+CandyButtonWidget::PictureAlignmentValue CandyButtonWidget::pictureAlignment() const {
+    return static_cast<PictureAlignmentValue>(
+        candy::storedNumber(m_d->button().pictureAlignment()));
 }
 
-void CandyButtonWidget::setPictureAlignment(int alignment) {
+void CandyButtonWidget::setPictureAlignment(PictureAlignmentValue alignment) {
     m_d->button().setPictureAlignment(static_cast<candy::PictureAlignment>(alignment));
     updateGeometry();  // the size hint depends on it
 }
@@ -117,13 +119,13 @@ bool CandyButtonWidget::checkedLook() const { return m_d->button().isChecked(); 
 
 void CandyButtonWidget::setCheckedLook(bool on) { m_d->button().setChecked(on); }
 
+// Measured from the widget's own text and font, which the button's caption and font follow.
 QSize CandyButtonWidget::sizeHint() const {
-    m_d->takeTextAndFont();
     const candy::CandyButton& button = m_d->button();
     candy::Canvas measure;
-    measure.setFont(button.font());
+    measure.setFont(candy::fontDescOf(font()));
     detail::CaptionBlockInputs in;
-    const QString caption = button.caption();
+    const QString caption = text();
     if (!caption.isEmpty()) {
         in.textWidth = candy::roundHalfEven(measure.textWidth(caption));
         in.textHeight = candy::roundHalfEven(measure.textHeight(caption));
@@ -140,50 +142,60 @@ QSize CandyButtonWidget::minimumSizeHint() const { return sizeHint(); }
 
 QImage CandyButtonWidget::faceImage() const { return m_d->face(); }
 
+namespace {
+
+bool isMouseEvent(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isKeyEvent(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+}  // namespace
+
 // A failing handler is logged at the event's edge and not carried into Qt's event loop.
+//
+// Mouse and key input reach the button first, as its window's messages (its looks, its mouse
+// and key signals, the pointer's entering and leaving), and then QAbstractButton, whose
+// machinery presses, releases, clicks and toggles the widget and tells its group. A disabled
+// widget takes no input, as a disabled QPushButton does.
 bool CandyButtonWidget::event(QEvent* event) {
     return forms::catchAtEventEdge("CandyButtonWidget::event", [&] {
-        switch (event->type()) {
-            case QEvent::Polish:
-                m_d->takeTextAndFont();
-                m_d->applyPointer();
-                break;
-            case QEvent::Show:
-            case QEvent::Resize:
-                m_d->takeTextAndFont();
-                break;
-            case QEvent::ScreenChangeInternal:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-            case QEvent::DevicePixelRatioChange:
-#endif
-                m_d->button().repaintAtDeviceRatio();
-                break;
-            case QEvent::KeyPress: {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                emit keyDown(key->key(), key->modifiers());
-                break;
-            }
-            case QEvent::KeyRelease: {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                emit keyUp(key->key(), key->modifiers());
-                break;
-            }
-            default:
-                break;
-        }
-        if (!m_d->bridge().translate(event)) return QAbstractButton::event(event);
-        // Only Enter does something on the button; other keys go on to the parent, as keys
-        // a widget ignores do (Escape closes a dialog).
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter) event->ignore();
-        }
-        return true;
+        const bool mouse = isMouseEvent(*event);
+        const bool key = isKeyEvent(*event);
+        m_d->takeUp(*event);
+        const bool enabled = isEnabled();
+        const bool taken = (enabled || !(mouse || key)) && m_d->bridge().translate(event);
+        const bool handled = !taken || mouse || key ? QAbstractButton::event(event) : true;
+        // The button used every mouse event it was given, whatever the base class made of it.
+        if (mouse) event->accept();
+        m_d->followDown();
+        return handled || taken;
     });
 }
 
+void CandyButtonWidget::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks where a QPushButton's would: in a dialog, whose buttons default to
+    // autoDefault. Elsewhere it goes on to the parent.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QDialog*>(window()) != nullptr) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void CandyButtonWidget::paintEvent(QPaintEvent*) {
-    m_d->takeTextAndFont();
+    m_d->followBeforePaint();
     const QImage& face = m_d->face();
     if (face.isNull()) return;
     QPainter painter(this);
@@ -192,7 +204,7 @@ void CandyButtonWidget::paintEvent(QPaintEvent*) {
 }
 
 void CandyButtonWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) m_d->takeTextAndFont();
+    if (event->type() == QEvent::FontChange) m_d->takeFont();
     QAbstractButton::changeEvent(event);
 }
 

@@ -3,6 +3,8 @@
 // widget's window handle, through which the button intercepts its own messages.
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QWindow>
 #include <memory>
 #include <optional>
 
@@ -25,10 +27,24 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
 
     // A new button's defaults, then the hover tracking.
     void start();
-    // Caption and font changed through QAbstractButton and QWidget reach the button.
-    void takeTextAndFont();
+    // What the widget takes from an event before the event goes on: the caption and font on
+    // polishing and showing, the screen, the keys for its signals.
+    void takeUp(const QEvent& event);
+    // The caption and font set through QAbstractButton and QWidget reach the button.
+    void takeText();
+    void takeFont();
+    // The device pixel ratio of the screen the widget's window is on: the window's
+    // screenChanged, followed from the window the widget is in now.
+    void followScreen();
     // The pointer the button's displayHand asks for, as when its properties are read.
     void applyPointer();
+    // The pressed face while QAbstractButton holds the widget down, whatever made it so.
+    void followDown();
+    // What only the paint that Qt asks for tells of: a setDown() or setText() made through
+    // QAbstractButton, whose sole sign is the update it asks for. The face is drawn right
+    // after, so no further update is asked for.
+    void followBeforePaint();
+    void notifyText();
 
     // --- CandyButtonHost --------------------------------------------------------------
     void propertyChanged(candy::CandyProperty property) override;
@@ -43,10 +59,9 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
     double scaleWidth() const override;
     double scaleHeight() const override;
     double devicePixelRatio() const override { return q.devicePixelRatioF(); }
-    void clicked() override;
-    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void mouseMove(short& button, short& modifiers, float& x, float& y) override;
-    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseDown(candy::MouseEventArgs& event) override;
+    void mouseMove(candy::MouseEventArgs& event) override;
+    void mouseUp(candy::MouseEventArgs& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
 
@@ -75,6 +90,10 @@ class CandyButtonWidgetPrivate : public candy::CandyButtonHost,
 
   private:
     bool m_userMode = false;
+    bool m_shownDown = false;  // the down state the face was last told of
+    bool m_painting = false;   // inside paintEvent: a new face is drawn there and then
+    QMetaObject::Connection m_screenChanged;
+    QPointer<QWindow> m_screenWindow;  // the window whose screenChanged is followed
     forms::WindowBridge m_bridge;
     QImage m_face;
     // Declared last: the button goes first, while its host and window still exist.

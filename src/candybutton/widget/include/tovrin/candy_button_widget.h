@@ -3,11 +3,14 @@
 //
 // Every look of the button (seven styles, colour schemes, a picture beside the caption, the
 // checked look) is painted by the button itself and the widget is cut to the style's rounded
-// shape. The caption is the button's text and its font is the widget's font. The widget
+// shape. The caption is the button's text (QAbstractButton::text) and its font is the
+// widget's font. The widget
 // follows the pointer's entering and leaving on its own, however it was created.
 //
-// Keyboard: Enter shows the pressed look and reports mouseDown/mouseUp with the left button;
-// it does not click. The space bar does nothing.
+// It is pressed, released, clicked and toggled by QAbstractButton's own machinery, so groups,
+// autoExclusive, autoRepeat, shortcuts, click() and animateClick() behave as on a QPushButton,
+// and it shows its pressed face whenever it is down. Keyboard: the space bar presses and
+// releases it; Enter clicks it in a dialog, as it does a QPushButton there.
 #include <tovrin/candy_button_export.h>
 
 #include <QAbstractButton>
@@ -23,10 +26,11 @@ class CandyButtonWidgetPrivate;
 
 class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE writeText NOTIFY textChanged)
     Q_PROPERTY(
         ButtonStyle buttonStyle READ buttonStyle WRITE setButtonStyle NOTIFY buttonStyleChanged)
-    Q_PROPERTY(int colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
+    Q_PROPERTY(ColorSchemeValue colorScheme READ colorScheme WRITE setColorScheme NOTIFY
+                   colorSchemeChanged)
     Q_PROPERTY(
         QColor colorButtonUp READ colorButtonUp WRITE setColorButtonUp NOTIFY colorButtonUpChanged)
     Q_PROPERTY(QColor colorButtonHover READ colorButtonHover WRITE setColorButtonHover NOTIFY
@@ -38,8 +42,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     Q_PROPERTY(int borderBrightness READ borderBrightness WRITE setBorderBrightness NOTIFY
                    borderBrightnessChanged)
     Q_PROPERTY(bool displayHand READ displayHand WRITE setDisplayHand NOTIFY displayHandChanged)
-    Q_PROPERTY(int pictureAlignment READ pictureAlignment WRITE setPictureAlignment NOTIFY
-                   pictureAlignmentChanged)
+    Q_PROPERTY(PictureAlignmentValue pictureAlignment READ pictureAlignment WRITE
+                   setPictureAlignment NOTIFY pictureAlignmentChanged)
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture NOTIFY pictureChanged)
     Q_PROPERTY(bool checkedLook READ checkedLook WRITE setCheckedLook NOTIFY checkedLookChanged)
 
@@ -57,7 +61,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     Q_ENUM(ButtonStyle)
 
     // Colour schemes: each sets the four face colours; setting a face colour by hand returns
-    // the scheme to NoScheme.
+    // the scheme to NoScheme. A stored design may hold a number without a name: the button
+    // keeps it and leaves the face colours as they are.
     enum ColorSchemeValue {
         NoScheme = 0,
         BlueScheme = 1,
@@ -81,15 +86,11 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     explicit CandyButtonWidget(QWidget* parent = nullptr);
     ~CandyButtonWidget() override;
 
-    // The caption. Text set through QAbstractButton::setText is taken up before the next
-    // paint or size hint.
-    void setText(const QString& text);
-
     ButtonStyle buttonStyle() const;
     void setButtonStyle(ButtonStyle style);
 
-    int colorScheme() const;
-    void setColorScheme(int scheme);
+    ColorSchemeValue colorScheme() const;
+    void setColorScheme(ColorSchemeValue scheme);
 
     QColor colorButtonUp() const;
     void setColorButtonUp(const QColor& color);
@@ -112,8 +113,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     bool displayHand() const;
     void setDisplayHand(bool on);
 
-    int pictureAlignment() const;
-    void setPictureAlignment(int alignment);
+    PictureAlignmentValue pictureAlignment() const;
+    void setPictureAlignment(PictureAlignmentValue alignment);
 
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);
@@ -132,7 +133,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
   signals:
     void textChanged(const QString& text);
     void buttonStyleChanged(tovrin::CandyButtonWidget::ButtonStyle style);
-    void colorSchemeChanged(int scheme);
+    void colorSchemeChanged(tovrin::CandyButtonWidget::ColorSchemeValue scheme);
     void colorButtonUpChanged(const QColor& color);
     void colorButtonHoverChanged(const QColor& color);
     void colorButtonDownChanged(const QColor& color);
@@ -140,15 +141,14 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     void foreColorChanged(const QColor& color);
     void borderBrightnessChanged(int value);
     void displayHandChanged(bool on);
-    void pictureAlignmentChanged(int alignment);
+    void pictureAlignmentChanged(tovrin::CandyButtonWidget::PictureAlignmentValue alignment);
     void pictureChanged(const QPixmap& picture);
     void checkedLookChanged(bool on);
 
     // The pointer came over the button / left it.
     void mouseEnter();
     void mouseLeave();
-    // Mouse input on the button, in its own coordinates. Enter reports mouseDown and mouseUp
-    // with Qt::LeftButton at (0, 0).
+    // Mouse input on the button, in its own coordinates.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF position);
@@ -160,9 +160,16 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The rounded shape the widget is cut to: presses and releases count inside it only.
     bool hitButton(const QPoint& position) const override;
 
   private:
+    // The text property's writer: QAbstractButton::setText, taken up at once. Qt tells a widget
+    // of no setText() at all; one made in code is taken up when the widget is polished, shown
+    // or resized, and else before its next paint, which setText() asks for.
+    void writeText(const QString& text);
+
     friend class CandyButtonWidgetPrivate;
     std::unique_ptr<CandyButtonWidgetPrivate> m_d;
 };
