@@ -52,8 +52,8 @@ class CandyButtonItemPrivate : public candy::CandyButtonHost {
     double scaleHeight() const override;
     double devicePixelRatio() const override;
     void clicked() override;
-    void mouseDown(short& button, short& modifiers, float& x, float& y) override;
-    void mouseUp(short& button, short& modifiers, float& x, float& y) override;
+    void mouseDown(candy::MouseEventArgs& event) override;
+    void mouseUp(candy::MouseEventArgs& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
 

@@ -212,9 +212,9 @@ double CandyButtonItemPrivate::devicePixelRatio() const {
 
 void CandyButtonItemPrivate::clicked() { emit q.clicked(); }
 
-void CandyButtonItemPrivate::mouseDown(short&, short&, float&, float&) { emit q.pressed(); }
+void CandyButtonItemPrivate::mouseDown(candy::MouseEventArgs&) { emit q.pressed(); }
 
-void CandyButtonItemPrivate::mouseUp(short&, short&, float&, float&) { emit q.released(); }
+void CandyButtonItemPrivate::mouseUp(candy::MouseEventArgs&) { emit q.released(); }
 
 void CandyButtonItemPrivate::mouseEnter() {
     emit q.hoveredChanged();
