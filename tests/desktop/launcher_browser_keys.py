@@ -190,6 +190,19 @@ class BrowserKeys(states.LauncherTest):
                         '%s: %s asked %d times, wanted %d' % (
                             why, address, len(self.proxy.requests_of(address)), count))
 
+    def test_keys_reach_a_newly_opened_page_without_a_click(self):
+        count = len(self.proxy.reports('w='))
+        self.open_page(states.MUSIC)
+        self.assertTrue(wait_for(lambda: len(self.proxy.reports('w=')) > count, 20),
+                        'the page did not load; asked: %s' % self.proxy.asked())
+
+        def page_has_keyboard():
+            before = self.proxy.reports('key=').count('Shift')
+            run('xdotool', 'key', 'shift')
+            return wait_for(lambda: self.proxy.reports('key=').count('Shift') > before, 0.5)
+
+        self.assertTrue(wait_for(page_has_keyboard, 10), 'keys do not reach the new page')
+
     # Zoom.
 
     def test_zoom_keys_and_wheel_step_and_the_level_is_kept_for_the_site(self):
