@@ -12,6 +12,7 @@
 #include "candybutton/canvas.h"
 #include "candybutton/color_helpers.h"
 #include "caption_block.h"
+#include "forms/input_translation.h"
 #include "forms/message_types.h"
 #include "widget_values.h"
 
@@ -19,15 +20,6 @@ namespace tovrin {
 namespace {
 
 constexpr short kLeftButton = 1;
-
-// Shift bits as the button's mouse events carry them: 1 shift, 2 ctrl, 4 alt.
-short shiftBitsOf(Qt::KeyboardModifiers modifiers) {
-    short bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
-    return bits;
-}
 
 }  // namespace
 
@@ -91,7 +83,7 @@ void CandyButtonItemPrivate::pointerLeft() {
 void CandyButtonItemPrivate::press(QPointF position, Qt::KeyboardModifiers modifiers) {
     m_pressed = true;
     short button = kLeftButton;
-    short shift = shiftBitsOf(modifiers);
+    short shift = forms::shiftBitsFromModifiers(modifiers);
     auto x = static_cast<float>(position.x());
     auto y = static_cast<float>(position.y());
     m_button->onMouseDown(button, shift, x, y);
@@ -102,7 +94,7 @@ void CandyButtonItemPrivate::release(QPointF position, Qt::KeyboardModifiers mod
     if (!m_pressed) return;
     m_pressed = false;
     short button = kLeftButton;
-    short shift = shiftBitsOf(modifiers);
+    short shift = forms::shiftBitsFromModifiers(modifiers);
     auto x = static_cast<float>(position.x());
     auto y = static_cast<float>(position.y());
     m_button->onMouseUp(button, shift, x, y);
