@@ -52,7 +52,7 @@ class TOVRIN_CANDYBUTTON_QUICK_EXPORT CandyButtonItem : public QQuickItem {
 
   public:
     // The seven faces, by their numbers 0 to 6.
-    enum ButtonStyle {
+    enum ButtonStyle : int {
         Raised = 0,  // a raised push button with a focus and hover frame
         Flat = 1,    // flat: a face only under the pointer, pressed or checked
         Candy2 = 2,  // the glossy candy faces, 2 to 5
@@ -65,7 +65,7 @@ class TOVRIN_CANDYBUTTON_QUICK_EXPORT CandyButtonItem : public QQuickItem {
 
     // Colour schemes: each sets the four face colours; setting a face colour by hand returns
     // the scheme to NoScheme.
-    enum ColorScheme {
+    enum ColorScheme : int {
         NoScheme = 0,
         BlueScheme = 1,
         SteelScheme = 2,
@@ -77,7 +77,7 @@ class TOVRIN_CANDYBUTTON_QUICK_EXPORT CandyButtonItem : public QQuickItem {
     Q_ENUM(ColorScheme)
 
     // Where the picture goes relative to the caption.
-    enum PictureAlignment {
+    enum PictureAlignment : int {
         PictureAbove = 0,
         PictureBelow = 1,
         PictureLeft = 2,

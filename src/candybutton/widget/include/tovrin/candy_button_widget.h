@@ -49,7 +49,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
 
   public:
     // The seven faces, by their numbers 0 to 6.
-    enum ButtonStyle {
+    enum ButtonStyle : int {
         Raised = 0,  // a raised push button with a focus and hover frame
         Flat = 1,    // flat: a face only under the pointer, pressed or checked
         Candy2 = 2,  // the glossy candy faces, 2 to 5
@@ -62,8 +62,8 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
 
     // Colour schemes: each sets the four face colours; setting a face colour by hand returns
     // the scheme to NoScheme. A stored design may hold a number without a name: the button
-    // keeps it and leaves the face colours as they are.
-    enum ColorSchemeValue {
+    // keeps it and leaves the face colours as they are (hence the whole int as the range).
+    enum ColorSchemeValue : int {
         NoScheme = 0,
         BlueScheme = 1,
         SteelScheme = 2,
@@ -75,7 +75,7 @@ class TOVRIN_CANDYBUTTON_EXPORT CandyButtonWidget : public QAbstractButton {
     Q_ENUM(ColorSchemeValue)
 
     // Where the picture goes relative to the caption.
-    enum PictureAlignmentValue {
+    enum PictureAlignmentValue : int {
         PictureAbove = 0,
         PictureBelow = 1,
         PictureLeft = 2,
