@@ -13,25 +13,15 @@
 
 #include "candybutton/candy_button_window.h"
 #include "candybutton/device_pixels.h"
+#include "common/two_screens.h"
 #include "forms/form.h"
 
 namespace candy {
 namespace {
 
-// Two offscreen screens side by side, the right one at 192 dots per inch (ratio 2). Chosen
-// before the application object exists.
-const bool kTwoScreens = [] {
-    const QString path = QDir::temp().filePath(QStringLiteral("tovrin-two-screens.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(R"({"screens": [
-        {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
-        {"name": "dense", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 192}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
-    return true;
-}();
+const bool kTwoScreens =
+    test_support::useTwoOffscreenScreens(QStringLiteral("tovrin-two-screens.json"));
+using test_support::screenNamed;
 
 MemoryPropertyBag greenButton() {
     MemoryPropertyBag bag;
@@ -40,13 +30,6 @@ MemoryPropertyBag greenButton() {
     bag.write(QStringLiteral("Style"), std::int32_t{2}, none);
     bag.write(QStringLiteral("ColorScheme"), storedNumber(ColorScheme::Green), none);
     return bag;
-}
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) return screen;
-    }
-    return nullptr;
 }
 
 TEST(CandyButtonScreenChange, TheFaceFollowsTheScreensDensity) {

@@ -9,33 +9,16 @@
 #include <QScreen>
 #include <QTest>
 
+#include "common/two_screens.h"
 #include "tovrin/candy_button_item.h"
 #include "tovrin/candy_button_widget.h"
 
 namespace tovrin {
 namespace {
 
-// Two offscreen screens side by side, the right one at 192 dots per inch (ratio 2). Chosen
-// before the application object exists.
-const bool kTwoScreens = [] {
-    const QString path = QDir::temp().filePath(QStringLiteral("tovrin-quick-two-screens.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(R"({"screens": [
-        {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
-        {"name": "dense", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 192}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
-    return true;
-}();
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == name) return screen;
-    }
-    return nullptr;
-}
+const bool kTwoScreens =
+    test_support::useTwoOffscreenScreens(QStringLiteral("tovrin-quick-two-screens.json"));
+using test_support::screenNamed;
 
 template <typename Button>
 void makeGreen(Button& button) {
