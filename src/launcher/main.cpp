@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +35,10 @@ namespace {
 
 using launcher::CommandLine;
 
+// Through stdio: the iostreams would cost every start their set-up, for a few lines that most
+// starts never write.
+void say(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }
+
 void setApplicationInfo() {
     QCoreApplication::setApplicationName(QStringLiteral("tovrin"));
     QCoreApplication::setOrganizationName(QString::fromUtf8(launcher::kVersionInfo.companyName));
@@ -56,7 +59,7 @@ int takeScreenshot(const std::string& file) {
     const QImage picture = launcher::drawMainWindow(loadDesigns().main);
     const QString path = QString::fromLocal8Bit(file.c_str());
     if (!picture.save(path, "PNG")) {
-        std::cerr << "tovrin: cannot write " << file << '\n';
+        say(stderr, "tovrin: cannot write " + file + "\n");
         return 1;
     }
     return 0;
@@ -76,7 +79,7 @@ class ExternalBrowser : public launcher::BrowserTarget {
 
 int exportDesign(const std::string& directory) {
     launcher::exportDesign(QString::fromLocal8Bit(directory.c_str()));
-    std::cout << "tovrin: the built-in design is in " << directory << '\n';
+    say(stdout, "tovrin: the built-in design is in " + directory + "\n");
     return 0;
 }
 
@@ -161,7 +164,7 @@ int handOver(launcher::SingleInstance& instance) {
     if (instance.handOver(launcher::kHandOverWaitMilliseconds, qgetenv("XDG_ACTIVATION_TOKEN"))) {
         return 0;
     }
-    std::cerr << "tovrin: a launcher already runs in this session but does not answer\n";
+    say(stderr, "tovrin: a launcher already runs in this session but does not answer\n");
     return 1;
 }
 
@@ -173,13 +176,13 @@ int main(int argc, char** argv) {
     const CommandLine command = launcher::parseCommandLine(arguments);
     switch (command.mode) {
         case CommandLine::Mode::Version:
-            std::cout << launcher::versionText();
+            say(stdout, launcher::versionText());
             return 0;
         case CommandLine::Mode::Help:
-            std::cout << launcher::helpText("tovrin");
+            say(stdout, launcher::helpText("tovrin"));
             return 0;
         case CommandLine::Mode::Invalid:
-            std::cerr << "tovrin: " << command.error << "\n" << launcher::helpText("tovrin");
+            say(stderr, "tovrin: " + command.error + "\n" + launcher::helpText("tovrin"));
             return 2;
         case CommandLine::Mode::Screenshot:
         case CommandLine::Mode::ExportDesign:
@@ -189,7 +192,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (!launcher::haveDisplay()) {
-        std::cerr << "tovrin: " << launcher::kNoDisplayMessage << '\n';
+        say(stderr, std::string("tovrin: ") + launcher::kNoDisplayMessage + "\n");
         return 1;
     }
 #ifdef TOVRIN_WITH_BROWSER
@@ -213,7 +216,7 @@ int main(int argc, char** argv) {
         return runLauncher(app, instance);
     } catch (const std::exception& error) {
         // A built-in design that cannot be used, or an export that cannot be written.
-        std::cerr << "tovrin: " << error.what() << '\n';
+        say(stderr, std::string("tovrin: ") + error.what() + "\n");
         return 1;
     }
 }

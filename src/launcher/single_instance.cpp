@@ -5,8 +5,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtGlobal>
@@ -23,6 +21,8 @@ namespace {
 constexpr char kShowRequest[] = "show\n";
 constexpr char kShowWithTokenPrefix[] = "show ";
 constexpr char kShownAnswer[] = "shown\n";
+// The longest answer a later start reads.
+constexpr qsizetype kMaxAnswerLength = 64;
 // Compositors' tokens are far shorter; the bound keeps a stranger from filling our memory.
 constexpr qsizetype kMaxActivationTokenLength = 512;
 constexpr qsizetype kMaxRequestLength =
@@ -43,18 +43,22 @@ std::optional<QByteArray> requestedToken(const QByteArray& line) {
     return isUsableActivationToken(token) ? token : QByteArray();
 }
 
-// Sends the request and waits for the answer line; empty when the launcher hung up or the time
-// ran out.
-QByteArray ask(QLocalSocket& socket, const QByteArray& request, const QDeadlineTimer& deadline) {
-    socket.write(request);
-    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+// Each run of characters other than ASCII letters, digits, '_', '.' and '-' becomes one '-'.
+QString fileNamePart(const QString& text) {
+    const auto safe = [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'_' || c == u'.' || c == u'-';
+    };
+    QString part;
+    bool inUnsafeRun = false;
+    for (const QChar c : text) {
+        if (safe(c)) {
+            part += c;
+        } else if (!inUnsafeRun) {
+            part += u'-';
+        }
+        inUnsafeRun = !safe(c);
     }
-    return socket.canReadLine() ? socket.readLine() : QByteArray();
-}
-
-QString fileNamePart(QString text) {
-    static const QRegularExpression kUnsafe(QStringLiteral("[^A-Za-z0-9_.-]+"));
-    return text.replace(kUnsafe, QStringLiteral("-"));
+    return part;
 }
 
 // ":0.1" -> "0"; "host:10.0" -> "host-10". The screen number does not make another session.
@@ -106,18 +110,19 @@ bool isUsableActivationToken(QByteArrayView token) {
 }
 
 SingleInstance::SingleInstance(const InstancePaths& paths, QObject* parent)
-    : QObject(parent), m_paths(paths), m_lock(paths.lockFile) {
+    : QObject(parent),
+      m_paths(paths),
+      m_lock(paths.lockFile),
+      m_listener(kMaxRequestLength, [this](const QByteArray& line) {
+          QByteArray reply;
+          forms::catchAtEventEdge("answering a later start", [&] {
+              reply = answer(line);
+              return true;
+          });
+          return reply;
+      }) {
     // A launcher may run for days: only a dead owner makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* connection = m_server.nextPendingConnection()) {
-            connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-            connect(connection, &QLocalSocket::readyRead, this,
-                    forms::guardedCallback("answering a later start",
-                                           [this, connection] { answer(connection); }));
-        }
-    });
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -125,26 +130,18 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::claim() {
     if (!m_lock.tryLock(0)) return false;
     // Holding the lock, any socket here was left by a launcher that was killed.
-    QLocalServer::removeServer(m_paths.socket);
-    if (!m_server.listen(m_paths.socket)) {
+    if (!m_listener.listen(m_paths.socket)) {
         qWarning("Later starts cannot reach this launcher (%s).",
-                 qPrintable(m_server.errorString()));
+                 qPrintable(m_listener.errorString()));
     }
     return true;
 }
 
-void SingleInstance::answer(QLocalSocket* connection) {
-    if (!connection->canReadLine()) {
-        if (connection->bytesAvailable() > kMaxRequestLength) connection->disconnectFromServer();
-        return;
-    }
-    const std::optional<QByteArray> token =
-        requestedToken(connection->readLine(kMaxRequestLength + 1));
-    if (token) {
-        emit activationRequested(*token);
-        connection->write(kShownAnswer);
-    }
-    connection->disconnectFromServer();
+QByteArray SingleInstance::answer(const QByteArray& line) {
+    const std::optional<QByteArray> token = requestedToken(line);
+    if (!token) return {};
+    emit activationRequested(*token);
+    return kShownAnswer;
 }
 
 bool SingleInstance::handOver(int timeoutMilliseconds, const QByteArray& activationToken) {
@@ -152,13 +149,12 @@ bool SingleInstance::handOver(int timeoutMilliseconds, const QByteArray& activat
     QByteArray request = showRequest(activationToken);
     // The launcher holding the lock may still be starting and not listen yet: try again.
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_paths.socket);
-        if (!socket.waitForConnected(int(deadline.remainingTime()))) {
+        const LocalAnswer answer = askLocal(m_paths.socket, request, kMaxAnswerLength, deadline);
+        if (!answer.connected) {
             QThread::msleep(20);
             continue;
         }
-        if (ask(socket, request, deadline) == kShownAnswer) return true;
+        if (answer.line == kShownAnswer) return true;
         // A launcher from before tokens were passed on hangs up on a request with one: it still
         // comes forward as far as it can without.
         if (request == kShowRequest) return false;

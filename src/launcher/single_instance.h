@@ -5,10 +5,11 @@
 // the lock opens the browser profile, so two processes never share its cookies and cache.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include "launcher/local_socket.h"
 
 namespace launcher {
 
@@ -58,11 +59,13 @@ class SingleInstance : public QObject {
     void activationRequested(const QByteArray& activationToken);
 
   private:
-    void answer(class QLocalSocket* connection);
+    // The answer to a line from a later start: "shown" once the window is forward, else none.
+    QByteArray answer(const QByteArray& line);
 
     InstancePaths m_paths;
+    // Declared before the listener, so that the socket file goes before the lock is let go.
     QLockFile m_lock;
-    QLocalServer m_server;
+    LocalListener m_listener;
 };
 
 }  // namespace launcher

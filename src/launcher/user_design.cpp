@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <iostream>
+#include <cstdio>
 
 #include "forms/services.h"
 #include "launcher/app_texts.h"
@@ -53,7 +53,7 @@ StartDesigns loadStartDesigns() {
 
 void printDesignProblems(const std::vector<QString>& problems) {
     for (const QString& problem : problems)
-        std::cerr << "tovrin: " << problem.toStdString() << '\n';
+        std::fprintf(stderr, "tovrin: %s\n", problem.toUtf8().constData());
 }
 
 void showDesignProblems(const std::vector<QString>& problems) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,8 @@ TEST(SingleInstanceTest, SessionNameComesFromTheDisplay) {
         {"", "/tmp/launch-x/org.xquartz:0", "x11--tmp-launch-x-org.xquartz-0"},
         {"wayland-0", ":1", "wayland-0"},
         {"/run/user/1000/wayland-1", "", "wayland-1"},
+        {"way :: land-2", "", "way-land-2"},
+        {"wayland-\xc3\xbc", "", "wayland--"},
         {"", "", "nodisplay"},
     };
     for (const auto& c : cases) {
@@ -212,9 +215,42 @@ TEST_F(SingleInstanceFixture, TheLockIsFreeAgainWhenTheLauncherEnds) {
     {
         SingleInstance running(paths());
         ASSERT_TRUE(running.claim());
+        ASSERT_TRUE(QFileInfo::exists(paths().socket));
     }
+    EXPECT_FALSE(QFileInfo::exists(paths().socket));
     SingleInstance next(paths());
     EXPECT_TRUE(next.claim());
+}
+
+TEST_F(SingleInstanceFixture, OnlyThisUserMayUseTheSocket) {
+    SingleInstance running(paths());
+    int activations = 0;
+    QObject::connect(&running, &SingleInstance::activationRequested, [&] { ++activations; });
+    ASSERT_TRUE(running.claim());
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(paths().socket).constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+
+    // Another user who gets past the file's mode (it was changed, or they came in before it was
+    // set) is still hung up on: the kernel names the peer.
+    if (geteuid() != 0) GTEST_SKIP() << "only root can connect as another user";
+    ASSERT_EQ(chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(paths().socket).constData(), 0666), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // 65534: nobody.
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        const LocalAnswer answer = askLocal(paths().socket, "show\n", 64, QDeadlineTimer(2000));
+        _exit(!answer.connected ? 2 : answer.line.isEmpty() ? 0 : 1);
+    }
+    int result = -1;
+    while (waitpid(child, &result, WNOHANG) == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 0) << "1: answered, 2: not connected, 3: no other user";
+    EXPECT_EQ(activations, 0);
 }
 
 TEST_F(SingleInstanceFixture, ALauncherThatDoesNotAnswerFailsTheHandOverInTime) {
