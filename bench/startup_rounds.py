@@ -60,15 +60,32 @@ def run_once(command, extra_env):
     }
 
 
-def describe_phases(runs):
+def phase_medians(runs):
     """The median time and memory of each phase over the rounds, in the order of the start."""
     names = [name for name, _, _ in runs[0]["phases"]]
-    print("launcher's start, phase by phase (median of the rounds):")
-    print(f"  {'phase':<28} {'ms':>7} {'MiB added':>10}")
+    medians = {}
     for index, name in enumerate(names):
         rows = [r["phases"][index] for r in runs if len(r["phases"]) > index]
-        print(f"  {name:<28} {statistics.median(row[1] for row in rows):7.1f}"
-              f" {statistics.median(row[2] for row in rows) / 1024:10.1f}")
+        medians[name] = (statistics.median(row[1] for row in rows),
+                         statistics.median(row[2] for row in rows) / 1024)
+    return medians
+
+
+def describe_phases(launcher_runs, bare_runs):
+    """The launcher's phases beside the bare window's, where the bare window has the phase: the
+    bare window's first paint comes right after its "shown" and covers the launcher's own work
+    from "single-instance" on."""
+    launcher, bare = phase_medians(launcher_runs), phase_medians(bare_runs)
+    print("start, phase by phase (median of the rounds; bare+text where it has the phase):")
+    print(f"  {'phase':<28} {'ms':>7} {'MiB added':>10} {'bare ms':>8} {'bare MiB':>9}")
+    for name, (ms, mib) in launcher.items():
+        line = f"  {name:<28} {ms:7.1f} {mib:10.1f}"
+        if name in bare:
+            line += f" {bare[name][0]:8.1f} {bare[name][1]:9.1f}"
+        print(line)
+    for name, (ms, mib) in bare.items():
+        if name not in launcher:
+            print(f"  {'':<28} {'':>7} {'':>10} {ms:8.1f} {mib:9.1f}  ({name})")
 
 
 def describe(name, runs):
@@ -89,7 +106,7 @@ def main():
     # "bare+text" also draws a line of Chinese text: what Qt's fonts cost on their own.
     programs = {
         "bare": ([bare], {}),
-        "bare+text": ([bare, "--text"], {}),
+        "bare+text": ([bare, "--text"], {"TOVRIN_REPORT_FIRST_PAINT": "1"}),
         "launcher": ([launcher], {"TOVRIN_REPORT_FIRST_PAINT": "1"}),
     }
     # One unrecorded run each brings the libraries and resources into the page cache.
@@ -107,7 +124,7 @@ def main():
     bare_start, bare_rss = describe("bare", runs["bare"])
     text_start, text_rss = describe("bare+text", runs["bare+text"])
     launcher_start, launcher_rss = describe("launcher", runs["launcher"])
-    describe_phases(runs["launcher"])
+    describe_phases(runs["launcher"], runs["bare+text"])
     webengine = any(r["webengine"] for r in runs["launcher"])
     print(f"launcher has libQt6WebEngine mapped at first paint: {'yes' if webengine else 'no'}")
     print(f"for reference: start launcher/bare = {launcher_start / bare_start:.2f},"

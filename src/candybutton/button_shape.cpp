@@ -3,6 +3,8 @@
 
 #include <QRect>
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "candybutton/color_helpers.h"
 
@@ -37,7 +39,12 @@ void xorRectIntoRegion(QRegion& region, int x1, int y1, int x2, int y2) {
     region ^= QRegion(QRect(left, top, width, height));
 }
 
-QRegion buildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t radius) {
+namespace {
+
+// Shapes kept per thread; a window of buttons has a handful of sizes.
+constexpr std::size_t kTracedShapesKept = 32;
+
+QRegion traceRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t radius) {
     QRegion region;
     xorRectIntoRegion(region, 0, 0, right, bottom);
 
@@ -66,6 +73,19 @@ QRegion buildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t r
         }
     }
     return region;
+}
+
+}  // namespace
+
+QRegion buildRoundRegion(std::int32_t right, std::int32_t bottom, std::int32_t radius) {
+    // Buttons of one size share one shape: it is traced once and the copies share its
+    // rectangles. Tracing takes a row of pixel tests and a region xor for every corner row.
+    using Key = std::array<std::int32_t, 3>;
+    thread_local std::map<Key, QRegion> traced;
+    const Key key{right, bottom, radius};
+    if (const auto found = traced.find(key); found != traced.end()) return found->second;
+    if (traced.size() >= kTracedShapesKept) traced.clear();
+    return traced.emplace(key, traceRoundRegion(right, bottom, radius)).first->second;
 }
 
 }  // namespace candy

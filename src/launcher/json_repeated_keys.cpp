@@ -10,7 +10,6 @@ namespace {
 
 struct Container {
     bool isObject = false;
-    QString place;
     QSet<QString> keys;     // lower-cased, objects only
     bool expectKey = true;  // objects: the next text is a key
     QString lastKey;        // objects: the key of the value being read
@@ -32,12 +31,19 @@ QString decoded(QByteArrayView token) {
     return list.array().at(0).toString();
 }
 
-QString placeOfChild(const std::vector<Container>& open) {
-    if (open.empty()) return QString();
-    const Container& parent = open.back();
-    if (!parent.isObject) return parent.place + QStringLiteral("[%1]").arg(parent.index);
-    return parent.place.isEmpty() ? parent.lastKey
-                                  : parent.place + QStringLiteral(": ") + parent.lastKey;
+// Where the innermost open container lies ("buttons[3]: properties"), from the keys and
+// positions of those around it; made only for a report.
+QString placeOfInnermost(const std::vector<Container>& open) {
+    QString place;
+    for (std::size_t depth = 1; depth < open.size(); ++depth) {
+        const Container& parent = open[depth - 1];
+        if (!parent.isObject) {
+            place += QStringLiteral("[%1]").arg(parent.index);
+        } else {
+            place += place.isEmpty() ? parent.lastKey : QStringLiteral(": ") + parent.lastKey;
+        }
+    }
+    return place;
 }
 
 }  // namespace
@@ -49,7 +55,6 @@ std::optional<RepeatedKey> findRepeatedKey(QByteArrayView json) {
         if (c == '{' || c == '[') {
             Container child;
             child.isObject = c == '{';
-            child.place = placeOfChild(open);
             open.push_back(std::move(child));
         } else if ((c == '}' || c == ']') && !open.empty()) {
             open.pop_back();
@@ -63,7 +68,9 @@ std::optional<RepeatedKey> findRepeatedKey(QByteArrayView json) {
                 object.lastKey = decoded(json.sliced(at, end - at));
                 object.expectKey = false;
                 const QString lower = object.lastKey.toLower();
-                if (object.keys.contains(lower)) return RepeatedKey{object.place, object.lastKey};
+                if (object.keys.contains(lower)) {
+                    return RepeatedKey{placeOfInnermost(open), object.lastKey};
+                }
                 object.keys.insert(lower);
             }
             at = end - 1;
