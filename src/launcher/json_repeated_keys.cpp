@@ -2,18 +2,19 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace launcher {
 namespace {
 
+// Where an object or list is, is worked out only for a repeated key: most files have none.
 struct Container {
     bool isObject = false;
-    QSet<QString> keys;     // lower-cased, objects only
-    bool expectKey = true;  // objects: the next text is a key
-    QString lastKey;        // objects: the key of the value being read
-    int index = 0;          // lists: position of the value being read
+    std::vector<QString> keys;  // lower-cased, objects only; an object has few keys
+    bool expectKey = true;      // objects: the next text is a key
+    QString lastKey;            // objects: the key of the value being read
+    int index = 0;              // lists: position of the value being read
 };
 
 // The end of the text token starting at the quote at `start` (one past its closing quote).
@@ -31,16 +32,16 @@ QString decoded(QByteArrayView token) {
     return list.array().at(0).toString();
 }
 
-// Where the innermost open container lies ("buttons[3]: properties"), from the keys and
-// positions of those around it; made only for a report.
+// The place of the innermost open container: the keys and positions that lead to it.
 QString placeOfInnermost(const std::vector<Container>& open) {
     QString place;
-    for (std::size_t depth = 1; depth < open.size(); ++depth) {
-        const Container& parent = open[depth - 1];
+    for (size_t depth = 0; depth + 1 < open.size(); ++depth) {
+        const Container& parent = open[depth];
         if (!parent.isObject) {
             place += QStringLiteral("[%1]").arg(parent.index);
         } else {
-            place += place.isEmpty() ? parent.lastKey : QStringLiteral(": ") + parent.lastKey;
+            place =
+                place.isEmpty() ? parent.lastKey : place + QStringLiteral(": ") + parent.lastKey;
         }
     }
     return place;
@@ -53,9 +54,7 @@ std::optional<RepeatedKey> findRepeatedKey(QByteArrayView json) {
     for (qsizetype at = 0; at < json.size(); ++at) {
         const char c = json[at];
         if (c == '{' || c == '[') {
-            Container child;
-            child.isObject = c == '{';
-            open.push_back(std::move(child));
+            open.emplace_back().isObject = c == '{';
         } else if ((c == '}' || c == ']') && !open.empty()) {
             open.pop_back();
         } else if (c == ',' && !open.empty()) {
@@ -67,11 +66,11 @@ std::optional<RepeatedKey> findRepeatedKey(QByteArrayView json) {
                 Container& object = open.back();
                 object.lastKey = decoded(json.sliced(at, end - at));
                 object.expectKey = false;
-                const QString lower = object.lastKey.toLower();
-                if (object.keys.contains(lower)) {
+                QString lower = object.lastKey.toLower();
+                if (std::find(object.keys.begin(), object.keys.end(), lower) != object.keys.end()) {
                     return RepeatedKey{placeOfInnermost(open), object.lastKey};
                 }
-                object.keys.insert(lower);
+                object.keys.push_back(std::move(lower));
             }
             at = end - 1;
         }

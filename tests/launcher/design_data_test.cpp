@@ -234,6 +234,7 @@ TEST(DesignDataTest, KeysRepeatedInTheTextAreRejected) {
         {R"({"x": "{\"y\": 1, \"y\": 2}", "y": "\\", "z": 1})", nullptr},
         {R"({"l": [[{"k": 1}], {"k": 2}], "k": [{"k": 3}]})", nullptr},
         {R"({"a\"b": 1, "a": 2, "b": 3})", nullptr},
+        {R"({"a": ["x", "X", {"x": "a"}], "x": "a"})", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
