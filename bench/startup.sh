@@ -11,6 +11,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec bash "$here/../scripts/with-desktop.sh" bash "$0" "$@"
 fi
+# A desktop session has its bus. Without one every Qt program starts dbus-launch to find or
+# start a bus for the display when its accessibility bridge comes up: 5 to 40 ms in each run
+# of both programs, which no user's start pays and which drowns what is measured.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- bash "$0" "$@"
+fi
 bare=$build/bench/bare_window
 launcher=$build/bin/tovrin
 for program in "$bare" "$launcher"; do
