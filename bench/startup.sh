@@ -17,6 +17,13 @@ fi
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
+# And a runtime folder in memory, as a desktop gives (/run/user/UID), for the launcher's lock
+# and socket: the temporary folder may be on a disk.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d /dev/shm/tovrin-bench-runtime.XXXXXX)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 bare=$build/bench/bare_window
 launcher=$build/bin/tovrin
 for program in "$bare" "$launcher"; do
@@ -31,4 +38,4 @@ if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
 else
   unset QT_QPA_PLATFORM
 fi
-exec python3 "$here/startup_rounds.py" "$bare" "$launcher" "$rounds"
+python3 "$here/startup_rounds.py" "$bare" "$launcher" "$rounds"
