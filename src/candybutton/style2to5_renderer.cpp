@@ -85,17 +85,19 @@ bool actsAsWideUpTo(const Sides& rect, long long half) {
     return true;
 }
 
-// A middle column for the reference rows: no left corner reaches it, and at the width it
-// gives (the rectangles widened by as much as the face) the rectangles act as wide up to it.
-// 0 when it would be too wide to keep.
+// The middle column for the reference rows: the first that no left corner reaches and up to
+// which, at the width it gives (the rectangles widened or narrowed by as much as the face),
+// the rectangles act as wide. Faces at least as wide only stretch the rows. 0 when it would
+// be too wide to keep.
 constexpr long long kMaxReferenceHalf = 4096;
 long long referenceHalfFor(const GlossShape::Key& key) {
     const long long right = key[GlossShape::Right];
-    long long half = right / 2;
+    long long half = 1;
     for (const Sides& rect : rectangleSides(key)) {
-        half = std::max({half, rect.left + rect.radius + 1,
-                         right + rect.radius - rect.left - rect.width + 1,
-                         right - rect.width + rect.left + 1});
+        // Beyond the left corner, and short of the right one (and so of the right edge), with
+        // the width grown by 2 * half - right.
+        half = std::max(
+            {half, rect.left + rect.radius + 1, right + rect.radius - rect.left - rect.width + 1});
     }
     return half <= kMaxReferenceHalf ? half : 0;
 }
