@@ -191,6 +191,13 @@ TEST(PixelCanvas, StowedSurfacesHoldNothingAndComeBackClearedAtTheirSize) {
     first.unstow();
     EXPECT_TRUE(paintedSet(first).empty());
     EXPECT_EQ(first.width(), 6);
+
+    // A negative size resized to while stowed comes back as none, as it would at once.
+    first.stow();
+    first.resizeCanvas(-4, 3);
+    first.unstow();
+    EXPECT_EQ(first.width(), 0);
+    EXPECT_EQ(first.height(), 3);
 }
 
 }  // namespace
