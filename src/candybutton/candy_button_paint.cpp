@@ -24,12 +24,14 @@ void CandyButton::redraw(ButtonState& state) {
     params.scaleHeight = roundHalfEven(m_host.scaleHeight());
     params.parentBackColor = m_host.parentBackColor();
 
-    // No step catches: a failing step leaves the previous face and an uncleared Canvas.
+    // No step catches: a failing step leaves the previous face and an uncleared Canvas, which
+    // the next paint clears. Between paints the Canvas is stowed (see PixelCanvas::stow).
     m_lastPaintState = state;
+    m_canvas.unstow();
     m_host.faceRendering(state);
     drawFace(m_canvas, params, state);
     drawIconWithCaption(state);
-    m_canvas.clearCanvas();
+    m_canvas.stow();
 }
 
 void CandyButton::repaintAtDeviceRatio() {

@@ -339,6 +339,16 @@ void Canvas::resizeCanvas(int width, int height) {
     m_layer->image = QImage();
 }
 
+void Canvas::stow() {
+    PixelCanvas::stow();
+    m_layer->image = QImage();
+}
+
+void Canvas::unstow() {
+    PixelCanvas::unstow();
+    m_layer->image = QImage();
+}
+
 QImage& Canvas::deviceLayer() const {
     if (m_layer->image.isNull()) {
         m_layer->image = m_layer->upscaler.upscale(bits(), width(), height(), m_ratio);

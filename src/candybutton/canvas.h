@@ -52,6 +52,8 @@ class Canvas : public PixelCanvas {
     // starts again from the pixel art. Pixels set after the layer was made do not reach it.
     void clearCanvas();
     void resizeCanvas(int width, int height);
+    void stow();
+    void unstow();
 
   private:
     struct FontCache;

@@ -8,9 +8,24 @@
 
 namespace candy {
 
+namespace {
+
+// The buffer the last stowed surface of this thread gave up, for the next one unstowed.
+std::vector<std::uint32_t>& spareBuffer() {
+    thread_local std::vector<std::uint32_t> spare;
+    return spare;
+}
+
+}  // namespace
+
 ColorValue PixelCanvas::resolveSystemColor(ColorValue color) { return translateColor(color); }
 
 void PixelCanvas::resize(int width, int height) {
+    if (m_stowed) {
+        m_stowedWidth = std::max(width, 0);
+        m_stowedHeight = std::max(height, 0);
+        return;
+    }
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     m_backArgb = toArgb(m_backColor);
@@ -26,6 +41,34 @@ void PixelCanvas::setBackColor(ColorValue color) {
 void PixelCanvas::clearCanvas() {
     // A system colour may have changed since the background was chosen.
     m_backArgb = toArgb(m_backColor);
+    fillPixels(m_pixels.data(), m_pixels.size(), m_backArgb);
+}
+
+void PixelCanvas::stow() {
+    if (m_stowed) return;
+    m_stowed = true;
+    m_stowedWidth = m_width;
+    m_stowedHeight = m_height;
+    m_width = 0;
+    m_height = 0;
+    // The larger buffer stays as the spare; the other is given back.
+    std::vector<std::uint32_t>& spare = spareBuffer();
+    if (spare.capacity() < m_pixels.capacity()) spare.swap(m_pixels);
+    m_pixels = std::vector<std::uint32_t>();
+}
+
+void PixelCanvas::unstow() {
+    if (!m_stowed) {
+        clearCanvas();
+        return;
+    }
+    m_stowed = false;
+    m_width = m_stowedWidth;
+    m_height = m_stowedHeight;
+    m_pixels.swap(spareBuffer());
+    m_backArgb = toArgb(m_backColor);
+    // Within the spare's room nothing is allocated; the pixels are filled once.
+    m_pixels.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
     fillPixels(m_pixels.data(), m_pixels.size(), m_backArgb);
 }
 

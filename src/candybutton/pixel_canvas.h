@@ -49,6 +49,16 @@ class PixelCanvas {
     // Every pixel returns to the background colour.
     void clearCanvas();
     void resizeCanvas(int width, int height) { resize(width, height); }
+
+    // A button's surface is only drawn on while it paints, and is all background in between.
+    // stow() hands the buffer to the thread's spare and leaves a surface of 0 x 0 that keeps
+    // its size for later; unstow() gives the size back, with the spare's buffer (new room only
+    // when another surface has it) cleared to the background. Buttons painted in turn so paint
+    // into memory still in the cache, and a button at rest holds no pixels. Resizing a stowed
+    // surface changes the size it gets back; unstowing one that is not stowed clears it.
+    void stow();
+    void unstow();
+    bool isStowed() const { return m_stowed; }
     ColorValue backColor() const { return m_backColor; }
     void setBackColor(ColorValue color);
 
@@ -72,6 +82,10 @@ class PixelCanvas {
 
     int m_width = 0;
     int m_height = 0;
+    // The size a stowed surface gets back.
+    int m_stowedWidth = 0;
+    int m_stowedHeight = 0;
+    bool m_stowed = false;
     ColorValue m_backColor = kSystemButtonFace;
     std::uint32_t m_backArgb = 0xFFF0F0F0u;
     std::vector<std::uint32_t> m_pixels;

@@ -28,20 +28,27 @@ struct RowPlan {
 // The rows of a face shape, worked out from its three rounded rectangles. Each state and
 // colour of a button paints the same shape, and a window's buttons come in a few sizes, so
 // the shapes of the last few faces are kept. Buttons of one height often differ in width
-// only, and between the left corners and the right ones every column of a row is alike: such
-// a shape is kept for every width (see anyWidth).
+// only: while the right corners lie beyond the middle column, the left half of a row is that
+// of a button as wide as need be, cut at the middle. Such a shape keeps the rows of a
+// reference width wide enough that the left corners end before its middle, and gives every
+// width its rows from them (see anyWidth).
 struct GlossShape {
     // right, bottom, radius and the gloss zone's rectangle and radius
     using Key = std::array<std::int32_t, 8>;
     enum KeyIndex { Right = 0, GlossWidth = 5 };  // the entries that give the width
     bool made = false;
-    // The rows hold for every width whose geometry is of any width too, the runs that reach
-    // the middle column stretched or shortened to it.
+    // The rows hold for every width whose geometry is of any width too: made from the
+    // reference rows, the runs that reach the reference middle stretched to the middle and
+    // every run cut at it.
     bool anyWidth = false;
     Key key{};  // the geometry the runs are now for
     RoundRectMask interior, glossZone, ring;
     std::vector<RowPlan> rows;
     std::vector<ColumnRun> runs;
+    // The rows at the reference width and its middle column, for a shape of any width.
+    std::vector<RowPlan> referenceRows;
+    std::vector<ColumnRun> referenceRuns;
+    std::int32_t referenceHalf = 0;
 
     std::span<const ColumnRun> groupRuns(const RowPlan& row, RowPlan::Group group) const {
         return {runs.data() + row.begin[group],
@@ -49,27 +56,61 @@ struct GlossShape {
     }
     bool fits(const Key& wanted, bool wantedAnyWidth) const;
     void make(const Key& shapeKey, bool ofAnyWidth);
-    void stretchTo(const Key& wanted);
+    void fitTo(const Key& wanted);
+
+  private:
+    void makeRows(const Key& shapeKey);
 };
 
-// Whether the rows of the geometry hold for any width: every column from the first one right
-// of all three left corners on to the middle is inside a rectangle exactly in the rows strictly
-// between its top and bottom edges, so the middle column decides alone how far a run reaches.
-// That needs the right corners (and right edges) beyond the middle and no radius below 0.
-bool isOfAnyWidth(const GlossShape::Key& key) {
+// The sides of the three rectangles of a face: the interior, the outline ring and the gloss
+// zone.
+struct Sides {
+    long long left, width, radius;
+};
+
+std::array<Sides, 3> rectangleSides(const GlossShape::Key& key) {
     const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] = key;
-    const long long half = right / 2;
-    struct Sides {
-        long long left, width, radius;
-    };
-    const Sides rectangles[] = {
-        {1, right - 2LL, r}, {0, right, r}, {glossLeft, glossWidth, glossRadius}};
-    for (const Sides& rect : rectangles) {
-        if (rect.radius < 0) return false;
-        if (rect.left + rect.radius + 1 > half) return false;  // a left corner reaches the middle
-        if (rect.left + rect.width - rect.radius <= half) return false;  // so does a right one
-    }
+    return {Sides{1, right - 2LL, r}, Sides{0, right, r},
+            Sides{glossLeft, glossWidth, glossRadius}};
+}
+
+// Whether the columns 0..half of a rectangle are decided as in one as wide as need be: inside
+// the band wherever they lie right of its left edge, and none of them a right corner or a
+// right edge (only columns from the radius on can be).
+bool actsAsWideUpTo(const Sides& rect, long long half) {
+    const long long lastDx = half - rect.left;
+    if (lastDx >= 1 && lastDx >= rect.width) return false;
+    if (lastDx > rect.radius) return lastDx < rect.width - rect.radius;
+    if (lastDx == rect.radius) return rect.radius <= rect.width - rect.radius;
     return true;
+}
+
+// The middle column for the reference rows: the first that no left corner reaches and up to
+// which, at the width it gives (the rectangles widened or narrowed by as much as the face),
+// the rectangles act as wide. Faces at least as wide only stretch the rows. 0 when it would
+// be too wide to keep.
+constexpr long long kMaxReferenceHalf = 4096;
+long long referenceHalfFor(const GlossShape::Key& key) {
+    const long long right = key[GlossShape::Right];
+    long long half = 1;
+    for (const Sides& rect : rectangleSides(key)) {
+        // Beyond the left corner, and short of the right one (and so of the right edge), with
+        // the width grown by 2 * half - right.
+        half = std::max(
+            {half, rect.left + rect.radius + 1, right + rect.radius - rect.left - rect.width + 1});
+    }
+    return half <= kMaxReferenceHalf ? half : 0;
+}
+
+// Whether the rows of the geometry hold for any width: every column from the left edge to the
+// middle is decided as in a rectangle as wide as need be, no radius is below 0, and the
+// reference width is within reach.
+bool isOfAnyWidth(const GlossShape::Key& key) {
+    const long long half = key[GlossShape::Right] / 2;
+    for (const Sides& rect : rectangleSides(key)) {
+        if (rect.radius < 0 || !actsAsWideUpTo(rect, half)) return false;
+    }
+    return referenceHalfFor(key) > 0;
 }
 
 bool GlossShape::fits(const Key& wanted, bool wantedAnyWidth) const {
@@ -81,23 +122,71 @@ bool GlossShape::fits(const Key& wanted, bool wantedAnyWidth) const {
     return widthless == key;
 }
 
-// Moves the end of the runs that reach the middle column to the middle column of wanted, a
-// geometry that fits this shape.
-void GlossShape::stretchTo(const Key& wanted) {
-    const std::int32_t half = key[Right] / 2;
-    const std::int32_t wantedHalf = wanted[Right] / 2;
+// The rows of wanted, a geometry that fits this shape, from the reference rows: the runs that
+// reach the reference middle end at the wanted middle, and no run goes beyond it. A row alike
+// to the one before stays shared with it.
+void GlossShape::fitTo(const Key& wanted) {
+    const std::int32_t half = wanted[Right] / 2;
+    const std::int32_t fittedHalf = key[Right] / 2;
+    const bool fitted = !runs.empty();
     key = wanted;
-    if (wantedHalf == half) return;
-    for (ColumnRun& run : runs) {
-        if (run.last == half) run.last = wantedHalf;
+    if (fitted && fittedHalf == half) return;
+    if (fitted && fittedHalf >= referenceHalf && half >= referenceHalf) {
+        // Wider than the reference before and after: only the runs that reach the middle move.
+        for (ColumnRun& run : runs) {
+            if (run.last == fittedHalf) run.last = half;
+        }
+        return;
+    }
+    rows.resize(referenceRows.size());
+    runs.clear();
+    for (std::size_t y = 0; y < referenceRows.size(); ++y) {
+        const RowPlan& from = referenceRows[y];
+        RowPlan& plan = rows[y];
+        if (y > 0 && from.begin == referenceRows[y - 1].begin) {
+            plan = rows[y - 1];
+            continue;
+        }
+        for (int group = RowPlan::RingOnly; group < RowPlan::Groups; ++group) {
+            plan.begin[group] = static_cast<std::int32_t>(runs.size());
+            for (std::int32_t i = from.begin[group]; i < from.begin[group + 1]; ++i) {
+                const ColumnRun run = referenceRuns[static_cast<std::size_t>(i)];
+                if (run.first > half) continue;
+                runs.push_back(
+                    {run.first, run.last == referenceHalf ? half : std::min(run.last, half)});
+            }
+        }
+        plan.begin[RowPlan::Groups] = static_cast<std::int32_t>(runs.size());
     }
 }
 
 void GlossShape::make(const Key& shapeKey, bool ofAnyWidth) {
-    const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] =
-        shapeKey;
     // Until the rows are complete the shape is nothing kept: a throw leaves no half-made one.
     made = false;
+    if (!ofAnyWidth) {
+        makeRows(shapeKey);
+    } else {
+        // The reference: as the wanted geometry, widened until no left corner reaches the
+        // middle; the gloss zone widens with it.
+        const auto half = static_cast<std::int32_t>(referenceHalfFor(shapeKey));
+        Key reference = shapeKey;
+        reference[Right] = 2 * half;
+        reference[GlossWidth] = add(shapeKey[GlossWidth], 2 * half - shapeKey[Right]);
+        makeRows(reference);
+        referenceRows.swap(rows);
+        referenceRuns.swap(runs);
+        referenceHalf = half;
+        runs.clear();  // nothing fitted yet
+        fitTo(shapeKey);
+    }
+    key = shapeKey;
+    anyWidth = ofAnyWidth;
+    made = true;
+}
+
+void GlossShape::makeRows(const Key& shapeKey) {
+    const auto [right, bottom, r, glossLeft, glossTop, glossWidth, glossHeight, glossRadius] =
+        shapeKey;
     const std::int32_t half = right / 2;
     interior.reset(1, 1, sub(right, 2), sub(bottom, 2), r, half, bottom);
     glossZone.reset(glossLeft, glossTop, glossWidth, glossHeight, glossRadius, half, bottom);
@@ -148,9 +237,6 @@ void GlossShape::make(const Key& shapeKey, bool ofAnyWidth) {
         append(scratch);
         mark(RowPlan::Groups);
     }
-    key = shapeKey;
-    anyWidth = ofAnyWidth;
-    made = true;
 }
 
 // What a face's shape decides: the rows' runs and the shadow and glow tables, each table
@@ -190,7 +276,7 @@ ShapeWork& GlossScratch::workFor(const GlossShape::Key& key) {
     ShapeWork* oldest = &shapes.front();
     for (ShapeWork& work : shapes) {
         if (work.shape.fits(key, anyWidth)) {
-            work.shape.stretchTo(key);
+            if (anyWidth) work.shape.fitTo(key);
             work.lastUse = ++uses;
             return work;
         }

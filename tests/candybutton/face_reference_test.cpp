@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,6 +247,28 @@ TEST(FaceReference, FacesOfOneHeightAndManyWidthsInTurnMatchPlainPainting) {
                         firstDifference(renderFace(params, state), plainGlossFace(params, state)),
                         "")
                         << "style " << style << " state " << state << " " << width << "x" << height;
+                }
+            }
+        }
+    }
+}
+
+TEST(FaceReference, NarrowAndWideFacesOfOneHeightInTurnMatchPlainPainting) {
+    // Buttons of one height share the rows kept for the first of them, cut at or stretched to
+    // each one's middle: narrow ones, whose corners reach the middle, between wide ones, even
+    // and odd, from the narrowest face painted on. Radii from none to beyond half the height;
+    // a narrow face painted first makes the rows from a wider reference.
+    const int widths[] = {17, 49, 3, 28, 80, 18, 4, 26, 27, 25, 29, 5, 120, 16, 24, 6, 17};
+    for (int style = 2; style <= 5; ++style) {
+        for (const int height : {73, 33, 12}) {
+            for (const std::optional<std::int32_t> radius :
+                 {std::optional<std::int32_t>{}, {0}, {3}, {12}, {20}}) {
+                for (const int width : widths) {
+                    FaceParams params = colouredParams(style, width, height, kColourSets[2]);
+                    if (radius) params.cornerRadius = *radius;
+                    ASSERT_EQ(firstDifference(renderFace(params, 0), plainGlossFace(params, 0)), "")
+                        << "style " << style << " radius " << params.cornerRadius << " " << width
+                        << "x" << height;
                 }
             }
         }

@@ -156,5 +156,49 @@ TEST(PixelCanvas, ClearingAndResizingReturnToTheBackgroundColour) {
     EXPECT_EQ(canvas.pixel(0, 0), rgb(255, 255, 255));
 }
 
+TEST(PixelCanvas, StowedSurfacesHoldNothingAndComeBackClearedAtTheirSize) {
+    PixelCanvas first = blank(4, 3);
+    first.fillBox(0, 0, 3, 2, rgb(5, 5, 5));
+    first.stow();
+    EXPECT_TRUE(first.isStowed());
+    EXPECT_EQ(first.width(), 0);
+    EXPECT_EQ(first.height(), 0);
+    // Drawing on a stowed surface is drawing off it.
+    first.setPixel(0, 0, rgb(5, 5, 5));
+    first.fillBox(0, 0, 3, 2, rgb(5, 5, 5));
+
+    // Another surface takes the buffer the first gave up: none of its pixels shows.
+    PixelCanvas second = blank(2, 5);
+    second.stow();
+    second.unstow();
+    EXPECT_FALSE(second.isStowed());
+    EXPECT_EQ(second.width(), 2);
+    EXPECT_EQ(second.height(), 5);
+    EXPECT_TRUE(paintedSet(second).empty());
+    second.fillBox(0, 0, 1, 4, rgb(6, 6, 6));
+    second.stow();
+
+    // Resized while stowed, the first comes back at the new size, cleared.
+    first.resizeCanvas(6, 2);
+    EXPECT_EQ(first.width(), 0);
+    first.unstow();
+    EXPECT_EQ(first.width(), 6);
+    EXPECT_EQ(first.height(), 2);
+    EXPECT_TRUE(paintedSet(first).empty());
+
+    // Unstowing a surface that is not stowed clears it.
+    first.setPixel(5, 1, rgb(7, 7, 7));
+    first.unstow();
+    EXPECT_TRUE(paintedSet(first).empty());
+    EXPECT_EQ(first.width(), 6);
+
+    // A negative size resized to while stowed comes back as none, as it would at once.
+    first.stow();
+    first.resizeCanvas(-4, 3);
+    first.unstow();
+    EXPECT_EQ(first.width(), 0);
+    EXPECT_EQ(first.height(), 3);
+}
+
 }  // namespace
 }  // namespace candy
