@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtquick-controls qml6-module-qtquick-templates
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
-  libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev
+  libgl-dev libglx-dev libegl-dev libvulkan-dev libxkbcommon-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-wqy-microhei

@@ -16,6 +16,7 @@
 #include "launcher/design_export.h"
 #include "launcher/design_file.h"
 #include "launcher/first_paint_report.h"
+#include "launcher/font_setup.h"
 #include "launcher/launch_executor.h"
 #include "launcher/main_window.h"
 #include "launcher/qt_translations.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
 #ifdef TOVRIN_WITH_BROWSER
     browser::prepareEnvironment();
 #endif
+    // Before the application object: the fonts are set up while Qt connects to the display.
+    const launcher::FontSetupInBackground fontSetup;
     QApplication app(argc, argv);
     setApplicationInfo();
     launcher::startup::markPhase("qt-application");
