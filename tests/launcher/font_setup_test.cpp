@@ -45,8 +45,8 @@ double widthMeasuredDuringTheSetUp() {
 
 TEST(FontSetupTest, ACaptionMeasuredWhileTheFontsAreSetUpGetsTheSameFonts) {
     // Measured in children first: this process must not have looked up a font before.
-    std::vector<double> raced;
-    for (int round = 0; round < 6; ++round) raced.push_back(widthMeasuredDuringTheSetUp());
+    std::vector<double> raced(6);
+    for (double& width : raced) width = widthMeasuredDuringTheSetUp();
     const double plain = captionWidth();
     ASSERT_GT(plain, 0);
     for (const double width : raced) EXPECT_EQ(width, plain);
