@@ -6,7 +6,7 @@
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}
-rounds=${2:-7}
+rounds=${2:-15}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec bash "$here/../scripts/with-desktop.sh" bash "$0" "$@"
