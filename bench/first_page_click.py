@@ -149,8 +149,10 @@ def launcher_run(path, rest, design, desktop, server, work):
             time.sleep(0.02)
         rested = program.memory_kib().get('VmRSS')
         helpers = len(program.helpers())
-        desktop.click(1)
+        # Timed from before the click: xdotool's own start and exit come after the launcher has
+        # the click, and timed from its return a warm page showed "before" the click.
         clicked = time.monotonic()
+        desktop.click(1)
         click_block, window_at = 0.0, None
         while time.monotonic() < clicked + AFTER_CLICK_SECONDS:
             answer = desktop.ping(main.wid, PING_LIMIT)
