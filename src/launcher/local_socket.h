@@ -27,7 +27,6 @@ class LocalListener : public QObject {
     // Replaces whatever is at path with a socket of mode 0600 and listens on it. False, with
     // errorString(), when that is not possible.
     bool listen(const QString& path);
-    bool isListening() const { return m_fd >= 0; }
     QString errorString() const { return m_error; }
 
   private:
