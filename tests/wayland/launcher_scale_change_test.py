@@ -103,7 +103,9 @@ def run(launcher, browser):
 
     sway_tools.set_scale(2)
     if browser:
-        sway_tools.wait_until(lambda: page_covers_window(pid), 10,
+        # The renewed window's view composes its page anew, as slowly as the first page on a
+        # loaded machine (a CI run waited more than 10 s once).
+        sway_tools.wait_until(lambda: page_covers_window(pid), 30,
                               "the page to fill the browser window at scale 2")
     for title in windows:
         share = wait_sharpness(title, pid, lambda s: s > SHARP, "stays enlarged at scale 2")
